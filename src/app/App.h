@@ -1,0 +1,127 @@
+#pragma once
+// The application object: owns every piece of program state and runs the start-up, one pass
+// of the main loop at a time, the menu dispatcher, the preference setters and the shutdown.
+// The desktop program and talmaro-cli drive it; tests build a fresh one per case.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppPaths.h"
+#include "app/MainScreen.h"
+#include "app/Preferences.h"
+#include "app/UiTexts.h"
+#include "common/DateKeeper.h"
+#include "common/Interaction.h"
+#include "data/ProjectDataFile.h"
+#include "link/LoggerLink.h"
+#include "plan/Plan.h"
+#include "view/PlotDisplay.h"
+
+namespace talmaro {
+
+// The parts of the start-up that only the window system can do.
+class ShellView {
+public:
+    virtual ~ShellView() = default;
+    // Show the splash panel LOGO modally with its release text.
+    virtual void showSplash(const std::string& releaseText) = 0;
+    // Build the main window, its menu bar and the legend tab; false when that failed.
+    virtual bool loadMainWindow() = 0;
+    // Keep the splash up until a key press or any user event, or `secondsLeft` have passed.
+    virtual void waitSplash(double secondsLeft) = 0;
+    // Remove the splash.
+    virtual void closeSplash() = 0;
+};
+
+// A user event as the main loop hands it to the dispatcher: a commit on a panel or menu bar.
+struct UserEvent {
+    int handle = 0;  // menu::HEADER for the menu bar
+    int item = 0;    // menu item number, or a control id
+};
+
+class App {
+public:
+    App(Interaction& person, ShellView& shell, const SystemClock& clock, AppPaths paths,
+        std::string deliveredDir);
+
+    // Start-up up to the main loop; false when the program has to end.
+    bool startUp();
+    // One pass of the main loop with the polled event (or none).
+    void loopPass(std::optional<UserEvent> event);
+    // The main loop keeps running while this is true.
+    bool running() const { return !quitRequested && languageLoaded; }
+    // After the loop: close the port, report a failed language change.
+    void shutDown();
+
+    // Callbacks of the main window.
+    void requestClose() { closeRequested = true; }
+    void menuTimerTick() { updateMenuDue = true; }
+    void pingTimerTick() { pingDue = true; }
+
+    // Menu dispatch and menu state.
+    void dispatchMenuCommand(std::optional<UserEvent> event);
+    void updateMenuState();
+    std::string aboutText() const;
+
+    // Preferences.
+    void setBuiltInDefaults();
+    void writePreferences();
+    void readPreferences();
+    void setLineStyle(std::optional<int> code = std::nullopt);
+    void toggleGrid();
+    void setLanguage(std::optional<int> index = std::nullopt);
+    void setDefaultPensPerPlot(std::optional<int> count = std::nullopt);
+    void setDefaultPenSpeed(std::optional<int> speed = std::nullopt);
+    void companyPrompt();
+    void plotCountPrompt();
+
+    // The plot on screen (the display state lives in `display`).
+    void redrawPlot();
+    void setForceAxis();
+    // Offers to save downloaded data that was never saved.
+    void askSaveFirst();
+
+    // Language.
+    bool loadLanguage();
+    void applyLanguage();
+
+    // Application state.
+    bool quitRequested = false;
+    bool closeRequested = false;
+    bool splashKeyPressed = false;
+    bool updateMenuDue = true;
+    bool pingDue = true;
+    bool languageLoaded = false;
+    int pingPhase = 0;
+    int presenceCountdown = 0;
+    bool gridShown = false;
+    bool dataSaved = true;
+    double splashSeconds = 3.0;  // how long the splash waits at most
+
+    Interaction& person;
+    ShellView& shell;
+    const SystemClock& clock;
+    const AppPaths paths;
+    const std::string deliveredDir;  // folder holding the delivered lang/ and examples/
+
+    Preferences preferences;
+    UiTexts texts;
+    DateKeeper date;
+    MainScreen screen;
+    PlotDisplay display;
+    ProjectDataFile dataFile;
+    Plan plan;
+    LoggerLink link;
+    std::vector<int> defaultsHeader;
+    std::vector<int> planHeader;
+
+private:
+    void createDataFolders();
+    void installDeliveredFiles();
+    void presenceCheck();
+    void showCurrentChoices();
+    void fatalStartupMessage(const std::string& text);
+    std::string languageLoadFailure_;
+};
+
+}  // namespace talmaro

@@ -1,0 +1,190 @@
+// Start-up, the passes of the main loop, the presence check and the shutdown.
+#include <filesystem>
+#include <system_error>
+
+#include "app/App.h"
+#include "app/LanguageFile.h"
+#include "common/AtomicFile.h"
+#include "common/Version.h"
+#include "common/WordFile.h"
+
+namespace talmaro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFatalStart1 =
+    "Error in file system, programm aborted, please call your local dealer! (1)\n";
+const std::string kFatalStart2 =
+    "Error in file system, programm aborted, please call your local dealer! (2)\n";
+const std::string kFatalRun =
+    "Error in file system, programm aborted, please call your local dealer!\n";
+
+// Copies every regular file of `from` into `to` that `to` does not have yet.
+void copyMissingFiles(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (!fs::is_directory(from, error)) return;
+    fs::create_directories(to, error);
+    for (const auto& entry : fs::directory_iterator(from, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const fs::path target = to / entry.path().filename();
+        if (fs::exists(target, error)) continue;
+        std::string bytes;
+        if (readWholeFile(entry.path().string(), bytes))
+            writeFileAtomically(target.string(), bytes);
+    }
+}
+
+}  // namespace
+
+App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, AppPaths pathsIn,
+         std::string deliveredDirIn)
+    : person(personIn),
+      shell(shellIn),
+      clock(clockIn),
+      paths(std::move(pathsIn)),
+      deliveredDir(std::move(deliveredDirIn)),
+      date(clockIn),
+      display(screen, texts, personIn),
+      dataFile(paths.projectDataFilePath) {}
+
+void App::createDataFolders() {
+    std::error_code ignored;  // a folder that exists or cannot be made is not reported
+    for (const std::string& folder :
+         {paths.dataRoot, paths.resultsDir, paths.settingsDir, paths.tempDir})
+        fs::create_directory(folder, ignored);
+}
+
+void App::installDeliveredFiles() {
+    // Language files are delivered with the program and copied where the program reads
+    // them; a file the user has there already is never overwritten.
+    copyMissingFiles(fs::path(deliveredDir) / "lang", paths.settingsDir);
+    copyMissingFiles(fs::path(deliveredDir) / "examples", fs::path(paths.resultsDir) / "Examples");
+}
+
+void App::fatalStartupMessage(const std::string& text) {
+    person.beep();
+    person.beep();
+    person.setBusyCursor(false);
+    person.message(text);
+}
+
+bool App::startUp() {
+    person.setBusyCursor(true);
+    shell.showSplash("Version  " + versionText());
+    const double splashDeadline = clock.seconds() + splashSeconds;
+    splashKeyPressed = false;
+
+    setBuiltInDefaults();
+    clearPlan(plan);
+
+    defaultsHeader = buildFileHeader(kDefaultsHeaderText);
+    planHeader = buildFileHeader("TALMAROSOILPROBES PLAN Vs 4");
+    planHeader[27] = 0;
+    planHeader[28] = 's';
+    planHeader[29] = ' ';
+
+    createDataFolders();
+    installDeliveredFiles();
+    readPreferences();
+
+    if (!loadLanguage()) {
+        person.setBusyCursor(false);
+        person.message(kFatalStart1);
+        shell.closeSplash();
+        return false;
+    }
+
+    link.resetLink(preferences.comPort);
+
+    const bool windowLoaded = shell.loadMainWindow();
+    screen.menus.setBarDimmed(true);
+    display.resetDisplay();
+    if (!languageLoaded || !windowLoaded) {
+        fatalStartupMessage(kFatalStart2);
+        shell.closeSplash();
+        return false;
+    }
+    applyLanguage();
+    display.paintSwatches();
+
+    gridShown = true;  // cleared, then toggled once: the grid is shown and GRID checked
+    gridShown = false;
+    toggleGrid();
+
+    showCurrentChoices();
+    date.refreshDate();
+    closeRequested = false;
+
+    const double left = splashDeadline - clock.seconds();
+    if (!splashKeyPressed && left > 0) shell.waitSplash(left);
+
+    person.setBusyCursor(false);
+    shell.closeSplash();
+    screen.menus.setBarDimmed(false);
+    screen.visible = true;
+    screen.control(Control::MAIN_SONDEXSTATUS).visible = false;
+    screen.changed();
+    display.showHeaderFields();
+
+    dataFile.createEmpty();
+    return true;
+}
+
+void App::showCurrentChoices() {
+    // Each setter keeps the current value and only moves the check mark; pens per plot and
+    // speed are limited here, and a limited value is written back.
+    setLanguage(preferences.language < 0 || preferences.language > 4 ? 0 : preferences.language);
+    setDefaultPenSpeed();
+    setLineStyle();
+    setDefaultPensPerPlot();
+}
+
+void App::loopPass(std::optional<UserEvent> event) {
+    date.clockTick();
+    if (updateMenuDue) {
+        updateMenuState();
+        updateMenuDue = false;
+    }
+    if (pingDue) {
+        pingDue = false;
+        presenceCheck();
+    }
+    if (closeRequested) event = UserEvent{menu::HEADER, menu::LEAVE};
+    dispatchMenuCommand(event);
+}
+
+void App::presenceCheck() {
+    ControlState& indicator = screen.control(Control::MAIN_SONDEXSTATUS);
+    const auto show = [&](bool visible) {
+        if (indicator.visible == visible) return;
+        indicator.visible = visible;
+        screen.changed();
+    };
+    if (!link.linkReady()) {
+        show(false);
+        presenceCountdown = 0;
+        return;
+    }
+    pingPhase = 1 - pingPhase;
+    if (pingPhase == 1) {
+        link.sendPresenceQuery();
+    } else if (link.presenceReply()) {
+        presenceCountdown = 4;
+    } else {
+        presenceCountdown = presenceCountdown >= 2 ? presenceCountdown - 1 : 0;
+    }
+    show(presenceCountdown > 0);
+}
+
+void App::shutDown() {
+    link.closePort();
+    if (!languageLoaded) {
+        person.beep();
+        person.beep();
+        person.message(kFatalRun);
+    }
+}
+
+}  // namespace talmaro

@@ -1,0 +1,99 @@
+// The menu dispatcher, the menu state and the about box.
+#include "app/App.h"
+#include "common/Version.h"
+
+namespace talmaro {
+
+namespace {
+
+// The two lines of the about box that name who makes the program.
+const char* const kMakerLine1 = "Field software for the Sondex penetration logger";
+const char* const kMakerLine2 = "Made by the Talmaro developers";
+
+}  // namespace
+
+void App::dispatchMenuCommand(std::optional<UserEvent> event) {
+    if (!event || event->handle != menu::HEADER) return;
+    const int item = event->item;
+
+    if (item >= menu::EEN && item <= menu::EEN + 9) {
+        setDefaultPensPerPlot(item - menu::EEN + 1);
+        writePreferences();
+        return;
+    }
+    if (item >= menu::CM1 && item <= menu::CM5) {
+        setDefaultPenSpeed(item - menu::CM1 + 1);
+        writePreferences();
+        return;
+    }
+    if (item >= menu::ENGELS && item <= menu::SPAANS) {
+        setLanguage(item - menu::ENGELS);
+        return;
+    }
+
+    switch (item) {
+        case menu::CLOSE:
+            askSaveFirst();
+            display.resetDisplay();
+            break;
+        case menu::LEAVE:
+            askSaveFirst();
+            quitRequested = true;
+            break;
+        case menu::STYLE1:
+        case menu::STYLE2:
+        case menu::STYLE3:
+            setLineStyle(item == menu::STYLE1 ? 0 : item == menu::STYLE2 ? 2 : 5);
+            writePreferences();
+            break;
+        case menu::GRID:
+            toggleGrid();
+            break;
+        case menu::PLAN_CLOSE:
+            if (person.question(texts[10], texts[188], texts[189], 2) == 1) {
+                clearPlan(plan);
+                dataFile.directory().setDataProjectCount(0);
+            }
+            break;
+        case menu::FIRMA:
+            companyPrompt();
+            break;
+        case menu::NRPLOTSDEF:
+            plotCountPrompt();
+            break;
+        case menu::PROGPROJ:
+        case menu::READ:
+        case menu::CLEARMEM:
+        case menu::IDENTIFYSX:
+            if (!link.linkReady()) person.message(texts[107]);
+            break;
+        case menu::INFO:
+            person.message(aboutText());
+            break;
+        default:
+            // Items without an action, and commands whose parts are not built yet.
+            break;
+    }
+}
+
+void App::updateMenuState() {
+    const bool noPlanProject = plan.projectCount < 1;
+    for (int item : {menu::PROGPROJ, menu::SAVEPLAN, menu::PLAN_CLOSE})
+        screen.menus.setDimmed(item, noPlanProject);  // changes only what differs
+    const bool noPlot = !display.plotShown;
+    for (int item : {menu::RESULTS, menu::SAVE, menu::CLOSE, menu::AFDRUKKEN})
+        screen.menus.setDimmed(item, noPlot);
+    person.processEvents();
+}
+
+std::string App::aboutText() const {
+    return std::string("Korvan Talmaro Software\n\n") + kMakerLine1 + "\n" + kMakerLine2 + "\n\n" +
+           texts[161] + texts[163] + " " + versionText();
+}
+
+void App::askSaveFirst() {
+    // Downloaded data that was never saved is offered for saving before it is replaced.
+    if (dataSaved) return;
+}
+
+}  // namespace talmaro

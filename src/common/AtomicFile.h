@@ -1,0 +1,15 @@
+#pragma once
+// Writing a file so that a failure never destroys the previous one: the bytes go to a
+// temporary file in the same folder, which is flushed and then renamed over the target.
+#include <string>
+
+namespace talmaro {
+
+// Returns true when the whole content reached the target. On failure the target is as it
+// was and no temporary file is left behind.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace talmaro

@@ -1,0 +1,17 @@
+#pragma once
+// Small text helpers: fixed-width numbers, leading integers and Latin-1 conversion.
+#include <optional>
+#include <string>
+
+namespace talmaro {
+
+// The integer at the start of `text` (after blanks), as a C scanner reads it; empty when
+// the text does not start with a number or the number does not fit.
+std::optional<long> leadingInteger(const std::string& text);
+
+// Latin-1 bytes to UTF-8, for output to terminals and UTF-8 files.
+std::string latin1ToUtf8(const std::string& latin1);
+// UTF-8 to Latin-1; characters outside Latin-1 become '?'.
+std::string utf8ToLatin1(const std::string& utf8);
+
+}  // namespace talmaro

@@ -1,0 +1,32 @@
+#pragma once
+// The system's calendar and running clock, behind an interface so that a test can set the
+// time (for example run through midnight).
+
+namespace talmaro {
+
+struct LocalDateTime {
+    int year = 2000;
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+class SystemClock {
+public:
+    virtual ~SystemClock() = default;
+    // The local calendar date and time of day.
+    virtual LocalDateTime now() const = 0;
+    // A running seconds timer with sub-millisecond resolution; only differences matter.
+    virtual double seconds() const = 0;
+};
+
+// The real clock of the machine.
+class RealClock : public SystemClock {
+public:
+    LocalDateTime now() const override;
+    double seconds() const override;
+};
+
+}  // namespace talmaro

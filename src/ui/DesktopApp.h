@@ -1,0 +1,54 @@
+#pragma once
+// The desktop program: the application object driven by Qt's event loop. Menu commits,
+// the close box and the two timers each run one pass of the main loop; between events the
+// program sleeps in the event loop instead of spinning.
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+#include "app/App.h"
+#include "common/SystemClock.h"
+#include "ui/QtInteraction.h"
+
+namespace talmaro::ui {
+
+class MainWindow;
+class SplashPanel;
+
+class DesktopApp : public QObject, public ShellView {
+    Q_OBJECT
+public:
+    DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClock& clock);
+    ~DesktopApp() override;
+
+    // Start-up up to the main loop; false when the program has to end.
+    bool start();
+    App& app() { return *app_; }
+    MainWindow* window() const { return window_.get(); }
+    // Runs one pass of the main loop with an event (or none), then shows the result.
+    void pass(std::optional<UserEvent> event);
+    // Emitted once when the main loop has ended and the shutdown is done.
+    bool finished() const { return finished_; }
+
+    // ShellView
+    void showSplash(const std::string& releaseText) override;
+    bool loadMainWindow() override;
+    void waitSplash(double secondsLeft) override;
+    void closeSplash() override;
+
+signals:
+    void quitRequested();
+
+private:
+    void afterPass();
+
+    QtInteraction person_;
+    std::unique_ptr<App> app_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<SplashPanel> splash_;
+    QTimer menuTimer_;
+    QTimer pingTimer_;
+    bool finished_ = false;
+};
+
+}  // namespace talmaro::ui

@@ -1,0 +1,138 @@
+#include "ui/GraphPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "ui/TextConvert.h"
+#include "view/GraphModel.h"
+
+namespace talmaro::ui {
+
+namespace {
+
+QColor colourOf(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// A "nice" step for about `count` divisions of `range`.
+double niceStep(double range, int count) {
+    if (range <= 0) return 1;
+    const double raw = range / count;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (raw <= factor * power) return factor * power;
+    return 10 * power;
+}
+
+}  // namespace
+
+QRectF graphPlotRect(const QRectF& area, const QFontMetricsF& metrics) {
+    const double left = metrics.horizontalAdvance("000 ") + metrics.height() * 1.6;
+    const double top = metrics.height() * 2.8;
+    const double right = metrics.horizontalAdvance("0000") * 0.8;
+    const double bottom = metrics.height() * 0.8;
+    return area.adjusted(left, top, -right, -bottom);
+}
+
+void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
+                const GraphPaintOptions& options) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font = painter.font();
+    if (options.fontScale != 1.0 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * options.fontScale);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QRectF plot = graphPlotRect(area, metrics);
+    painter.fillRect(area, Qt::white);
+    painter.fillRect(plot, QColor(0xFB, 0xFA, 0xF6));
+
+    const double xSpan = graph.xMax - graph.xMin > 0 ? graph.xMax - graph.xMin : 1.0;
+    const double ySpan = graph.yMax - graph.yMin > 0 ? graph.yMax - graph.yMin : 1.0;
+    const auto mapX = [&](double x) { return plot.left() + (x - graph.xMin) / xSpan * plot.width(); };
+    const auto mapY = [&](double y) { return plot.top() + (y - graph.yMin) / ySpan * plot.height(); };
+
+    // Grid and tick labels: force along the top, depth down the left.
+    const QPen gridPen(QColor(0xD8, 0xD8, 0xD8), 0, Qt::DotLine);
+    const QPen axisPen(QColor(0x40, 0x40, 0x40), 1.2);
+    const double xStep = niceStep(xSpan, 10);
+    painter.setPen(axisPen);
+    for (int i = 0;; ++i) {
+        const double x = graph.xMin + i * xStep;
+        if (x > graph.xMax + xStep * 1e-6) break;
+        const double px = mapX(x);
+        if (graph.gridShown && i > 0) {
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.bottom()));
+            painter.setPen(axisPen);
+        }
+        painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.top() - 4));
+        const QString label = QString::number(x, 'f', graph.xDecimals);
+        const double w = metrics.horizontalAdvance(label);
+        painter.drawText(QPointF(px - w / 2, plot.top() - 6), label);
+    }
+    for (int depth = static_cast<int>(graph.yMin); depth <= graph.yMax; depth += 10) {
+        const double py = mapY(depth);
+        if (graph.gridShown && depth > graph.yMin) {
+            painter.setPen(gridPen);
+            painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+            painter.setPen(axisPen);
+        }
+        painter.drawLine(QPointF(plot.left() - 4, py), QPointF(plot.left(), py));
+        const QString label = QString::number(depth);
+        const double w = metrics.horizontalAdvance(label);
+        painter.drawText(QPointF(plot.left() - 7 - w, py + metrics.ascent() / 2 - 1), label);
+    }
+    painter.setPen(axisPen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+
+    // Axis names.
+    const QString xName = toQt(graph.xAxisName);
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), metrics.height() * 1.3),
+                     Qt::AlignHCenter | Qt::AlignVCenter, xName);
+    painter.save();
+    painter.translate(area.left() + metrics.height() * 0.9, plot.center().y());
+    painter.rotate(-90);
+    const QString yName = toQt(graph.yAxisName);
+    painter.drawText(QRectF(-plot.height() / 2, -metrics.height(), plot.height(), metrics.height() * 1.4),
+                     Qt::AlignCenter, yName);
+    painter.restore();
+
+    // Curves and bars, clipped to the plot.
+    painter.save();
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    for (const GraphCurve& curve : graph.curves) {
+        const size_t n = std::min(curve.x.size(), curve.y.size());
+        if (n == 0) continue;
+        const QColor colour = colourOf(curve.colour);
+        QPainterPath path;
+        path.moveTo(mapX(curve.x[0]), mapY(curve.y[0]));
+        for (size_t i = 1; i < n; ++i) path.lineTo(mapX(curve.x[i]), mapY(curve.y[i]));
+        const double width = curve.style == 5 ? 2.6 : 1.4;
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        if (curve.style == 2 || n == 1) {
+            // Connected points: a small marker at every depth step.
+            painter.setBrush(colour);
+            painter.setPen(Qt::NoPen);
+            for (size_t i = 0; i < n; ++i)
+                painter.drawEllipse(QPointF(mapX(curve.x[i]), mapY(curve.y[i])), 2.2, 2.2);
+        }
+    }
+    for (const GraphLine& line : graph.lines) {
+        painter.setPen(QPen(colourOf(line.colour), 1.6));
+        painter.drawLine(QPointF(mapX(line.x1), mapY(line.y1)), QPointF(mapX(line.x2), mapY(line.y2)));
+    }
+    painter.restore();
+
+    if (options.showCursor && !graph.curves.empty()) {
+        const double py = mapY(graph.cursorDepth);
+        painter.setPen(QPen(QColor(0x20, 0x50, 0xA0), 1, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+    }
+    painter.restore();
+}
+
+}  // namespace talmaro::ui

@@ -1,0 +1,330 @@
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ui/GraphWidget.h"
+#include "ui/TextConvert.h"
+
+namespace talmaro::ui {
+
+namespace {
+
+QString swatchStyle(const std::optional<Rgb>& colour) {
+    if (!colour) return "QLabel { background: transparent; border: 1px dashed #c8c8c8; }";
+    return QString("QLabel { background: #%1; border: 1px solid #606060; }")
+        .arg(*colour, 6, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
+    : QMainWindow(parent), screen_(screen) {
+    setObjectName("MAIN");
+    resize(1180, 780);
+    buildMenus();
+
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(8, 6, 8, 8);
+    columns->setSpacing(10);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    left->addWidget(buildHeaderFields());
+    graph_ = new GraphWidget(screen_.graph, central);
+    left->addWidget(graph_, 1);
+    columns->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName("MAIN_TABS");
+    tabs_->addTab(buildLegend(), QString());
+    tabs_->setFixedWidth(250);
+    right->addWidget(tabs_, 1);
+
+    auto* buttons = new QGridLayout;
+    previous_ = new QPushButton(central);
+    previous_->setObjectName("MAIN_PREVPLOT");
+    next_ = new QPushButton(central);
+    next_->setObjectName("MAIN_NEXTPLOT");
+    average_ = new QPushButton(central);
+    average_->setObjectName("MAIN_AVERAGE");
+    average_->setCheckable(true);
+    buttons->addWidget(previous_, 0, 0);
+    buttons->addWidget(next_, 0, 1);
+    buttons->addWidget(average_, 1, 0, 1, 2);
+    right->addLayout(buttons);
+    columns->addLayout(right);
+    setCentralWidget(central);
+
+    connect(next_, &QPushButton::clicked, this, [this] { if (!syncing_) emit nextPlotPressed(); });
+    connect(previous_, &QPushButton::clicked, this,
+            [this] { if (!syncing_) emit previousPlotPressed(); });
+    connect(average_, &QPushButton::clicked, this, [this] { if (!syncing_) emit averageToggled(); });
+    connect(plotRing_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (!syncing_) emit plotChosen(plotRing_->itemData(index).toInt());
+    });
+    sync();
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("HEADER");
+    for (const MenuEntry& e : screen_.menus.entries()) {
+        switch (e.kind) {
+            case MenuKind::Menu: {
+                QMenu* m = bar->addMenu(toQt(e.label));
+                m->setObjectName(QString::fromLatin1(e.name.c_str()));
+                menus_[e.number] = m;
+                actions_[e.number] = m->menuAction();
+                break;
+            }
+            case MenuKind::Submenu:
+                break;  // made together with the item that carries it
+            case MenuKind::Separator: {
+                QMenu* parentMenu = menus_[e.parent];
+                if (parentMenu) actions_[e.number] = parentMenu->addSeparator();
+                break;
+            }
+            case MenuKind::Item: {
+                QMenu* parentMenu = menus_[e.parent];
+                if (!parentMenu) break;
+                const MenuEntry& following = screen_.menus.entry(e.number + 1);
+                if (following.kind == MenuKind::Submenu && following.parent == e.number) {
+                    QMenu* sub = parentMenu->addMenu(toQt(e.label));
+                    sub->setObjectName(QString::fromLatin1(following.name.c_str()));
+                    sub->menuAction()->setObjectName(QString::fromLatin1(e.name.c_str()));
+                    menus_[following.number] = sub;
+                    actions_[e.number] = sub->menuAction();
+                    break;
+                }
+                QAction* action = parentMenu->addAction(toQt(e.label));
+                action->setObjectName(QString::fromLatin1(e.name.c_str()));
+                const int number = e.number;
+                connect(action, &QAction::triggered, this, [this, number] {
+                    if (!syncing_) emit menuCommitted(number);
+                });
+                actions_[e.number] = action;
+                break;
+            }
+        }
+    }
+}
+
+QWidget* MainWindow::buildHeaderFields() {
+    auto* box = new QFrame(this);
+    box->setObjectName("MAIN_DECORATION");
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(10, 6, 10, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    QFont valueFont = font();
+    valueFont.setPointSizeF(valueFont.pointSizeF() * 1.1);
+    valueFont.setBold(true);
+
+    const auto addField = [&](Control control, int row, int column, int stretch) {
+        auto* label = new QLabel(box);
+        label->setObjectName(QString(controlName(control)) + "_LABEL");
+        fieldLabels_[control] = label;
+        grid->addWidget(label, row, column * 2);
+        if (control == Control::MAIN_PLOTNAME) {
+            plotRing_ = new QComboBox(box);
+            plotRing_->setObjectName("MAIN_PLOTNAME");
+            plotRing_->setMinimumWidth(150);
+            plotRing_->setFont(valueFont);
+            label->setBuddy(plotRing_);
+            grid->addWidget(plotRing_, row, column * 2 + 1);
+        } else {
+            auto* field = new QLineEdit(box);
+            field->setObjectName(controlName(control));
+            field->setReadOnly(true);
+            field->setFont(valueFont);
+            field->setFocusPolicy(Qt::NoFocus);
+            fields_[control] = field;
+            grid->addWidget(field, row, column * 2 + 1);
+        }
+        grid->setColumnStretch(column * 2 + 1, stretch);
+    };
+    addField(Control::MAIN_PROJECTNAME, 0, 0, 2);
+    addField(Control::MAIN_PLOTNAME, 0, 1, 2);
+    addField(Control::MAIN_PLOTDATE, 0, 2, 1);
+    addField(Control::MAIN_CONEINDEX, 1, 0, 2);
+    addField(Control::MAIN_MOISTURE, 1, 1, 2);
+    addField(Control::MAIN_GPSCOOR, 1, 2, 3);
+
+    status_ = new QLabel(box);
+    status_->setObjectName("MAIN_SONDEXSTATUS");
+    status_->setText(QString::fromUtf8("\u25CF Sondex"));
+    status_->setStyleSheet("QLabel { color: #1f7a2e; font-weight: bold; }");
+    grid->addWidget(status_, 0, 6, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
+QWidget* MainWindow::buildLegend() {
+    legendPanel_ = new QWidget(this);
+    legendPanel_->setObjectName("PRESSURE");
+    auto* layout = new QGridLayout(legendPanel_);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setVerticalSpacing(2);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int i = 0; i < kLegendSlots; ++i) {
+        auto* number = new QLabel(QString::number(i + 1), legendPanel_);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* swatch = new QLabel(legendPanel_);
+        swatch->setObjectName(QString("PRESSURE_COLOR%1").arg(i));
+        swatch->setFixedSize(22, 12);
+        auto* toggle = new QCheckBox(legendPanel_);
+        toggle->setObjectName(QString("PRESSURE_ENABLE%1").arg(i));
+        toggle->setFont(fixed);
+        connect(toggle, &QCheckBox::clicked, this, [this, i] {
+            if (!syncing_) emit legendToggled(i);
+        });
+        swatches_[static_cast<size_t>(i)] = swatch;
+        toggles_[static_cast<size_t>(i)] = toggle;
+        layout->addWidget(number, i, 0);
+        layout->addWidget(swatch, i, 1);
+        layout->addWidget(toggle, i, 2);
+    }
+    layout->setColumnStretch(2, 1);
+    depthLabel_ = new QLabel(legendPanel_);
+    depthLabel_->setObjectName("PRESSURE_DEPTH_LABEL");
+    depthValue_ = new QLabel(legendPanel_);
+    depthValue_->setObjectName("PRESSURE_DEPTH");
+    depthValue_->setFont(fixed);
+    depthValue_->setFrameShape(QFrame::StyledPanel);
+    depthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->setRowMinimumHeight(kLegendSlots, 8);
+    layout->addWidget(depthLabel_, kLegendSlots + 1, 0, 1, 3);
+    layout->addWidget(depthValue_, kLegendSlots + 2, 0, 1, 3);
+    layout->setRowStretch(kLegendSlots + 3, 1);
+    return legendPanel_;
+}
+
+QAction* MainWindow::menuAction(int number) const {
+    const auto it = actions_.find(number);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::sync() {
+    syncing_ = true;
+    if (windowTitle() != toQt(screen_.title)) setWindowTitle(toQt(screen_.title));
+    syncMenus();
+    syncControls();
+    graph_->refresh();
+    syncing_ = false;
+}
+
+void MainWindow::syncMenus() {
+    if (syncedMenuRevision_ == screen_.menus.revision()) return;
+    syncedMenuRevision_ = screen_.menus.revision();
+    menuBar()->setEnabled(!screen_.menus.barDimmed());
+    for (const MenuEntry& e : screen_.menus.entries()) {
+        QAction* action = menuAction(e.number);
+        if (!action || e.kind == MenuKind::Separator) continue;
+        const QString label = toQt(e.label);
+        if (action->text() != label) {
+            action->setText(label);
+            if (QMenu* m = action->menu()) m->setTitle(label);
+        }
+        if (action->isEnabled() == e.dimmed) action->setEnabled(!e.dimmed);
+        if (e.checked && !action->isCheckable()) action->setCheckable(true);
+        if (action->isCheckable() && action->isChecked() != e.checked) action->setChecked(e.checked);
+    }
+}
+
+void MainWindow::syncControls() {
+    if (syncedScreenRevision_ == screen_.revision) return;
+    syncedScreenRevision_ = screen_.revision;
+
+    const auto syncButton = [](QPushButton* button, const ControlState& state) {
+        const QString label = toQt(state.label);
+        if (button->text() != label) button->setText(label);
+        if (button->isEnabled() == state.dimmed) button->setEnabled(!state.dimmed);
+    };
+    syncButton(next_, screen_.control(Control::MAIN_NEXTPLOT));
+    syncButton(previous_, screen_.control(Control::MAIN_PREVPLOT));
+    const ControlState& average = screen_.control(Control::MAIN_AVERAGE);
+    syncButton(average_, average);
+    const bool averageOn = average.value != 0;
+    if (average_->isChecked() != averageOn) average_->setChecked(averageOn);
+    const QString averageText = toQt(averageOn ? average.onText : average.offText);
+    if (average_->text() != averageText) average_->setText(averageText);
+
+    for (auto& [control, label] : fieldLabels_) {
+        const QString text = toQt(screen_.control(control).label);
+        if (label->text() != text) label->setText(text);
+    }
+    for (auto& [control, field] : fields_) {
+        const QString text = toQt(screen_.control(control).text);
+        if (field->text() != text) field->setText(text);
+    }
+
+    // The plot ring: plot names with their numbers as values.
+    bool ringSame = plotRing_->count() == static_cast<int>(screen_.plotRing.size());
+    for (int i = 0; ringSame && i < plotRing_->count(); ++i)
+        ringSame = plotRing_->itemText(i) == toQt(screen_.plotRing[static_cast<size_t>(i)].label) &&
+                   plotRing_->itemData(i).toInt() == screen_.plotRing[static_cast<size_t>(i)].value;
+    if (!ringSame) {
+        plotRing_->clear();
+        for (const RingItem& item : screen_.plotRing) plotRing_->addItem(toQt(item.label), item.value);
+    }
+    const int ringIndex = plotRing_->findData(static_cast<int>(screen_.control(Control::MAIN_PLOTNAME).value));
+    if (plotRing_->currentIndex() != ringIndex) plotRing_->setCurrentIndex(ringIndex);
+
+    const bool statusShown = screen_.control(Control::MAIN_SONDEXSTATUS).visible;
+    if (status_->isVisibleTo(this) != statusShown) status_->setVisible(statusShown);
+
+    if (tabs_->tabText(0) != toQt(screen_.tabLabel)) tabs_->setTabText(0, toQt(screen_.tabLabel));
+    if (legendPanel_->windowTitle() != toQt(screen_.legendTitle))
+        legendPanel_->setWindowTitle(toQt(screen_.legendTitle));
+    const ControlState& depth = screen_.control(Control::PRESSURE_DEPTH);
+    if (depthLabel_->text() != toQt(depth.label)) depthLabel_->setText(toQt(depth.label));
+    const QString depthText = QString::number(depth.value, 'f', 1) + " cm";
+    if (depthValue_->text() != depthText) depthValue_->setText(depthText);
+    if (depthValue_->isEnabled() == depth.dimmed) depthValue_->setEnabled(!depth.dimmed);
+
+    for (int i = 0; i < kLegendSlots; ++i) {
+        const LegendSlot& slot = screen_.legend[static_cast<size_t>(i)];
+        QCheckBox* toggle = toggles_[static_cast<size_t>(i)];
+        if (toggle->text() != toQt(slot.label)) toggle->setText(toQt(slot.label));
+        if (toggle->isChecked() != slot.on) toggle->setChecked(slot.on);
+        if (toggle->isEnabled() == slot.dimmed) toggle->setEnabled(!slot.dimmed);
+        QLabel* swatch = swatches_[static_cast<size_t>(i)];
+        const QString style = swatchStyle(slot.colour);
+        if (swatch->styleSheet() != style) swatch->setStyleSheet(style);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The close box acts as the LEAVE command; the program ends the window itself.
+    event->ignore();
+    emit closeRequested();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    emit geometryChanged();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    emit geometryChanged();
+}
+
+}  // namespace talmaro::ui

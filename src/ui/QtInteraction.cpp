@@ -1,0 +1,112 @@
+#include "ui/QtInteraction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/TextConvert.h"
+#include "ui/WaitPanel.h"
+
+namespace talmaro::ui {
+
+QtInteraction::~QtInteraction() { delete waitPanel_; }
+
+void QtInteraction::message(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, toQt(kMessageTitle), toQt(text), QMessageBox::Ok,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int QtInteraction::question(const std::string& text, const std::string& firstButton,
+                            const std::string& secondButton, int focusButton) {
+    QMessageBox box(QMessageBox::Question, toQt(kMessageTitle), toQt(text), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* first = box.addButton(toQt(firstButton), QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(toQt(secondButton), QMessageBox::RejectRole);
+    box.setDefaultButton(focusButton == 2 ? second : first);
+    box.setEscapeButton(second);
+    box.exec();
+    return box.clickedButton() == first ? 1 : 2;
+}
+
+std::optional<std::string> QtInteraction::prompt(const std::string& text, int maxLength) {
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(toQt(kMessageTitle));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(toQt(text), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto* field = new QLineEdit(&dialog);
+    field->setObjectName("PROMPT_ANSWER");
+    field->setMaxLength(maxLength);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQt(field->text());
+}
+
+std::optional<std::string> QtInteraction::selectFile(const FileDialogRequest& request) {
+    const QString filter = toQt(request.pattern).isEmpty()
+                               ? QString()
+                               : QStringLiteral("%1 (%1)").arg(toQt(request.pattern));
+    QString path;
+    if (request.save) {
+        const QString start = toQt(request.folder) + "/" + toQt(request.defaultName);
+        path = QFileDialog::getSaveFileName(parent_, toQt(request.title), start, filter);
+    } else {
+        path = QFileDialog::getOpenFileName(parent_, toQt(request.title), toQt(request.folder),
+                                            filter);
+    }
+    if (path.isEmpty()) return std::nullopt;
+    return std::string(path.toLocal8Bit().constData());
+}
+
+void QtInteraction::openWaitPanel(const std::string& title) {
+    if (!waitPanel_) waitPanel_ = new WaitPanel(parent_);
+    waitPanel_->setWindowTitle(toQt(title));
+    waitPanel_->takeCancelRequest();
+    waitPanel_->show();
+    QApplication::processEvents();
+}
+
+void QtInteraction::setWaitMessage(const std::string& text) {
+    if (waitPanel_) waitPanel_->setMessage(toQt(text));
+}
+
+void QtInteraction::setWaitProgress(int value, int maximum, const std::string& percentText) {
+    if (waitPanel_) waitPanel_->setProgress(value, maximum, toQt(percentText));
+}
+
+bool QtInteraction::waitCancelRequested() {
+    return waitPanel_ && waitPanel_->isVisible() && waitPanel_->takeCancelRequest();
+}
+
+void QtInteraction::closeWaitPanel() {
+    if (waitPanel_) waitPanel_->hide();
+}
+
+void QtInteraction::setBusyCursor(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtInteraction::beep() { QApplication::beep(); }
+
+void QtInteraction::processEvents() { QApplication::processEvents(); }
+
+}  // namespace talmaro::ui

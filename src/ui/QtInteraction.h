@@ -1,0 +1,40 @@
+#pragma once
+// The person, as the desktop program meets them: Qt message boxes, questions, prompts,
+// file dialogs, the wait panel, the mouse cursor and the beep.
+#include <QPointer>
+#include <QWidget>
+
+#include "common/Interaction.h"
+
+
+namespace talmaro::ui {
+
+class WaitPanel;
+
+class QtInteraction : public Interaction {
+public:
+    explicit QtInteraction(QWidget* parent = nullptr) : parent_(parent) {}
+    ~QtInteraction() override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const std::string& text) override;
+    int question(const std::string& text, const std::string& firstButton,
+                 const std::string& secondButton, int focusButton) override;
+    std::optional<std::string> prompt(const std::string& text, int maxLength) override;
+    std::optional<std::string> selectFile(const FileDialogRequest& request) override;
+    void openWaitPanel(const std::string& title) override;
+    void setWaitMessage(const std::string& text) override;
+    void setWaitProgress(int value, int maximum, const std::string& percentText) override;
+    bool waitCancelRequested() override;
+    void closeWaitPanel() override;
+    void setBusyCursor(bool busy) override;
+    void beep() override;
+    void processEvents() override;
+
+private:
+    QPointer<QWidget> parent_;
+    WaitPanel* waitPanel_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace talmaro::ui

@@ -1,0 +1,58 @@
+#include "ui/WaitPanel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talmaro::ui {
+
+WaitPanel::WaitPanel(QWidget* parent) : QDialog(parent) {
+    setObjectName("WAITPANEL");
+    setModal(true);
+    setMinimumWidth(420);
+    auto* layout = new QVBoxLayout(this);
+    message_ = new QLabel(this);
+    message_->setObjectName("WAITPANEL_MESSAGE");
+    message_->setWordWrap(true);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("WAITPANEL_PROGRESS");
+    bar_->setTextVisible(false);
+    percent_ = new QLabel(this);
+    percent_->setObjectName("WAITPANEL_PERCENT");
+    percent_->setMinimumWidth(48);
+    percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setObjectName("WAITPANEL_CANCEL");
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar_, 1);
+    row->addWidget(percent_);
+    layout->addWidget(message_);
+    layout->addLayout(row);
+    layout->addWidget(cancel_, 0, Qt::AlignRight);
+    connect(cancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+}
+
+void WaitPanel::setMessage(const QString& text) { message_->setText(text); }
+
+void WaitPanel::setProgress(int value, int maximum, const QString& percentText) {
+    bar_->setRange(0, maximum > 0 ? maximum : 1);
+    bar_->setValue(maximum > 0 ? value : 0);
+    percent_->setText(percentText);
+}
+
+bool WaitPanel::takeCancelRequest() {
+    const bool requested = cancelRequested_;
+    cancelRequested_ = false;
+    return requested;
+}
+
+void WaitPanel::closeEvent(QCloseEvent* event) {
+    // Closing the panel is a cancel request; the operation closes the panel itself.
+    cancelRequested_ = true;
+    event->ignore();
+}
+
+}  // namespace talmaro::ui

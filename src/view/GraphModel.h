@@ -1,0 +1,47 @@
+#pragma once
+// What a graph shows: axes, grid, curves and line segments. The main window's graph and the
+// printed graph are both drawn from this one scene, so screen and paper match.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace talmaro {
+
+// Colours as 0xRRGGBB.
+using Rgb = uint32_t;
+
+struct GraphCurve {
+    std::vector<double> x;    // force or pressure
+    std::vector<double> y;    // depth in cm
+    Rgb colour = 0;
+    int style = 0;            // curve style code: 0, 2 or 5 (other values draw as 0)
+};
+
+struct GraphLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb colour = 0;
+};
+
+struct GraphModel {
+    std::string xAxisName;    // Latin-1
+    std::string yAxisName;    // Latin-1
+    double xMin = 0.0;
+    double xMax = 1000.0;
+    int xDecimals = 0;
+    double yMin = 0.0;        // depth axis: 0 .. 80 cm, drawn increasing downward
+    double yMax = 80.0;
+    bool gridShown = false;
+    std::vector<GraphCurve> curves;
+    std::vector<GraphLine> lines;
+    double cursorDepth = 0.0; // depth of the readout cursor in cm
+    int revision = 0;         // bumped by every change, so a view repaints only when needed
+
+    void changed() { ++revision; }
+    void deleteAllCurves() {
+        curves.clear();
+        lines.clear();
+        changed();
+    }
+};
+
+}  // namespace talmaro

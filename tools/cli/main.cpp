@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("Korvan Talmaro Vs. 6.08"); return 0; }
