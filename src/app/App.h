@@ -46,6 +46,10 @@ public:
 
     // Start-up up to the main loop; false when the program has to end.
     bool startUp();
+    // What talmaro-cli needs of the start-up, without a window: the folders, the delivered
+    // files, the preferences and the language (`language` overrides the stored one for this
+    // run only). False when the language file cannot be read.
+    bool prepareHeadless(std::optional<int> language = std::nullopt);
     // One pass of the main loop with the polled event (or none).
     void loopPass(std::optional<UserEvent> event);
     // The main loop keeps running while this is true.

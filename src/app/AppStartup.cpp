@@ -36,6 +36,15 @@ void copyMissingFiles(const fs::path& from, const fs::path& to) {
     }
 }
 
+// The plan-file header: the 27 characters of its text, then 0, 's' and a blank.
+std::vector<int> buildPlanHeader() {
+    std::vector<int> header = buildFileHeader("TALMAROSOILPROBES PLAN Vs 4");
+    header[27] = 0;
+    header[28] = 's';
+    header[29] = ' ';
+    return header;
+}
+
 }  // namespace
 
 App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, AppPaths pathsIn,
@@ -80,10 +89,7 @@ bool App::startUp() {
     clearPlan(plan);
 
     defaultsHeader = buildFileHeader(kDefaultsHeaderText);
-    planHeader = buildFileHeader("TALMAROSOILPROBES PLAN Vs 4");
-    planHeader[27] = 0;
-    planHeader[28] = 's';
-    planHeader[29] = ' ';
+    planHeader = buildPlanHeader();
 
     createDataFolders();
     installDeliveredFiles();
@@ -130,6 +136,17 @@ bool App::startUp() {
 
     dataFile.createEmpty();
     return true;
+}
+
+bool App::prepareHeadless(std::optional<int> language) {
+    setBuiltInDefaults();
+    defaultsHeader = buildFileHeader(kDefaultsHeaderText);
+    planHeader = buildPlanHeader();
+    createDataFolders();
+    installDeliveredFiles();
+    readPreferences();
+    if (language && *language >= 0 && *language <= 4) preferences.language = *language;
+    return loadLanguage();
 }
 
 void App::showCurrentChoices() {

@@ -117,6 +117,8 @@ MenuBar::MenuBar() {
         e.parent = row.parent;
         e.uiText = row.uiText;
         e.label = row.fixedLabel;
+        // Pens per plot is limited to 10: the items 11 to 20 are shown but cannot be chosen.
+        e.dimmed = row.number > menu::EEN + 9 && row.number <= menu::TWINTIG;
         entries_.push_back(e);
     }
 }

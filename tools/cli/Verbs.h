@@ -1,0 +1,26 @@
+#pragma once
+// The verbs of talmaro-cli: one job each, on the same core as the desktop program.
+#include <string>
+#include <vector>
+
+namespace talmaro::cli {
+
+struct CommandLine {
+    std::string verb;
+    std::vector<std::string> arguments;  // positional arguments after the verb
+    std::vector<std::pair<std::string, std::string>> options;  // --name value
+    bool hasOption(const std::string& name) const;
+    std::string option(const std::string& name, const std::string& fallback = "") const;
+};
+
+struct Verb {
+    const char* name;
+    const char* usage;    // arguments, e.g. "IN.pen OUT.pen"
+    const char* summary;  // one line
+    int (*run)(const CommandLine& command);
+};
+
+// Every verb, in the order --help lists them.
+const std::vector<Verb>& verbs();
+
+}  // namespace talmaro::cli
