@@ -40,8 +40,9 @@ public:
     // Modal wait panel: message line, progress bar, percentage text and a cancel button
     // that the caller polls.
     virtual void openWaitPanel(const std::string& title) = 0;
+    virtual void setWaitTitle(const std::string& title) = 0;
     virtual void setWaitMessage(const std::string& text) = 0;
-    virtual void setWaitProgress(int value, int maximum, const std::string& percentText) = 0;
+    virtual void setWaitProgress(double value, double maximum, const std::string& percentText) = 0;
     virtual bool waitCancelRequested() = 0;
     virtual void closeWaitPanel() = 0;
 

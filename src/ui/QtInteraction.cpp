@@ -84,7 +84,11 @@ void QtInteraction::setWaitMessage(const std::string& text) {
     if (waitPanel_) waitPanel_->setMessage(toQt(text));
 }
 
-void QtInteraction::setWaitProgress(int value, int maximum, const std::string& percentText) {
+void QtInteraction::setWaitTitle(const std::string& title) {
+    if (waitPanel_) waitPanel_->setWindowTitle(toQt(title));
+}
+
+void QtInteraction::setWaitProgress(double value, double maximum, const std::string& percentText) {
     if (waitPanel_) waitPanel_->setProgress(value, maximum, toQt(percentText));
 }
 

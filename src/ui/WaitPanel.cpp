@@ -37,9 +37,10 @@ WaitPanel::WaitPanel(QWidget* parent) : QDialog(parent) {
 
 void WaitPanel::setMessage(const QString& text) { message_->setText(text); }
 
-void WaitPanel::setProgress(int value, int maximum, const QString& percentText) {
-    bar_->setRange(0, maximum > 0 ? maximum : 1);
-    bar_->setValue(maximum > 0 ? value : 0);
+void WaitPanel::setProgress(double value, double maximum, const QString& percentText) {
+    // The bar counts in thousandths of the range, so fractional ranges move smoothly.
+    bar_->setRange(0, 1000);
+    bar_->setValue(maximum > 0 ? static_cast<int>(value / maximum * 1000.0) : 0);
     percent_->setText(percentText);
 }
 

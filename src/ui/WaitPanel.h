@@ -14,7 +14,7 @@ class WaitPanel : public QDialog {
 public:
     explicit WaitPanel(QWidget* parent = nullptr);
     void setMessage(const QString& text);
-    void setProgress(int value, int maximum, const QString& percentText);
+    void setProgress(double value, double maximum, const QString& percentText);
     bool takeCancelRequest();
 
 protected:

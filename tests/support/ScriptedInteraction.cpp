@@ -1,5 +1,7 @@
 #include "support/ScriptedInteraction.h"
 
+#include <cstdio>
+
 namespace talmaro::test {
 
 void ScriptedInteraction::message(const std::string& text) {
@@ -47,9 +49,14 @@ void ScriptedInteraction::setWaitMessage(const std::string& text) {
     calls.push_back("wait message: " + text);
 }
 
-void ScriptedInteraction::setWaitProgress(int value, int maximum, const std::string& percentText) {
-    calls.push_back("wait progress: " + std::to_string(value) + "/" + std::to_string(maximum) +
-                    " " + percentText);
+void ScriptedInteraction::setWaitTitle(const std::string& title) {
+    calls.push_back("wait title: " + title);
+}
+
+void ScriptedInteraction::setWaitProgress(double value, double maximum, const std::string& percentText) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%g/%g ", value, maximum);
+    calls.push_back("wait progress: " + std::string(buffer) + percentText);
 }
 
 bool ScriptedInteraction::waitCancelRequested() {

@@ -31,8 +31,9 @@ public:
     std::optional<std::string> prompt(const std::string& text, int maxLength) override;
     std::optional<std::string> selectFile(const FileDialogRequest& request) override;
     void openWaitPanel(const std::string& title) override;
+    void setWaitTitle(const std::string& title) override;
     void setWaitMessage(const std::string& text) override;
-    void setWaitProgress(int value, int maximum, const std::string& percentText) override;
+    void setWaitProgress(double value, double maximum, const std::string& percentText) override;
     bool waitCancelRequested() override;
     void closeWaitPanel() override;
     void setBusyCursor(bool busyNow) override;

@@ -44,6 +44,10 @@ void ConsoleInteraction::setWaitMessage(const std::string& text) {
     if (showProgress) printLine(text);
 }
 
-void ConsoleInteraction::setWaitProgress(int, int, const std::string&) {}
+void ConsoleInteraction::setWaitTitle(const std::string& title) {
+    if (showProgress) printLine(title);
+}
+
+void ConsoleInteraction::setWaitProgress(double, double, const std::string&) {}
 
 }  // namespace talmaro::cli
