@@ -295,7 +295,7 @@ void MainWindow::syncControls() {
         legendPanel_->setWindowTitle(toQt(screen_.legendTitle));
     const ControlState& depth = screen_.control(Control::PRESSURE_DEPTH);
     if (depthLabel_->text() != toQt(depth.label)) depthLabel_->setText(toQt(depth.label));
-    const QString depthText = QString::number(depth.value, 'f', 1) + " cm";
+    const QString depthText = QString::number(static_cast<int>(depth.value));
     if (depthValue_->text() != depthText) depthValue_->setText(depthText);
     if (depthValue_->isEnabled() == depth.dimmed) depthValue_->setEnabled(!depth.dimmed);
 
