@@ -14,6 +14,7 @@
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
 #include "link/LoggerLink.h"
+#include "link/SerialPorts.h"
 #include "plan/Plan.h"
 #include "view/PlotDisplay.h"
 
@@ -41,8 +42,8 @@ struct UserEvent {
 
 class App {
 public:
-    App(Interaction& person, ShellView& shell, const SystemClock& clock, AppPaths paths,
-        std::string deliveredDir);
+    App(Interaction& person, ShellView& shell, const SystemClock& clock, SerialPorts& ports,
+        AppPaths paths, std::string deliveredDir);
 
     // Start-up up to the main loop; false when the program has to end.
     bool startUp();

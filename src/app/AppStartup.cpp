@@ -47,16 +47,17 @@ std::vector<int> buildPlanHeader() {
 
 }  // namespace
 
-App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, AppPaths pathsIn,
-         std::string deliveredDirIn)
+App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, SerialPorts& ports,
+         AppPaths pathsIn, std::string deliveredDirIn)
     : person(personIn),
       shell(shellIn),
       clock(clockIn),
       paths(std::move(pathsIn)),
       deliveredDir(std::move(deliveredDirIn)),
       date(clockIn),
-      display(screen, texts, personIn),
-      dataFile(paths.projectDataFilePath) {}
+      display(screen, texts, personIn, dataFile, preferences),
+      dataFile(paths.projectDataFilePath),
+      link(ports, clockIn, date, preferences.comPort) {}
 
 void App::createDataFolders() {
     std::error_code ignored;  // a folder that exists or cannot be made is not reported

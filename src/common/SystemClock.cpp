@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace talmaro {
 
@@ -26,6 +27,14 @@ LocalDateTime RealClock::now() const {
 double RealClock::seconds() const {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace talmaro
+
+namespace talmaro {
+
+void RealClock::sleepSeconds(double seconds) const {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace talmaro

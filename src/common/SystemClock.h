@@ -20,6 +20,8 @@ public:
     virtual LocalDateTime now() const = 0;
     // A running seconds timer with sub-millisecond resolution; only differences matter.
     virtual double seconds() const = 0;
+    // Waits for `seconds`; a test clock advances its running timer instead.
+    virtual void sleepSeconds(double seconds) const = 0;
 };
 
 // The real clock of the machine.
@@ -27,6 +29,7 @@ class RealClock : public SystemClock {
 public:
     LocalDateTime now() const override;
     double seconds() const override;
+    void sleepSeconds(double seconds) const override;
 };
 
 }  // namespace talmaro

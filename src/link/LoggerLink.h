@@ -1,23 +1,82 @@
 #pragma once
-// The serial link to the logger. Until the port layer is in place the link never reports a
-// logger on the line, so the presence indicator stays hidden and logger commands say that
-// the logger is not ready.
+// The program's one connection to the logger: the port in use, the frames in both directions
+// with their checksum, the receive state machine, the retry request and the two flags that
+// stop a transfer. Every byte on the line passes through sendByte and readByte, where an
+// optional observer (the protocol log) sees it.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "link/CommReports.h"
+#include "link/LoggerFrame.h"
+#include "link/SerialPorts.h"
 
 namespace talmaro {
 
-class LoggerLink {
+class DateKeeper;
+class SystemClock;
+
+constexpr int kPortCount = 40;
+
+class LoggerLink : public LinkControl {
 public:
-    // Forget the receive state and record the port; it is opened by the first linkReady.
-    void resetLink(int port) { port_ = port; }
-    // Opens the port when needed; true when the logger line is on.
-    bool linkReady() { return false; }
-    void sendPresenceQuery() {}
-    bool presenceReply() { return false; }
-    void closePort() {}
-    int port() const { return port_; }
+    // `comPort` is the preference that names the port in use; the link reads it for every
+    // port operation and changes it when a switch to another port succeeds.
+    LoggerLink(SerialPorts& ports, const SystemClock& clock, DateKeeper& date, int& comPort)
+        : ports_(ports), clock_(clock), date_(date), comPort_(comPort) {}
+
+    // Port management.
+    void resetLink(int port);
+    void reopenPort(int port);
+    bool linkReady();
+    bool probePorts(int port);
+    void closePort();
+
+    // Frames.
+    void sendFrame(int command, int n);
+    bool waitFrame(double seconds);
+    bool pollFrame();
+    void takeFrame();
+    void sendPresenceQuery() { sendFrame(command::PRESENCE, 0); }
+    bool presenceReply();
+    void sendErase(int code);
+    void sendSessionEnd() { sendFrame(command::SESSION_END, 0); }
+    void sendRetryRequest() { sendFrame(command::RETRY, 0); }
+
+    // LinkControl: what the communication reports change.
+    void abortTransfer() override { transferAborted = true; }
+    void reopenPortInUse() override { reopenPort(comPort_); }
+
+    int comPort() const { return comPort_; }
+    // Called with every byte sent (true) or received (false).
+    std::function<void(bool sent, std::uint8_t value)> byteObserver;
+    // Pause before every byte sent; 2 ms on the line, settable for tests.
+    double bytePacing = 0.002;
+
+    std::array<bool, kPortCount> portPresent{};
+    int txSum = 0;
+    int rxSum = 0;
+    bool startSeen = false;
+    bool headerRead = false;
+    int rxCommand = 0;
+    int rxLength = 0;
+    std::array<int, kLinkBufferSize> rxData{};
+    std::array<int, kLinkBufferSize> txData{};
+    bool frameValid = false;
+    int badFrames = 0;
+    bool linkFailed = false;
+    bool transferAborted = false;
 
 private:
-    int port_ = 1;
+    void sendByte(int value);
+    int readByte();
+    bool openWithSettings(int port);
+
+    SerialPorts& ports_;
+    const SystemClock& clock_;
+    DateKeeper& date_;
+    int& comPort_;
+    LineSettings settings_;
 };
 
 }  // namespace talmaro

@@ -8,8 +8,18 @@
 
 namespace talmaro::ui {
 
+namespace {
+PortTable portTableFor(const AppPaths& paths) {
+    PortTable table;
+    table.loadOverrides(paths.settingsDir + "/ports.txt");
+    return table;
+}
+}  // namespace
+
 DesktopApp::DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClock& clock)
-    : app_(std::make_unique<App>(person_, *this, clock, std::move(paths), std::move(deliveredDir))) {}
+    : ports_(portTableFor(paths)),
+      app_(std::make_unique<App>(person_, *this, clock, ports_, std::move(paths),
+                                 std::move(deliveredDir))) {}
 
 DesktopApp::~DesktopApp() = default;
 

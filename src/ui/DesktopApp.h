@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "common/SystemClock.h"
 #include "ui/QtInteraction.h"
+#include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
 
@@ -43,6 +44,7 @@ private:
     void afterPass();
 
     QtInteraction person_;
+    QtSerialPorts ports_;
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashPanel> splash_;

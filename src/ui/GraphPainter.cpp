@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/TextConvert.h"
@@ -106,20 +107,22 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
         const size_t n = std::min(curve.x.size(), curve.y.size());
         if (n == 0) continue;
         const QColor colour = colourOf(curve.colour);
+        // Style 2 shows the readings as points, one small square per depth step; style 5 is
+        // a fat line; every other code a thin line. A single reading is always a point.
+        if (curve.style == 2 || n == 1) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            for (size_t i = 0; i < n; ++i)
+                painter.drawRect(QRectF(mapX(curve.x[i]) - 1.8, mapY(curve.y[i]) - 1.8, 3.6, 3.6));
+            continue;
+        }
         QPainterPath path;
         path.moveTo(mapX(curve.x[0]), mapY(curve.y[0]));
         for (size_t i = 1; i < n; ++i) path.lineTo(mapX(curve.x[i]), mapY(curve.y[i]));
-        const double width = curve.style == 5 ? 2.6 : 1.4;
+        const double width = curve.style == 5 ? 2.8 : 1.3;
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        if (curve.style == 2 || n == 1) {
-            // Connected points: a small marker at every depth step.
-            painter.setBrush(colour);
-            painter.setPen(Qt::NoPen);
-            for (size_t i = 0; i < n; ++i)
-                painter.drawEllipse(QPointF(mapX(curve.x[i]), mapY(curve.y[i])), 2.2, 2.2);
-        }
     }
     for (const GraphLine& line : graph.lines) {
         painter.setPen(QPen(colourOf(line.colour), 1.6));
@@ -127,10 +130,24 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
     }
     painter.restore();
 
-    if (options.showCursor && !graph.curves.empty()) {
-        const double py = mapY(graph.cursorDepth);
-        painter.setPen(QPen(QColor(0x20, 0x50, 0xA0), 1, Qt::DashLine));
+    if (options.showCursor && graph.cursorShown) {
+        // The readout cursor: a line across the plot and a tag with its depth in whole
+        // centimetres (as the readout shows it) at the right end, inside the plot.
+        const QColor cursorColour(0x1F, 0x4E, 0x9C);
+        const double py = mapY(std::clamp(graph.cursorDepth, graph.yMin, graph.yMax));
+        painter.setPen(QPen(cursorColour, 1.3));
         painter.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
+        const QString tag = QString::number(static_cast<int>(graph.cursorDepth)) + " cm";
+        const double w = metrics.horizontalAdvance(tag) + 8;
+        const double h = metrics.height() + 2;
+        // Below the line near the top of the plot, above it elsewhere.
+        const double top = py - h < plot.top() ? py : py - h;
+        const QRectF box(plot.right() - w - 2, top, w, h);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(cursorColour);
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, tag);
     }
     painter.restore();
 }

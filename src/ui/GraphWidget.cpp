@@ -1,5 +1,8 @@
 #include "ui/GraphWidget.h"
 
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/GraphPainter.h"
@@ -13,14 +16,60 @@ GraphWidget::GraphWidget(const GraphModel& graph, QWidget* parent) : QWidget(par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+void GraphWidget::attachCursor(GraphModel& graph) {
+    Q_ASSERT(&graph == &graph_);
+    if (&graph != &graph_) return;
+    cursorModel_ = &graph;
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::SizeVerCursor);
+}
+
 void GraphWidget::refresh() {
     if (paintedRevision_ != graph_.revision) update();
+}
+
+double GraphWidget::depthAt(double y) const {
+    const QRectF plot = graphPlotRect(QRectF(rect()), QFontMetricsF(font()));
+    if (plot.height() <= 0) return graph_.yMin;
+    return graph_.yMin + (y - plot.top()) / plot.height() * (graph_.yMax - graph_.yMin);
+}
+
+void GraphWidget::moveCursorTo(double depth) {
+    if (cursorModel_ == nullptr || !graph_.cursorShown) return;
+    const int before = graph_.revision;
+    cursorModel_->moveCursor(depth);
+    if (graph_.revision == before) return;
+    update();
+    emit cursorMoved(graph_.cursorDepth);
 }
 
 void GraphWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintGraph(painter, QRectF(rect()), graph_);
     paintedRevision_ = graph_.revision;
+}
+
+void GraphWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    moveCursorTo(depthAt(event->position().y()));
+}
+
+void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    moveCursorTo(depthAt(event->position().y()));
+}
+
+void GraphWidget::keyPressEvent(QKeyEvent* event) {
+    double step = 0;
+    switch (event->key()) {
+        case Qt::Key_Up: step = -1; break;
+        case Qt::Key_Down: step = 1; break;
+        case Qt::Key_PageUp: step = -10; break;
+        case Qt::Key_PageDown: step = 10; break;
+        default: return QWidget::keyPressEvent(event);
+    }
+    // Whole centimetres, as the readout shows them.
+    moveCursorTo(static_cast<int>(graph_.cursorDepth) + step);
 }
 
 }  // namespace talmaro::ui

@@ -33,10 +33,21 @@ struct GraphModel {
     bool gridShown = false;
     std::vector<GraphCurve> curves;
     std::vector<GraphLine> lines;
-    double cursorDepth = 0.0; // depth of the readout cursor in cm
+    // The readout cursor: a horizontal line the user drags along the depth axis. Its depth is
+    // read by the readout timer; it is shown while a plot is drawn.
+    double cursorDepth = 0.0; // cm, within yMin .. yMax
+    bool cursorShown = false;
     int revision = 0;         // bumped by every change, so a view repaints only when needed
 
     void changed() { ++revision; }
+    // Moves the cursor to `depth`, kept within the depth axis.
+    void moveCursor(double depth) {
+        if (!(depth >= yMin)) depth = yMin;  // also a NaN
+        if (depth > yMax) depth = yMax;
+        if (depth == cursorDepth) return;
+        cursorDepth = depth;
+        changed();
+    }
     void deleteAllCurves() {
         curves.clear();
         lines.clear();

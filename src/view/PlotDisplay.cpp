@@ -1,30 +1,219 @@
 #include "view/PlotDisplay.h"
 
+#include <algorithm>
+
 #include "common/Interaction.h"
+#include "data/ProjectDataFile.h"
+#include "view/PlotTexts.h"
 
 namespace talmaro {
+
+namespace {
+
+constexpr int kUiTextLastCurve = 121;
+constexpr int kUiTextForce = 169;
+constexpr int kUiTextPressure = 170;
+
+// Depth steps that carry a deviation bar.
+constexpr std::array<int, 7> kBarDepths = {10, 20, 30, 40, 50, 60, 70};
+// The average curve uses colour 0, its bars colour 4.
+constexpr Rgb kAverageColour = penColours[0];
+constexpr Rgb kBarColour = penColours[4];
+
+// The controls of MAIN that hold a value the program writes (the buttons' captions and the
+// fields' labels are language texts and stay).
+void resetMainValues(MainScreen& screen) {
+    for (Control c : {Control::MAIN_PROJECTNAME, Control::MAIN_PLOTDATE, Control::MAIN_CONEINDEX,
+                      Control::MAIN_MOISTURE, Control::MAIN_GPSCOOR}) {
+        screen.control(c).text.clear();
+    }
+    screen.control(Control::MAIN_AVERAGE).value = 0;
+    screen.changed();
+}
+
+}  // namespace
 
 void PlotDisplay::resetState() {
     penEnabled.fill(false);
     averageMode = false;
+    averageForce.fill(MISSING_FORCE);
+    averageSpread.fill(0.0);
     plotShown = false;
     printMode = false;
     shownCurves = 0;
     axisFullScale = 1000.0f;
+    meanMoisture = meanLatitude = meanLongitude = coneIndex = 0;
     lastCursorDepth = 0.0;
+    readoutStale_ = true;
+}
+
+bool PlotDisplay::dataLoaded() const { return dataFile_.dataProjectCount() > 0; }
+
+int PlotDisplay::coneArea() const { return dataFile_.currentHeader.coneArea; }
+
+GraphModel& PlotDisplay::targetGraph() {
+    return printMode && printGraph != nullptr ? *printGraph : screen_.graph;
+}
+
+// ---- Plot selection ----------------------------------------------------------------------
+
+bool PlotDisplay::selectPlot(int which) {
+    if (!dataLoaded()) return false;
+    return dataFile_.loadPlot(which, person_, *this, texts_);
+}
+
+bool PlotDisplay::selectFirstPlot() { return selectPlot(kFirstPlot); }
+
+void PlotDisplay::showLoadedProject() {
+    if (!selectFirstPlot()) return;
+    resetMainValues(screen_);
+    // The average button is off now, so the mode follows it.
+    averageMode = false;
+    enableAllPens();
+    redrawPlot();
+}
+
+void PlotDisplay::afterPlotStep() {
+    // Also after a failed selection: the plot shown before is drawn again.
+    if (averageMode) computeAverage();
+    redrawPlot();
+}
+
+void PlotDisplay::nextPlot() {
+    if (!dataLoaded()) return;
+    selectPlot(kNextPlot);
+    afterPlotStep();
+}
+
+void PlotDisplay::previousPlot() {
+    if (!dataLoaded()) return;
+    selectPlot(kPreviousPlot);
+    afterPlotStep();
+}
+
+void PlotDisplay::choosePlot(int plot) {
+    // Numbers below 1 would be read as first/next/previous.
+    if (!dataLoaded() || plot < 1) return;
+    selectPlot(plot);
+    afterPlotStep();
+}
+
+// ---- Average and legend --------------------------------------------------------------------
+
+void PlotDisplay::setAverage(bool on) {
+    ControlState& button = screen_.control(Control::MAIN_AVERAGE);
+    if (!dataLoaded()) {
+        // Nothing to average; the button shows the unchanged mode again.
+        button.value = averageMode ? 1 : 0;
+        screen_.changed();
+        return;
+    }
+    button.value = on ? 1 : 0;
+    screen_.changed();
+    averageMode = on;
+    if (on) computeAverage();
+    redrawPlot();
+}
+
+void PlotDisplay::toggleAverage() {
+    setAverage(screen_.control(Control::MAIN_AVERAGE).value == 0);
+}
+
+void PlotDisplay::toggleSlot(int slot) {
+    if (slot < 0 || slot >= kLegendSlots) return;
+    const auto index = static_cast<std::size_t>(slot);
+    LegendSlot& toggle = screen_.legend[index];
+    if (toggle.dimmed) return;
+    if (shownCurves == 1 && penEnabled[index]) {
+        // The last curve on screen stays.
+        toggle.on = true;
+        screen_.changed();
+        person_.message(texts_[kUiTextLastCurve]);
+        return;
+    }
+    penEnabled[index] = !penEnabled[index];
+    redrawPlot();
+}
+
+void PlotDisplay::enableAllPens() {
+    const int shown = averageMode ? 1 : dataFile_.plotPenetrations.count;
+    for (int i = 0; i < kLegendSlots; ++i) penEnabled[static_cast<std::size_t>(i)] = i < shown;
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+void PlotDisplay::redrawPlot() {
+    clearGraph();
+
+    ControlState& depth = screen_.control(Control::PRESSURE_DEPTH);
+    depth.value = 0;
+    depth.dimmed = false;
+    const int area = coneArea();
+    screen_.tabLabel = texts_[isPressureMode(area) ? kUiTextPressure : kUiTextForce];
+
+    computeAverage();
+    setForceAxis();
+    computePlotMeans();
+
+    screen_.control(Control::MAIN_GPSCOOR).text = meanPositionText(meanLatitude, meanLongitude);
+    screen_.control(Control::MAIN_MOISTURE).text =
+        meanMoisture > 0 ? moistureValueText(meanMoisture) : "---";
+    screen_.control(Control::MAIN_CONEINDEX).text =
+        coneIndex > 0 ? coneIndexValueText(coneIndex, area) : "---";
+
+    shownCurves = 0;
+    const int count = std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots);
+    int firstUnused = 0;
+    if (averageMode) {
+        LegendSlot& slot = screen_.legend[0];
+        slot.on = true;
+        slot.colour = penColours[0];
+        slot.dimmed = false;
+        ++shownCurves;
+        plotAverageCurve();
+        firstUnused = 1;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            LegendSlot& slot = screen_.legend[index];
+            slot.colour = penColours[index];
+            slot.dimmed = false;
+            slot.on = penEnabled[index];
+            if (penEnabled[index]) {
+                ++shownCurves;
+                plotCurve(i);
+            }
+        }
+        firstUnused = count;
+    }
+    for (int i = firstUnused; i < kLegendSlots; ++i) {
+        LegendSlot& slot = screen_.legend[static_cast<std::size_t>(i)];
+        slot.colour.reset();
+        slot.dimmed = true;  // its on/off value is left as it was
+    }
+
+    lastCursorDepth = 0.0;
+    readoutStale_ = true;
+    plotShown = true;
+    screen_.graph.cursorShown = true;
+    screen_.graph.changed();
+    showHeaderFields();
+    screen_.changed();
+}
+
+void PlotDisplay::clearGraph() {
+    plotShown = false;
+    screen_.graph.cursorShown = false;
+    screen_.graph.deleteAllCurves();
+    showHeaderFields();
 }
 
 void PlotDisplay::resetDisplay() {
+    dataFile_.directory().clear();
     averageMode = false;
-    // Every control of MAIN back to its default value: empty texts, toggles off.
-    for (Control c : {Control::MAIN_PROJECTNAME, Control::MAIN_PLOTDATE, Control::MAIN_CONEINDEX,
-                      Control::MAIN_MOISTURE, Control::MAIN_GPSCOOR}) {
-        screen_.control(c).text.clear();
-    }
-    screen_.control(Control::MAIN_AVERAGE).value = 0;
+    resetMainValues(screen_);
     screen_.control(Control::MAIN_PLOTNAME).value = 0;
     screen_.control(Control::PRESSURE_DEPTH).value = 0;
-    screen_.plotRing.clear();
 
     screen_.menus.setDimmed(menu::NEXTPLOT, true);
     screen_.menus.setDimmed(menu::PREVPLOT, true);
@@ -41,37 +230,103 @@ void PlotDisplay::resetDisplay() {
     person_.processEvents();
 }
 
-void PlotDisplay::clearGraph() {
-    plotShown = false;
-    screen_.graph.deleteAllCurves();
-    showHeaderFields();
-}
-
 void PlotDisplay::showHeaderFields() {
     if (!plotShown) return;
-    // The fields are filled from the shown plot's header and plot record.
+    screen_.control(Control::MAIN_PROJECTNAME).text =
+        dataFile_.currentHeader.projectName.substr(0, kNameLength);
+    screen_.control(Control::MAIN_PLOTDATE).text = plotDateText(dataFile_.currentPlotRecord.plotDate);
+    screen_.changed();
 }
 
-void PlotDisplay::setForceAxis(int coneArea) {
-    GraphModel& graph = screen_.graph;
-    if (coneArea < 9) {
-        graph.xAxisName = texts_[169] + "  (N)";
-        axisFullScale = 1000.0f;
-        graph.xDecimals = 0;
-    } else {
-        graph.xAxisName = texts_[170] + "  (Mpa)";
-        axisFullScale = 100.0f / static_cast<float>(coneArea);
+void PlotDisplay::setForceAxis() { setForceAxis(coneArea()); }
+
+void PlotDisplay::setForceAxis(int area) {
+    GraphModel& graph = targetGraph();
+    axisFullScale = axisFullScaleFor(area);
+    if (isPressureMode(area)) {
+        graph.xAxisName = texts_[kUiTextPressure] + "  (Mpa)";
         graph.xDecimals = 1;
+    } else {
+        graph.xAxisName = texts_[kUiTextForce] + "  (N)";
+        graph.xDecimals = 0;
     }
     graph.xMin = 0.0;
     graph.xMax = axisFullScale;
     graph.changed();
 }
 
+void PlotDisplay::computeAverage() {
+    const PlotAverage average = talmaro::computeAverage(dataFile_.plotPenetrations, penEnabled);
+    averageForce = average.force;
+    averageSpread = average.spread;
+}
+
+void PlotDisplay::computePlotMeans() {
+    const PlotMeans means =
+        talmaro::computePlotMeans(dataFile_.plotPenetrations, penEnabled, averageForce);
+    meanMoisture = means.meanMoisture;
+    meanLatitude = means.meanLatitude;
+    meanLongitude = means.meanLongitude;
+    coneIndex = means.coneIndex;
+}
+
+void PlotDisplay::addCurve(const std::array<int, DEPTH_STEPS>& force, Rgb colour) {
+    // The curve ends at the first missing value, even where deeper steps have values.
+    const auto end = std::find(force.begin(), force.end(), MISSING_FORCE);
+    const auto points = static_cast<std::size_t>(end - force.begin());
+    if (points == 0) return;
+    GraphCurve curve;
+    curve.colour = colour;
+    curve.style = preferences_.lineStyle;
+    curve.x.reserve(points);
+    curve.y.reserve(points);
+    const double scale = static_cast<double>(axisFullScale) / 1000.0;
+    for (std::size_t d = 0; d < points; ++d) {
+        curve.x.push_back(force[d] * scale);
+        curve.y.push_back(static_cast<double>(d));
+    }
+    GraphModel& graph = targetGraph();
+    graph.curves.push_back(std::move(curve));
+    graph.changed();
+}
+
+void PlotDisplay::plotCurve(int slot) {
+    // Rows from count on hold an earlier plot's data.
+    if (slot < 0 || slot >= std::min(dataFile_.plotPenetrations.count, kLegendSlots)) return;
+    const auto index = static_cast<std::size_t>(slot);
+    addCurve(dataFile_.plotPenetrations.rows[index].force, penColours[index]);
+}
+
+void PlotDisplay::plotAverageCurve() {
+    addCurve(averageForce, kAverageColour);
+    drawSpreadBars();
+}
+
+void PlotDisplay::drawSpreadBars() {
+    GraphModel& graph = targetGraph();
+    const double scale = static_cast<double>(axisFullScale) / 1000.0;
+    for (int d : kBarDepths) {
+        const auto index = static_cast<std::size_t>(d);
+        const int spread = static_cast<int>(averageSpread[index]);  // cut towards zero
+        if (spread == 0) continue;  // also where there is no value
+        const int low = std::max(averageForce[index] - spread, 0);
+        const int high = std::min(averageForce[index] + spread, 1000);
+        const double x1 = low * scale;
+        const double x2 = high * scale;
+        graph.lines.push_back({x1, double(d), x2, double(d), kBarColour});
+        graph.lines.push_back({x1, d - 1.0, x1, d + 1.0, kBarColour});
+        graph.lines.push_back({x2, d - 1.0, x2, d + 1.0, kBarColour});
+    }
+    graph.changed();
+}
+
 void PlotDisplay::paintSwatches() {
-    for (int i = 0; i < kLegendSlots; ++i) screen_.legend[static_cast<size_t>(i)].colour = penColours[static_cast<size_t>(i)];
+    for (int i = 0; i < kLegendSlots; ++i)
+        screen_.legend[static_cast<std::size_t>(i)].colour = penColours[static_cast<std::size_t>(i)];
     screen_.changed();
 }
+
+// ---- PlotNavigationView ----------------------------------------------------------------
 
 void PlotDisplay::showPlotNumber(int plot) {
     screen_.control(Control::MAIN_PLOTNAME).value = plot;
@@ -92,6 +347,18 @@ void PlotDisplay::setPreviousPlotDimmed(bool dimmed) {
 
 void PlotDisplay::setAverageDimmed(bool dimmed) {
     screen_.control(Control::MAIN_AVERAGE).dimmed = dimmed;
+    screen_.changed();
+}
+
+// ---- PenImportView -----------------------------------------------------------------------
+
+void PlotDisplay::clearPlotNames() {
+    screen_.plotRing.clear();
+    screen_.changed();
+}
+
+void PlotDisplay::appendPlotName(const std::string& label, int plot) {
+    screen_.plotRing.push_back({label, plot});
     screen_.changed();
 }
 

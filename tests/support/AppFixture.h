@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "support/FakeClock.h"
+#include "support/FakeSerialPorts.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 
@@ -29,11 +30,11 @@ public:
 
 class AppFixture : public ::testing::Test {
 protected:
-    AppFixture() : paths(AppPaths::underHome(home.path())) {}
+    AppFixture() : paths(AppPaths::underHome(home.path())) { ports.clock = &clock; }
 
     // A new application object (as at a new start of the program).
     App& newApp() {
-        app = std::make_unique<App>(person, shell, clock, paths, deliveredDir);
+        app = std::make_unique<App>(person, shell, clock, ports, paths, deliveredDir);
         return *app;
     }
     App& startedApp() {
@@ -48,6 +49,7 @@ protected:
     ScriptedInteraction person;
     RecordingShell shell;
     FakeClock clock;
+    FakeSerialPorts ports;
     std::unique_ptr<App> app;
 };
 

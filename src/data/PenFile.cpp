@@ -1,0 +1,410 @@
+#include "data/PenFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <streambuf>
+
+#include "common/AtomicFile.h"
+#include "data/GpsText.h"
+#include "data/PenImportView.h"
+#include "data/ProjectDataFile.h"
+#include "link/TransferProgress.h"
+
+namespace talmaro {
+
+namespace {
+
+constexpr char kTab = '\t';
+constexpr const char* kLineEnd = "\r\n";
+// "DD-MM-YY": the date characters sit at these positions of a PLOTDATE value.
+constexpr std::size_t kDateValueLength = 8;
+constexpr std::size_t kDatePositions[kPlotDateLength] = {0, 1, 3, 4, 6, 7};
+// Largest value a word of the project data file holds as a positive number.
+constexpr int kMaxWordValue = 32767;
+constexpr int kNoMoisture = 255;  // written by some loggers for "no reading"
+
+// ---- Reading ---------------------------------------------------------------------------
+
+enum class PenVersion { v5, v6 };
+
+// Reads lines of at most kPenLineLimit characters without ever holding more than that.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) {}
+
+    // The next line without its line end; empty when there is none, the line is empty or
+    // longer than the limit (all end the import with kPenReadNoLine).
+    std::optional<std::string> next() {
+        if (buffer_ == nullptr) return std::nullopt;
+        std::string line;
+        bool ended = false;
+        while (true) {
+            const int c = buffer_->sbumpc();
+            if (c == std::char_traits<char>::eof()) break;
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            line.push_back(static_cast<char>(c));
+            // One character more than the limit may still be the CR of a CR LF.
+            if (line.size() > kPenLineLimit + 1) return std::nullopt;
+        }
+        if (!ended && line.empty()) return std::nullopt;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line.size() > kPenLineLimit) return std::nullopt;
+        return line;
+    }
+
+private:
+    std::streambuf* buffer_;
+};
+
+// One field of a line and the index just past it (a TAB or the end of the line).
+struct Field {
+    std::string text;
+    std::size_t end = 0;
+};
+
+// The next non-empty field at or after `from`; empty when the line has no more.
+std::optional<Field> nextField(const std::string& line, std::size_t from) {
+    std::size_t begin = from;
+    while (begin < line.size() && line[begin] == kTab) ++begin;
+    if (begin >= line.size()) return std::nullopt;
+    std::size_t end = begin;
+    while (end < line.size() && line[end] != kTab) ++end;
+    return Field{line.substr(begin, end - begin), end};
+}
+
+// A keyword line: its first field and its value (the second field).
+struct KeywordLine {
+    int result = kPenReadOk;
+    std::string value;
+};
+
+// Reads a line whose first field must be `keyword`, followed by a value.
+KeywordLine readKeywordLine(LineReader& lines, const std::string& keyword) {
+    const std::optional<std::string> line = lines.next();
+    if (!line) return {kPenReadNoLine, {}};
+    const std::optional<Field> first = nextField(*line, 0);
+    if (!first || first->text != keyword) return {kPenReadWrongKeyword, {}};
+    const std::optional<Field> value = nextField(*line, first->end);
+    if (!value) return {kPenReadBadValue, {}};
+    return {kPenReadOk, value->text};
+}
+
+// Exactly 8 characters: cut, or padded with blanks on the right.
+std::string fixedName(const std::string& name) {
+    std::string fixed = name.substr(0, std::min<std::size_t>(name.size(), kNameLength));
+    fixed.resize(kNameLength, ' ');
+    return fixed;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The cone of a CONE TYPE value such as "1.0 cm², 60°": coneArea is the leading decimal number
+// x in cm² as the integer part of 10 x + 0.5, coneAngle the integer after the first comma.
+// Computed on the decimal digits, so that 3.3 gives exactly 33 and 0.05 exactly 1.
+// Empty when the value has no usable number, no comma or a value a word cannot hold.
+struct Cone {
+    int area = 0;
+    int angle = 0;
+};
+std::optional<Cone> parseCone(const std::string& value) {
+    std::size_t i = 0;
+    while (i < value.size() && value[i] == ' ') ++i;
+    if (i < value.size() && value[i] == '+') ++i;
+    // Tenths from the integer part and the first decimal; the second decimal rounds.
+    std::int64_t tenths = 0;
+    bool anyDigit = false;
+    for (; i < value.size() && isDigit(value[i]); ++i) {
+        anyDigit = true;
+        tenths = std::min<std::int64_t>(tenths * 10 + (value[i] - '0'), INT_MAX);
+    }
+    tenths = std::min<std::int64_t>(tenths * 10, INT_MAX);
+    if (i < value.size() && value[i] == '.') {
+        ++i;
+        if (i < value.size() && isDigit(value[i])) {
+            anyDigit = true;
+            tenths += value[i++] - '0';
+            if (i < value.size() && isDigit(value[i]) && value[i] >= '5') ++tenths;
+        }
+    }
+    if (!anyDigit || tenths > kMaxWordValue) return std::nullopt;
+
+    const std::size_t comma = value.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string afterComma = value.substr(comma + 1);
+    std::size_t digit = afterComma.find_first_not_of(' ');
+    if (digit != std::string::npos && afterComma[digit] == '+') ++digit;
+    if (digit == std::string::npos || digit >= afterComma.size() || !isDigit(afterComma[digit]))
+        return std::nullopt;
+    const int angle = convertPenNumber(afterComma);
+    if (angle > kMaxWordValue) return std::nullopt;
+    return Cone{static_cast<int>(tenths), angle};
+}
+
+// The counts of the file, checked before any penetration is placed: every penetration has a
+// slot, every started plot has at least one penetration, and the project fits in the file.
+bool countsAreSound(int plotsStarted, int pensPerPlot, int penetrationCount) {
+    if (pensPerPlot < 1 || pensPerPlot > kMaxStoredPensPerPlot) return false;
+    if (penetrationCount < 0) return false;
+    const std::int64_t slots = std::int64_t{plotsStarted} * pensPerPlot;
+    return penetrationCount <= slots && slots - penetrationCount < pensPerPlot;
+}
+
+class PenReader {
+public:
+    PenReader(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
+              TransferProgress* progress)
+        : lines_(in), dataFile_(dataFile), view_(view), progress_(progress) {}
+
+    int read() {
+        dataFile_.serialNumberText = " ----- ";
+        int result = readVersion();
+        if (result == kPenReadOk) result = readProjectLines();
+        if (result == kPenReadOk) result = readPlotLines();
+        if (result == kPenReadOk) result = readCountsConeAndSpeed();
+        if (result == kPenReadOk) result = readPenetrations();
+        return result;
+    }
+
+private:
+    int readVersion() {
+        const std::optional<std::string> line = lines_.next();
+        if (!line) return kPenReadNoLine;
+        const std::optional<Field> first = nextField(*line, 0);
+        if (first && first->text == kPenVersion6Keyword) {
+            version_ = PenVersion::v6;
+        } else if (first && first->text == kPenVersion5Keyword) {
+            version_ = PenVersion::v5;
+            return kPenReadOk;
+        } else {
+            return kPenReadWrongKeyword;
+        }
+        // Version 6: a serial line, or any other line, which is skipped.
+        const std::optional<std::string> serialLine = lines_.next();
+        if (!serialLine) return kPenReadNoLine;
+        const std::optional<Field> keyword = nextField(*serialLine, 0);
+        if (keyword && keyword->text == kPenSerialKeyword) {
+            const std::optional<Field> value = nextField(*serialLine, keyword->end);
+            if (!value) return kPenReadBadValue;
+            dataFile_.serialNumberText = value->text;
+        }
+        return kPenReadOk;
+    }
+
+    int readProjectLines() {
+        KeywordLine line = readKeywordLine(lines_, kPenProjectNameKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        dataFile_.currentHeader.projectName = fixedName(line.value);
+        line = readKeywordLine(lines_, kPenUserNameKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        dataFile_.currentHeader.userName = fixedName(line.value);
+        // The number of plots planned is not kept: the imported project has the plots started.
+        line = readKeywordLine(lines_, kPenPlotCountKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        line = readKeywordLine(lines_, kPenPlotsStartedKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        plotsStarted_ = convertPenNumber(line.value);
+
+        view_.clearPlotNames();
+        if (plotsStarted_ < 0 || plotsStarted_ > kMaxPlotsPerProject ||
+            !dataFile_.setImportedProject(0, plotsStarted_, 0))
+            return kPenReadBadValue;
+        dataFile_.currentProject = 1;
+        dataFile_.currentPlot = 1;
+        dataFile_.currentPenetration = 1;
+        return kPenReadOk;
+    }
+
+    int readPlotLines() {
+        for (int p = 1; p <= plotsStarted_; ++p) {
+            const std::string number = " " + std::to_string(p);
+            KeywordLine line = readKeywordLine(lines_, kPenPlotNameKeyword + number);
+            if (line.result != kPenReadOk) return line.result;
+            const std::string name = fixedName(line.value);
+            view_.appendPlotName(name, p);
+
+            line = readKeywordLine(lines_, kPenPlotDateKeyword + number);
+            if (line.result != kPenReadOk) return line.result;
+            if (line.value.size() < kDateValueLength) return kPenReadBadValue;
+            std::string date;
+            for (std::size_t position : kDatePositions) date.push_back(line.value[position]);
+
+            dataFile_.currentPlot = p;
+            dataFile_.currentPlotRecord.plotName = name;
+            dataFile_.currentPlotRecord.plotDate = date;
+            dataFile_.writePlot();
+        }
+        return kPenReadOk;
+    }
+
+    int readCountsConeAndSpeed() {
+        KeywordLine line = readKeywordLine(lines_, kPenPensPerPlotKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        const int pensPerPlot = convertPenNumber(line.value);
+        line = readKeywordLine(lines_, kPenPenetrationCountKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        penetrationCount_ = convertPenNumber(line.value);
+        if (!countsAreSound(plotsStarted_, pensPerPlot, penetrationCount_) ||
+            !dataFile_.setImportedProject(penetrationCount_, plotsStarted_, pensPerPlot))
+            return kPenReadBadValue;
+
+        line = readKeywordLine(lines_, kPenConeKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        const std::optional<Cone> cone = parseCone(line.value);
+        if (!cone) return kPenReadBadValue;
+        ProjectHeader& header = dataFile_.currentHeader;
+        header.coneArea = cone->area;
+        header.coneAngle = cone->angle;
+        header.coneText = makeConeText(header.coneArea, header.coneAngle);
+
+        line = readKeywordLine(lines_, kPenSpeedKeyword);
+        if (line.result != kPenReadOk) return line.result;
+        header.penSpeed = convertPenNumber(line.value);
+        dataFile_.writeHeader();
+        return kPenReadOk;
+    }
+
+    int readPenetrations() {
+        if (progress_ != nullptr) progress_->resetProgress(std::max(penetrationCount_ - 1, 0));
+        for (int k = 1; k <= penetrationCount_; ++k) {
+            const int result = readPenetrationLine(k);
+            if (result != kPenReadOk) return result;
+            if (progress_ != nullptr) progress_->stepProgress(1);
+        }
+        return kPenReadOk;
+    }
+
+    int readPenetrationLine(int k) {
+        const std::optional<std::string> line = lines_.next();
+        if (!line) return kPenReadNoLine;
+        PenetrationRecord& record = dataFile_.currentPenetrationRecord;
+        std::optional<Field> field = nextField(*line, 0);
+        for (int d = 0; d < DEPTH_STEPS; ++d) {
+            // A line that ends before its moisture field would shift every later record.
+            if (!field) return kPenReadBadValue;
+            record.force[static_cast<std::size_t>(d)] = convertPenNumber(field->text);
+            field = nextField(*line, field->end);
+        }
+        if (!field) return kPenReadBadValue;
+        int moisture = convertPenNumber(field->text);
+        if (moisture < 0 || moisture > 255) return kPenReadBadValue;
+        if (moisture == kNoMoisture) moisture = 0;
+        record.moisture = {0, static_cast<std::uint8_t>(moisture)};
+
+        // The GPS text is the rest of the line after the TAB that ends the moisture field.
+        if (field->end >= line->size()) return kPenReadBadValue;
+        const std::string gpsText = line->substr(field->end + 1);
+        if (gpsText.empty()) return kPenReadBadValue;
+        const GpsPosition position =
+            version_ == PenVersion::v6 ? parseGpsV6(gpsText) : parseGpsV5(gpsText);
+        record.gps = gpsToBytes(position);
+
+        dataFile_.currentPenetration = k;
+        dataFile_.writePenetration();
+        return kPenReadOk;
+    }
+
+    LineReader lines_;
+    ProjectDataFile& dataFile_;
+    PenImportView& view_;
+    TransferProgress* progress_;
+    PenVersion version_ = PenVersion::v6;
+    int plotsStarted_ = 0;
+    int penetrationCount_ = 0;
+};
+
+// ---- Writing ---------------------------------------------------------------------------
+
+// A name or date as written: control characters (which would break the line structure) as
+// blanks.
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return text;
+}
+
+void appendLine(std::string& out, const std::string& keyword, const std::string& value) {
+    out += keyword;
+    out += kTab;
+    out += value;
+    out += kLineEnd;
+}
+
+}  // namespace
+
+int convertPenNumber(const std::string& field) {
+    std::size_t i = 0;
+    while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < field.size() && isDigit(field[i]); ++i)
+        value = std::min<std::int64_t>(value * 10 + (field[i] - '0'), std::int64_t{INT_MAX} + 1);
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
+                TransferProgress* progress) {
+    return PenReader(in, dataFile, view, progress).read();
+}
+
+std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNumber) {
+    dataFile.readHeader(project);
+    const ProjectHeader header = dataFile.currentHeader;
+    const ProjectDirectoryEntry counts = dataFile.currentProjectValues();
+    const int pensPerPlot = counts.pensPerPlot;
+    const int penetrationCount = counts.penetrationCount;
+    const int plotsStarted =
+        pensPerPlot > 0 ? (penetrationCount + pensPerPlot - 1) / pensPerPlot : 0;
+
+    std::string out;
+    out.reserve(512 + static_cast<std::size_t>(penetrationCount) * 420);
+    out += kPenVersion6Keyword;
+    out += kLineEnd;
+    appendLine(out, kPenSerialKeyword, std::to_string(serialNumber));
+    appendLine(out, kPenProjectNameKeyword, printable(fixedName(header.projectName)));
+    appendLine(out, kPenUserNameKeyword, printable(fixedName(header.userName)));
+    appendLine(out, kPenPlotCountKeyword, std::to_string(counts.plotCount));
+    appendLine(out, kPenPlotsStartedKeyword, std::to_string(plotsStarted));
+    for (int p = 1; p <= plotsStarted; ++p) {
+        dataFile.currentPlot = p;
+        dataFile.readPlot();
+        const PlotRecord& plot = dataFile.currentPlotRecord;
+        std::string date = printable(plot.plotDate);
+        date.resize(kPlotDateLength, ' ');
+        const std::string number = " " + std::to_string(p);
+        appendLine(out, kPenPlotNameKeyword + number, printable(fixedName(plot.plotName)));
+        appendLine(out, kPenPlotDateKeyword + number,
+                   date.substr(0, 2) + "-" + date.substr(2, 2) + "-" + date.substr(4, 2));
+    }
+    appendLine(out, kPenPensPerPlotKeyword, std::to_string(pensPerPlot));
+    appendLine(out, kPenPenetrationCountKeyword, std::to_string(penetrationCount));
+    appendLine(out, kPenConeKeyword, header.coneText);
+    appendLine(out, kPenSpeedKeyword, std::to_string(header.penSpeed));
+    for (int k = 1; k <= penetrationCount; ++k) {
+        dataFile.currentPenetration = k;
+        dataFile.readPenetration();
+        const PenetrationRecord& record = dataFile.currentPenetrationRecord;
+        for (int force : record.force) {
+            out += std::to_string(force);
+            out += kTab;
+        }
+        out += std::to_string(record.moisture[1]);
+        out += kTab;
+        out += formatGps(bytesToGps(record.gps), kGpsFileSeparator);
+        out += kLineEnd;
+    }
+    return out;
+}
+
+bool writePenFile(const std::string& path, ProjectDataFile& dataFile, int project,
+                  int serialNumber) {
+    return writeFileAtomically(path, makePenFileText(dataFile, project, serialNumber));
+}
+
+}  // namespace talmaro

@@ -1,0 +1,170 @@
+#include "link/LoggerLink.h"
+
+#include <algorithm>
+
+#include "common/DateKeeper.h"
+#include "common/SystemClock.h"
+
+namespace talmaro {
+
+namespace {
+constexpr double kPortTimeout = 10.0;
+// Longest sleep inside waitFrame, so the clock tick keeps running.
+constexpr double kWaitSlice = 0.05;
+}  // namespace
+
+bool LoggerLink::openWithSettings(int port) {
+    return ports_.open(port, &settings_);
+}
+
+void LoggerLink::resetLink(int port) {
+    transferAborted = false;
+    linkFailed = false;
+    startSeen = false;
+    headerRead = false;
+    badFrames = 0;
+    reopenPort(port);
+}
+
+void LoggerLink::reopenPort(int port) {
+    ports_.close(comPort_);
+    const bool known = port >= 1 && port <= kPortCount && portPresent[static_cast<size_t>(port - 1)];
+    if (known && !openWithSettings(port)) {
+        openWithSettings(comPort_);  // the previous port stays in use
+        return;
+    }
+    if (known) {
+        clock_.sleepSeconds(0.5);
+        ports_.setTimeout(port, kPortTimeout);
+    }
+    comPort_ = port;
+}
+
+bool LoggerLink::linkReady() {
+    if (!ports_.isOpen(comPort_)) {
+        if (openWithSettings(comPort_)) ports_.setTimeout(comPort_, kPortTimeout);
+    }
+    if (!ports_.isOpen(comPort_)) return false;
+    return (ports_.modemStatus(comPort_) & kModemCts) != 0;
+}
+
+bool LoggerLink::probePorts(int port) {
+    ports_.close(port);
+    bool found = false;
+    for (int n = 1; n <= kPortCount; ++n) {
+        portPresent[static_cast<size_t>(n - 1)] = false;
+        if (ports_.open(n, nullptr)) {
+            portPresent[static_cast<size_t>(n - 1)] = true;
+            found = true;
+            ports_.close(n);
+        }
+    }
+    if (port >= 1 && port <= kPortCount && portPresent[static_cast<size_t>(port - 1)])
+        openWithSettings(port);
+    return found;
+}
+
+void LoggerLink::closePort() { ports_.close(comPort_); }
+
+void LoggerLink::sendByte(int value) {
+    clock_.sleepSeconds(bytePacing);
+    const auto byte = static_cast<std::uint8_t>(value & 0xFF);
+    ports_.writeByte(comPort_, byte);
+    if (byteObserver) byteObserver(true, byte);
+    txSum = (txSum + byte) % 256;
+}
+
+int LoggerLink::readByte() {
+    const int value = ports_.readByte(comPort_);
+    if (value < 0) return 0;
+    if (byteObserver) byteObserver(false, static_cast<std::uint8_t>(value));
+    rxSum = (rxSum + value) % 256;
+    return value;
+}
+
+void LoggerLink::sendFrame(int command, int n) {
+    n = std::clamp(n, 0, kLinkBufferSize);
+    ports_.flushQueues(comPort_);
+    ports_.setTimeout(comPort_, kPortTimeout);
+    sendByte(kFrameStart);
+    txSum = 0;
+    sendByte(command);
+    sendByte(n / 256);
+    sendByte(n % 256);
+    for (int i = 0; i < n; ++i) sendByte(txData[static_cast<size_t>(i)]);
+    sendByte(txSum);
+}
+
+bool LoggerLink::pollFrame() {
+    if (!startSeen) {
+        while (!startSeen && ports_.bytesWaiting(comPort_) >= 2) {
+            if (readByte() == kFrameStart) {
+                startSeen = true;
+                headerRead = false;
+            }
+        }
+    }
+    if (startSeen && !headerRead && ports_.bytesWaiting(comPort_) >= 4) {
+        headerRead = true;
+        rxSum = 0;
+        rxCommand = readByte();
+        const int high = readByte();
+        const int low = readByte();
+        rxLength = high * 256 + low;
+    }
+    return startSeen && headerRead && ports_.bytesWaiting(comPort_) >= rxLength + 1;
+}
+
+void LoggerLink::takeFrame() {
+    startSeen = false;
+    for (int i = 0; i < rxLength; ++i) {
+        const int value = readByte();
+        if (i < kLinkBufferSize) rxData[static_cast<size_t>(i)] = value;
+    }
+    const int expected = rxSum;
+    const int checksum = readByte();
+    if (checksum == expected) {
+        frameValid = true;
+        badFrames = 0;
+    } else {
+        frameValid = false;
+        ++badFrames;
+        if (badFrames < 5)
+            sendRetryRequest();
+        else
+            linkFailed = true;
+    }
+}
+
+bool LoggerLink::waitFrame(double seconds) {
+    const double deadline = clock_.seconds() + seconds;
+    double now = clock_.seconds();
+    while (now < deadline) {
+        if (pollFrame()) {
+            takeFrame();
+            return true;
+        }
+        // Sleep until more bytes arrive (or a short slice passes, for the clock tick).
+        ports_.waitForMoreData(comPort_, ports_.bytesWaiting(comPort_),
+                               std::min(kWaitSlice, deadline - now));
+        date_.clockTick();
+        now = clock_.seconds();
+    }
+    // One last look: the frame may have completed during the final slice.
+    if (pollFrame()) {
+        takeFrame();
+        return true;
+    }
+    return false;
+}
+
+bool LoggerLink::presenceReply() {
+    return waitFrame(0.05) && frameValid && rxCommand == command::PRESENCE_REPLY;
+}
+
+void LoggerLink::sendErase(int code) {
+    txData[0] = code;
+    sendFrame(command::ERASE, 1);
+}
+
+}  // namespace talmaro

@@ -1,0 +1,95 @@
+#include "ui/serial/QtSerialPorts.h"
+
+namespace talmaro::ui {
+
+QSerialPort* QtSerialPorts::find(int port) const {
+    const auto it = open_.find(port);
+    return it == open_.end() ? nullptr : it->second.get();
+}
+
+bool QtSerialPorts::open(int port, const LineSettings* settings) {
+    close(port);
+    const std::string device = table_.device(port);
+    if (device.empty()) return false;
+    auto serial = std::make_unique<QSerialPort>();
+    serial->setPortName(QString::fromStdString(device));
+    if (settings) {
+        serial->setBaudRate(settings->baudRate);
+        serial->setDataBits(static_cast<QSerialPort::DataBits>(settings->dataBits));
+        serial->setParity(settings->parity == 'E'   ? QSerialPort::EvenParity
+                          : settings->parity == 'O' ? QSerialPort::OddParity
+                                                    : QSerialPort::NoParity);
+        serial->setStopBits(settings->stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+        serial->setFlowControl(QSerialPort::NoFlowControl);
+        serial->setReadBufferSize(settings->receiveQueueSize);
+    }
+    if (!serial->open(QIODevice::ReadWrite)) return false;
+    open_[port] = std::move(serial);
+    return true;
+}
+
+void QtSerialPorts::close(int port) {
+    const auto it = open_.find(port);
+    if (it == open_.end()) return;
+    it->second->close();
+    open_.erase(it);
+}
+
+bool QtSerialPorts::isOpen(int port) const { return find(port) != nullptr; }
+
+int QtSerialPorts::bytesWaiting(int port) {
+    QSerialPort* serial = find(port);
+    if (!serial) return 0;
+    serial->waitForReadyRead(0);  // take in what the system holds, without waiting
+    return static_cast<int>(serial->bytesAvailable());
+}
+
+int QtSerialPorts::readByte(int port) {
+    QSerialPort* serial = find(port);
+    char byte = 0;
+    if (!serial || serial->bytesAvailable() < 1 || serial->read(&byte, 1) != 1) return -1;
+    return static_cast<unsigned char>(byte);
+}
+
+bool QtSerialPorts::writeByte(int port, std::uint8_t value) {
+    QSerialPort* serial = find(port);
+    if (!serial) return false;
+    const char byte = static_cast<char>(value);
+    if (serial->write(&byte, 1) != 1) return false;
+    const auto it = writeTimeoutMs_.find(port);
+    return serial->waitForBytesWritten(it == writeTimeoutMs_.end() ? 10000 : it->second);
+}
+
+void QtSerialPorts::flushQueues(int port) {
+    if (QSerialPort* serial = find(port)) {
+        serial->waitForReadyRead(0);
+        serial->clear(QSerialPort::AllDirections);
+        serial->readAll();
+    }
+}
+
+void QtSerialPorts::setTimeout(int port, double seconds) {
+    writeTimeoutMs_[port] = static_cast<int>(seconds * 1000.0);
+}
+
+int QtSerialPorts::modemStatus(int port) {
+    QSerialPort* serial = find(port);
+    if (!serial) return 0;
+    serial->clearError();
+    const QSerialPort::PinoutSignals signalsNow = serial->pinoutSignals();
+    // A device without modem lines (a pseudo-terminal) counts as line on.
+    if (serial->error() != QSerialPort::NoError) {
+        serial->clearError();
+        return kModemCts;
+    }
+    return (signalsNow & QSerialPort::ClearToSendSignal) ? kModemCts : 0;
+}
+
+void QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
+    QSerialPort* serial = find(port);
+    if (!serial || seconds <= 0) return;
+    if (serial->bytesAvailable() > waitingNow) return;
+    serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5));
+}
+
+}  // namespace talmaro::ui

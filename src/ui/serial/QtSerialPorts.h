@@ -1,0 +1,35 @@
+#pragma once
+// The serial ports of this machine through QSerialPort, numbered by the port table.
+#include <QSerialPort>
+#include <map>
+#include <memory>
+
+#include "link/PortTable.h"
+#include "link/SerialPorts.h"
+
+namespace talmaro::ui {
+
+class QtSerialPorts : public SerialPorts {
+public:
+    explicit QtSerialPorts(PortTable table) : table_(std::move(table)) {}
+    PortTable& table() { return table_; }
+
+    bool open(int port, const LineSettings* settings) override;
+    void close(int port) override;
+    bool isOpen(int port) const override;
+    int bytesWaiting(int port) override;
+    int readByte(int port) override;
+    bool writeByte(int port, std::uint8_t value) override;
+    void flushQueues(int port) override;
+    void setTimeout(int port, double seconds) override;
+    int modemStatus(int port) override;
+    void waitForMoreData(int port, int waitingNow, double seconds) override;
+
+private:
+    QSerialPort* find(int port) const;
+    PortTable table_;
+    std::map<int, std::unique_ptr<QSerialPort>> open_;
+    std::map<int, int> writeTimeoutMs_;
+};
+
+}  // namespace talmaro::ui

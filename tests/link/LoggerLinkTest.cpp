@@ -1,0 +1,158 @@
+// The frames on the line, the receive state machine and the port management of the link.
+#include <gtest/gtest.h>
+
+#include "common/DateKeeper.h"
+#include "link/LoggerLink.h"
+#include "support/FakeClock.h"
+#include "support/FakeSerialPorts.h"
+
+namespace talmaro::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class LoggerLinkTest : public ::testing::Test {
+protected:
+    LoggerLinkTest() : date(clock), link(ports, clock, date, comPort) {
+        ports.clock = &clock;
+        ports.port(1).present = true;
+        link.resetLink(1);
+        EXPECT_TRUE(link.linkReady());
+    }
+    Bytes sent() { return ports.port(1).written; }
+    void clearSent() { ports.port(1).written.clear(); }
+
+    FakeClock clock;
+    FakeSerialPorts ports;
+    DateKeeper date;
+    int comPort = 1;
+    LoggerLink link;
+};
+
+TEST_F(LoggerLinkTest, RequestFramesAreByteExactAndPaced) {
+    struct Case {
+        int command;
+        Bytes data;
+        Bytes frame;
+    };
+    const Case cases[] = {
+        {0x49, {0x00, 0x01}, {0x01, 0x49, 0x00, 0x02, 0x00, 0x01, 0x4C}},
+        {0x47, {0x00, 0x03, 0x01, 0x02}, {0x01, 0x47, 0x00, 0x04, 0x00, 0x03, 0x01, 0x02, 0x51}},
+        {0x51, {}, {0x01, 0x51, 0x00, 0x00, 0x51}},
+        {0x15, {}, {0x01, 0x15, 0x00, 0x00, 0x15}},
+    };
+    for (const Case& c : cases) {
+        clearSent();
+        for (size_t i = 0; i < c.data.size(); ++i) link.txData[i] = c.data[i];
+        const double before = clock.running;
+        link.sendFrame(c.command, static_cast<int>(c.data.size()));
+        EXPECT_EQ(sent(), c.frame);
+        EXPECT_EQ(encodeFrame(c.command, c.data), c.frame);
+        EXPECT_NEAR(clock.running - before, 0.002 * c.frame.size(), 1e-9);
+    }
+}
+
+TEST_F(LoggerLinkTest, AFrameWithoutDataIsReportedOnceItsChecksumWaits) {
+    ports.deliver(1, {0x01, 0x71, 0x00});
+    EXPECT_FALSE(link.pollFrame());   // three bytes: the header is not read yet
+    ports.deliver(1, {0x00, 0x71});
+    EXPECT_TRUE(link.pollFrame());    // header read, the checksum byte waits
+    link.takeFrame();
+    EXPECT_TRUE(link.frameValid);
+    EXPECT_EQ(link.rxCommand, 0x71);
+    EXPECT_EQ(link.rxLength, 0);
+}
+
+TEST_F(LoggerLinkTest, NoiseIsDroppedAndALoneStartByteWaitsForAnother) {
+    ports.deliver(1, {0x55, 0x13, 0x01});
+    EXPECT_FALSE(link.pollFrame());
+    EXPECT_EQ(ports.port(1).receive.size(), 1u);  // the 0x01 is left in the queue
+    EXPECT_FALSE(link.startSeen);
+    ports.deliver(1, {0x53, 0x00, 0x01, 0x07, 0x5B});
+    ASSERT_TRUE(link.waitFrame(1.0));
+    EXPECT_TRUE(link.frameValid);
+    EXPECT_EQ(link.rxCommand, 0x53);
+    EXPECT_EQ(link.rxData[0], 7);
+}
+
+TEST_F(LoggerLinkTest, FiveDamagedFramesInARowFailTheLink) {
+    const Bytes damaged = {0x01, 0x53, 0x00, 0x01, 0x07, 0x00};
+    for (int i = 1; i <= 5; ++i) {
+        clearSent();
+        ports.deliver(1, damaged);
+        ASSERT_TRUE(link.waitFrame(1.0));
+        EXPECT_FALSE(link.frameValid);
+        EXPECT_EQ(link.badFrames, i);
+        EXPECT_EQ(sent(), i < 5 ? encodeFrame(0x15, {}) : Bytes{}) << i;
+    }
+    EXPECT_TRUE(link.linkFailed);
+}
+
+TEST_F(LoggerLinkTest, AGoodFrameRestartsTheCountOfDamagedOnes) {
+    // Each retry request discards the receive queue, so the frames arrive one by one.
+    for (const Bytes& frame : {Bytes{0x01, 0x53, 0x00, 0x01, 0x07, 0x00}, encodeFrame(0x53, {7}),
+                               Bytes{0x01, 0x53, 0x00, 0x01, 0x07, 0x00}}) {
+        ports.deliver(1, frame);
+        ASSERT_TRUE(link.waitFrame(1.0));
+    }
+    EXPECT_EQ(link.badFrames, 1);
+    EXPECT_FALSE(link.linkFailed);
+}
+
+TEST_F(LoggerLinkTest, AFrameWhoseHeaderCameBeforeTheDeadlineIsCompletedLater) {
+    ports.deliver(1, {0x01, 0x73, 0x00, 0x02});
+    ports.deliver(1, {0x05});
+    const double before = clock.running;
+    EXPECT_FALSE(link.waitFrame(5.0));
+    EXPECT_NEAR(clock.running - before, 5.0, 1e-6);
+    EXPECT_TRUE(link.headerRead);
+    link.sendFrame(0x73, 0);  // discards the waiting byte, keeps the receive state
+    ports.deliver(1, {0x05, 0x06, 0x73 + 0x02 + 0x05 + 0x06});
+    ASSERT_TRUE(link.waitFrame(1.0));
+    EXPECT_TRUE(link.frameValid);
+    EXPECT_EQ(link.rxData[1], 6);
+}
+
+TEST_F(LoggerLinkTest, AReplyIsTakenAsSoonAsItIsComplete) {
+    int polls = 0;
+    ports.whileWaiting = [&](int n) {
+        if (++polls == 3) ports.deliver(n, encodeFrame(0x71, {}));
+    };
+    const double before = clock.running;
+    ASSERT_TRUE(link.waitFrame(10.0));
+    EXPECT_LT(clock.running - before, 0.2);
+}
+
+TEST_F(LoggerLinkTest, APortTheProbeDidNotFindIsRecordedWithoutOpening) {
+    link.reopenPort(7);
+    EXPECT_EQ(comPort, 7);
+    EXPECT_FALSE(ports.isOpen(7));
+    ports.port(7).present = true;
+    EXPECT_TRUE(link.linkReady());  // the next check opens it
+    EXPECT_TRUE(ports.isOpen(7));
+    EXPECT_TRUE(ports.port(7).openedWithSettings);
+}
+
+TEST_F(LoggerLinkTest, ASwitchThatFailsKeepsThePreviousPort) {
+    ports.port(3).present = true;
+    ASSERT_TRUE(link.probePorts(1));
+    EXPECT_TRUE(link.portPresent[0]);
+    EXPECT_TRUE(link.portPresent[2]);
+    EXPECT_FALSE(link.portPresent[1]);
+    ports.port(3).present = false;  // unplugged after the probe
+    link.reopenPort(3);
+    EXPECT_EQ(comPort, 1);
+    EXPECT_TRUE(ports.isOpen(1));
+}
+
+TEST_F(LoggerLinkTest, CtsOffMeansNotReadyButThePortStaysOpen) {
+    ports.port(1).modem = 0;
+    EXPECT_FALSE(link.linkReady());
+    EXPECT_TRUE(ports.isOpen(1));
+    ports.port(2).present = false;
+    link.reopenPort(2);
+    EXPECT_FALSE(link.linkReady());  // a port that cannot be opened reads as not connected
+}
+
+}  // namespace
+}  // namespace talmaro::test

@@ -1,0 +1,82 @@
+#pragma once
+// Serial ports in memory. A port is present when a test says so; what the program writes is
+// recorded, and a test (or a device callback) puts bytes into the receive queue.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "link/SerialPorts.h"
+#include "support/FakeClock.h"
+
+namespace talmaro::test {
+
+class FakeSerialPorts : public SerialPorts {
+public:
+    struct Port {
+        bool present = false;
+        bool open = false;
+        bool openedWithSettings = false;
+        int modem = kModemCts;
+        std::deque<std::uint8_t> receive;
+        std::vector<std::uint8_t> written;
+        int flushes = 0;
+    };
+    std::map<int, Port> ports;
+    // Called after every byte written to a port, e.g. to answer a complete frame.
+    std::function<void(int port, std::uint8_t value)> device;
+    // Time passes while the link waits for data; a test may deliver bytes meanwhile.
+    FakeClock* clock = nullptr;
+    std::function<void(int port)> whileWaiting;
+
+    Port& port(int n) { return ports[n]; }
+    void deliver(int n, const std::vector<std::uint8_t>& bytes) {
+        for (std::uint8_t b : bytes) ports[n].receive.push_back(b);
+    }
+
+    bool open(int n, const LineSettings* settings) override {
+        Port& p = ports[n];
+        if (!p.present) return false;
+        p.open = true;
+        p.openedWithSettings = settings != nullptr;
+        return true;
+    }
+    void close(int n) override {
+        auto it = ports.find(n);
+        if (it != ports.end()) it->second.open = false;
+    }
+    bool isOpen(int n) const override {
+        auto it = ports.find(n);
+        return it != ports.end() && it->second.open;
+    }
+    int bytesWaiting(int n) override {
+        return isOpen(n) ? static_cast<int>(ports[n].receive.size()) : 0;
+    }
+    int readByte(int n) override {
+        Port& p = ports[n];
+        if (!p.open || p.receive.empty()) return -1;
+        const int value = p.receive.front();
+        p.receive.pop_front();
+        return value;
+    }
+    bool writeByte(int n, std::uint8_t value) override {
+        Port& p = ports[n];
+        if (!p.open) return false;
+        p.written.push_back(value);
+        if (device) device(n, value);
+        return true;
+    }
+    void flushQueues(int n) override {
+        ports[n].receive.clear();
+        ++ports[n].flushes;
+    }
+    void setTimeout(int, double) override {}
+    int modemStatus(int n) override { return isOpen(n) ? ports[n].modem : 0; }
+    void waitForMoreData(int n, int, double seconds) override {
+        if (clock) clock->sleepSeconds(seconds);
+        if (whileWaiting) whileWaiting(n);
+    }
+};
+
+}  // namespace talmaro::test
