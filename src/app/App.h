@@ -12,11 +12,13 @@
 #include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
+#include "data/PenFileCommands.h"
 #include "data/ProjectDataFile.h"
 #include "link/LoggerLink.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
 #include "view/PlotDisplay.h"
+#include "view/PlotScreensView.h"
 
 namespace talmaro {
 
@@ -83,6 +85,12 @@ public:
     // The plot on screen (the display state lives in `display`).
     void redrawPlot();
     void setForceAxis();
+    // Load file: import a .pen file and show its first plot.
+    void loadFile();
+    // Measurement data is loaded and a plot is shown.
+    bool plotOnScreen() const;
+    void showInfoScreen();
+    void showListScreen();
     // Offers to save downloaded data that was never saved.
     void askSaveFirst();
 
@@ -101,6 +109,7 @@ public:
     int presenceCountdown = 0;
     bool gridShown = false;
     bool dataSaved = true;
+    int loggerSerialNumber = 0;  // serial number last read from the logger in this run
     double splashSeconds = 3.0;  // how long the splash waits at most
 
     Interaction& person;
@@ -117,6 +126,9 @@ public:
     ProjectDataFile dataFile;
     Plan plan;
     LoggerLink link;
+    PenFileCommands penFiles;
+    // The plot info and list screens; set by the program that shows them.
+    PlotScreensView* plotScreens = nullptr;
     std::vector<int> defaultsHeader;
     std::vector<int> planHeader;
 

@@ -57,7 +57,9 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       date(clockIn),
       display(screen, texts, personIn, dataFile, preferences),
       dataFile(paths.projectDataFilePath),
-      link(ports, clockIn, date, preferences.comPort) {}
+      link(ports, clockIn, date, preferences.comPort),
+      penFiles(PenFileContext{dataFile, texts, personIn, display, paths.resultsDir, dataSaved,
+                              loggerSerialNumber}) {}
 
 void App::createDataFolders() {
     std::error_code ignored;  // a folder that exists or cannot be made is not reported

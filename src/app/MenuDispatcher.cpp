@@ -32,6 +32,21 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
     }
 
     switch (item) {
+        case menu::LOAD:
+            loadFile();
+            break;
+        case menu::PREVPLOT:
+            display.previousPlot();
+            break;
+        case menu::NEXTPLOT:
+            display.nextPlot();
+            break;
+        case menu::SCRLIST:
+            if (plotOnScreen()) showListScreen();
+            break;
+        case menu::PLOTINFO:
+            showInfoScreen();
+            break;
         case menu::CLOSE:
             askSaveFirst();
             display.resetDisplay();
@@ -92,8 +107,7 @@ std::string App::aboutText() const {
 }
 
 void App::askSaveFirst() {
-    // Downloaded data that was never saved is offered for saving before it is replaced.
-    if (dataSaved) return;
+    penFiles.askSaveFirst();
 }
 
 }  // namespace talmaro

@@ -1,14 +1,31 @@
 // The plot on screen, as the menus and the window reach it.
 #include "app/App.h"
+#include "view/PlotScreens.h"
 
 namespace talmaro {
 
 void App::redrawPlot() {
-    // Curves are drawn from the plot on screen; nothing is loaded before a file is opened.
+    if (display.plotShown) display.redrawPlot();
 }
 
 void App::setForceAxis() {
-    display.setForceAxis(dataFile.currentHeader.coneArea);
+    display.setForceAxis();
+}
+
+void App::loadFile() {
+    if (penFiles.loadPenFile() == 1) display.showLoadedProject();
+}
+
+bool App::plotOnScreen() const {
+    return dataFile.dataProjectCount() != 0 && display.plotShown;
+}
+
+void App::showInfoScreen() {
+    if (plotScreens) showPlotInfo(*plotScreens, dataFile, texts);
+}
+
+void App::showListScreen() {
+    if (plotScreens && plotOnScreen()) showPlotList(*plotScreens, person, dataFile, display, texts);
 }
 
 }  // namespace talmaro

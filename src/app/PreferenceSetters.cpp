@@ -45,7 +45,7 @@ void App::setLineStyle(std::optional<int> code) {
                             true);
     if (display.plotShown) {
         display.clearGraph();
-        redrawPlot();
+        display.redrawPlot();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
 #include "ui/TextConvert.h"
@@ -42,8 +43,16 @@ bool DesktopApp::start() {
         app_->pingTimerTick();
         pass(std::nullopt);
     });
+    // The cursor readout is polled 20 times a second; it rewrites the legend only when the
+    // cursor moved.
+    cursorTimer_.setInterval(50);
+    connect(&cursorTimer_, &QTimer::timeout, this, [this] {
+        if (!app_->display.plotShown) return;
+        windowCallback([this] { app_->display.cursorTick(); });
+    });
     menuTimer_.start();
     pingTimer_.start();
+    cursorTimer_.start();
     // The first pass runs both periodic jobs at once.
     pass(std::nullopt);
     return !finished_;
@@ -60,10 +69,17 @@ void DesktopApp::afterPass() {
     if (app_->running()) return;
     menuTimer_.stop();
     pingTimer_.stop();
+    cursorTimer_.stop();
     app_->shutDown();
     finished_ = true;
     if (window_) window_->hide();
     emit quitRequested();
+}
+
+void DesktopApp::windowCallback(const std::function<void()>& action) {
+    if (finished_) return;
+    action();
+    if (window_) window_->sync();
 }
 
 void DesktopApp::showSplash(const std::string& releaseText) {
@@ -75,7 +91,29 @@ void DesktopApp::showSplash(const std::string& releaseText) {
 bool DesktopApp::loadMainWindow() {
     window_ = std::make_unique<MainWindow>(app_->screen);
     person_.setParent(window_.get());
+    plotScreens_.setParent(window_.get());
+    app_->plotScreens = &plotScreens_;
     MainWindow* w = window_.get();
+    w->graph()->attachCursor(app_->screen.graph);
+    PlotDisplay& display = app_->display;
+    connect(w, &MainWindow::nextPlotPressed, this, [this, &display] {
+        windowCallback([&display] { display.nextPlot(); });
+    });
+    connect(w, &MainWindow::previousPlotPressed, this, [this, &display] {
+        windowCallback([&display] { display.previousPlot(); });
+    });
+    connect(w, &MainWindow::averageToggled, this, [this, &display] {
+        windowCallback([&display] { display.toggleAverage(); });
+    });
+    connect(w, &MainWindow::legendToggled, this, [this, &display](int slot) {
+        windowCallback([&display, slot] { display.toggleSlot(slot); });
+    });
+    connect(w, &MainWindow::plotChosen, this, [this, &display](int plot) {
+        windowCallback([&display, plot] { display.choosePlot(plot); });
+    });
+    connect(w->graph(), &GraphWidget::cursorMoved, this, [this, &display](double) {
+        if (display.plotShown) windowCallback([&display] { display.cursorTick(); });
+    });
     connect(w, &MainWindow::menuCommitted, this, [this](int item) {
         pass(UserEvent{menu::HEADER, item});
     });
@@ -84,10 +122,7 @@ bool DesktopApp::loadMainWindow() {
         pass(std::nullopt);
     });
     connect(w, &MainWindow::geometryChanged, this, [this] {
-        if (app_->display.plotShown) {
-            app_->redrawPlot();
-            if (window_) window_->sync();
-        }
+        if (app_->display.plotShown) windowCallback([this] { app_->redrawPlot(); });
     });
     return true;
 }

@@ -4,11 +4,13 @@
 // program sleeps in the event loop instead of spinning.
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/App.h"
 #include "common/SystemClock.h"
 #include "ui/QtInteraction.h"
+#include "ui/QtPlotScreens.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -42,14 +44,18 @@ signals:
 
 private:
     void afterPass();
+    // A button, toggle or ring of the main window: its own callback, then the window follows.
+    void windowCallback(const std::function<void()>& action);
 
     QtInteraction person_;
     QtSerialPorts ports_;
+    QtPlotScreens plotScreens_;
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;
+    QTimer cursorTimer_;
     bool finished_ = false;
 };
 

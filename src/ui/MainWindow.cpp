@@ -75,7 +75,11 @@ MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
     connect(next_, &QPushButton::clicked, this, [this] { if (!syncing_) emit nextPlotPressed(); });
     connect(previous_, &QPushButton::clicked, this,
             [this] { if (!syncing_) emit previousPlotPressed(); });
-    connect(average_, &QPushButton::clicked, this, [this] { if (!syncing_) emit averageToggled(); });
+    connect(average_, &QPushButton::clicked, this, [this] {
+        if (syncing_) return;
+        syncedScreenRevision_ = -1;  // the button shows the program's state, not its own
+        emit averageToggled();
+    });
     connect(plotRing_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         if (!syncing_) emit plotChosen(plotRing_->itemData(index).toInt());
     });
@@ -193,7 +197,9 @@ QWidget* MainWindow::buildLegend() {
         toggle->setObjectName(QString("PRESSURE_ENABLE%1").arg(i));
         toggle->setFont(fixed);
         connect(toggle, &QCheckBox::clicked, this, [this, i] {
-            if (!syncing_) emit legendToggled(i);
+            if (syncing_) return;
+            syncedScreenRevision_ = -1;  // a refused switch-off must show the toggle on again
+            emit legendToggled(i);
         });
         swatches_[static_cast<size_t>(i)] = swatch;
         toggles_[static_cast<size_t>(i)] = toggle;

@@ -15,7 +15,12 @@ std::string CommandLine::option(const std::string& name, const std::string& fall
 }
 
 const std::vector<Verb>& verbs() {
-    static const std::vector<Verb> table = {};
+    static const std::vector<Verb> table = {
+        {"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", runConvert},
+        {"info", "IN.pen [--plot N]", "print the plot info screen of plot N", runInfo},
+        {"list", "IN.pen [--plot N] [--average] [--off K,K...]",
+         "print the screen list of plot N (values per cm of depth)", runList},
+    };
     return table;
 }
 

@@ -20,6 +20,10 @@ struct Verb {
     int (*run)(const CommandLine& command);
 };
 
+int runConvert(const CommandLine& command);
+int runInfo(const CommandLine& command);
+int runList(const CommandLine& command);
+
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();
 

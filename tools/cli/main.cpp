@@ -24,8 +24,7 @@ void printUsage(std::FILE* out) {
                  "Usage: talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]\n"
                  "       talmaro-cli --version | --help\n\nVerbs:\n");
     for (const auto& verb : verbs())
-        std::fprintf(out, "  %-10s %-28s %s\n", verb.name, verb.usage, verb.summary);
-    if (verbs().empty()) std::fprintf(out, "  (none yet)\n");
+        std::fprintf(out, "  %-8s %s\n           %s\n", verb.name, verb.usage, verb.summary);
 }
 
 }  // namespace
@@ -47,7 +46,9 @@ int main(int argc, char** argv) {
     command.verb = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--", 0) == 0) {
+        if (arg == "--average") {
+            command.options.emplace_back(arg, "");
+        } else if (arg.rfind("--", 0) == 0) {
             std::string value;
             if (takesValue(arg)) {
                 if (i + 1 >= argc) {

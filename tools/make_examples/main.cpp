@@ -273,15 +273,15 @@ std::vector<ExampleProject> exampleProjects() {
     // ploughed every year; the headland and a tramline carry the traffic.
     ExampleProject flevo;
     flevo.fileName = "flevoland-2024.pen";
-    flevo.projectName = "FLEVO 24";
+    flevo.projectName = "FLEVO-24";
     flevo.userName = "FIELDLAB";
     flevo.serialNumber = 1187;
     flevo.plotCount = 6;
     flevo.pensPerPlot = 20;
     flevo.site = FieldSite{52.5310, 5.5575, 24.0, 4.0};
     flevo.plots = {
-        {"WHEAT A", "140324", 27.0, 1.8, 0.8, 1.2, 29.0, 20},
-        {"WHEAT B", "140324", 29.0, 2.0, 0.9, 1.2, 28.0, 20},
+        {"WHEAT-A", "140324", 27.0, 1.8, 0.8, 1.2, 29.0, 20},
+        {"WHEAT-B", "140324", 29.0, 2.0, 0.9, 1.2, 28.0, 20},
         {"TRAMLINE", "140324", 26.0, 2.7, 1.1, 1.3, 30.0, 20},
         {"HEADLAND", "150324", 31.0, 2.9, 1.2, 1.4, 27.0, 13},
     };
@@ -298,9 +298,9 @@ std::vector<ExampleProject> exampleProjects() {
     broadbalk.pensPerPlot = 10;
     broadbalk.site = FieldSite{51.8093, -0.3726, 18.0, 5.0, 0.04};
     broadbalk.plots = {
-        {"SECT 1", "021023", 25.0, 1.6, 0.7, 1.1, 24.0, 10},
-        {"SECT 6", "021023", 27.0, 2.1, 0.8, 1.2, 22.0, 10},
-        {"SECT 9", "031023", 33.0, 2.4, 0.9, 1.3, 19.0, 10},
+        {"SECT-1", "021023", 25.0, 1.6, 0.7, 1.1, 24.0, 10},
+        {"SECT-6", "021023", 27.0, 2.1, 0.8, 1.2, 22.0, 10},
+        {"SECT-9", "031023", 33.0, 2.4, 0.9, 1.3, 19.0, 10},
     };
     projects.push_back(broadbalk);
 
@@ -326,7 +326,7 @@ std::vector<ExampleProject> exampleProjects() {
     ExampleProject foulum;
     foulum.fileName = "foulum-v5.pen";
     foulum.version = 5;
-    foulum.projectName = "FOULUM 1";
+    foulum.projectName = "FOULUM-1";
     foulum.userName = "TECHNICN";
     foulum.plotCount = 2;
     foulum.pensPerPlot = 15;

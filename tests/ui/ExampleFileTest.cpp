@@ -1,0 +1,99 @@
+// A delivered example file opened in the desktop program, as a newcomer would: the plot ring,
+// stepping through plots, the average, and the screens. With TALMARO_SCREENSHOTS=dir it also
+// saves the pictures shown in the README.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "common/SystemClock.h"
+#include "data/PenFile.h"
+#include "ui/DesktopApp.h"
+#include "ui/ListScreen.h"
+#include "ui/MainWindow.h"
+#include "ui/TextConvert.h"
+#include "view/PlotScreens.h"
+
+namespace talmaro::ui {
+namespace {
+
+class ExampleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
+                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
+        desktop->app().splashSeconds = 0;
+        ASSERT_TRUE(desktop->start());
+        desktop->window()->resize(1180, 780);
+    }
+
+    // What Load file does once the file is chosen: import it and show its first plot.
+    void load(const std::string& name) {
+        App& app = desktop->app();
+        std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/" + name, std::ios::binary);
+        ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
+        app.display.resetDisplay();
+        ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
+        app.dataFile.close();
+        app.dataFile.directory().setDataProjectCount(1);
+        app.display.showLoadedProject();
+        pass();
+    }
+    void pass() {
+        desktop->app().menuTimerTick();
+        desktop->pass(std::nullopt);
+        desktop->app().display.cursorTick();
+        desktop->window()->sync();
+        QApplication::processEvents();
+    }
+    void shoot(QWidget& widget, const char* name) {
+        if (const char* dir = std::getenv("TALMARO_SCREENSHOTS"))
+            widget.grab().save(QString(dir) + "/" + name);
+    }
+
+    QTemporaryDir home;
+    RealClock clock;
+    std::unique_ptr<DesktopApp> desktop;
+};
+
+TEST_F(ExampleFileTest, AnExampleShowsItsPlotsAndCanBeSteppedThrough) {
+    load("broadbalk-2023.pen");
+    App& app = desktop->app();
+    MainWindow* window = desktop->window();
+    auto* ring = window->findChild<QComboBox*>("MAIN_PLOTNAME");
+    ASSERT_EQ(ring->count(), 3);
+    EXPECT_EQ(ring->currentText().toStdString(), "SECT-1  ");
+    EXPECT_EQ(app.screen.graph.curves.size(), 10u);
+    EXPECT_TRUE(window->menuAction(menu::RESULTS)->isEnabled());
+    EXPECT_FALSE(window->menuAction(menu::PREVPLOT)->isEnabled());
+    app.screen.graph.cursorDepth = 30;
+    pass();
+    shoot(*window, "example-plot.png");
+
+    window->menuAction(menu::NEXTPLOT)->trigger();
+    pass();
+    EXPECT_EQ(ring->currentText().toStdString(), "SECT-6  ");
+    EXPECT_TRUE(window->menuAction(menu::PREVPLOT)->isEnabled());
+
+    app.display.setAverage(true);
+    pass();
+    EXPECT_EQ(app.screen.graph.curves.size(), 1u);
+    EXPECT_FALSE(app.screen.graph.lines.empty());
+    shoot(*window, "example-average.png");
+
+    const PlotListLines lines = plotListLines(app.dataFile, app.display.penEnabled, false, app.texts);
+    ASSERT_EQ(lines.rows.size(), 81u);
+    QStringList rows;
+    for (const std::string& row : lines.rows) rows << toQt(row);
+    ListScreen list(toQt(lines.title), toQt(lines.header),
+                    {toQt(lines.info1), toQt(lines.info2), toQt(lines.info3), toQt(lines.info4)}, rows,
+                    window);
+    list.resize(1100, 620);
+    shoot(list, "example-list.png");
+}
+
+}  // namespace
+}  // namespace talmaro::ui

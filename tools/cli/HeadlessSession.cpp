@@ -1,0 +1,156 @@
+#include "HeadlessSession.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/LanguageFile.h"
+#include "common/FixedText.h"
+#include "data/PenFile.h"
+#include "data/PenImportView.h"
+
+namespace talmaro::cli {
+
+namespace {
+
+// No serial ports at all: verbs that do not talk to the logger.
+class NoSerialPorts : public SerialPorts {
+public:
+    bool open(int, const LineSettings*) override { return false; }
+    void close(int) override {}
+    bool isOpen(int) const override { return false; }
+    int bytesWaiting(int) override { return 0; }
+    int readByte(int) override { return -1; }
+    bool writeByte(int, std::uint8_t) override { return false; }
+    void flushQueues(int) override {}
+    void setTimeout(int, double) override {}
+    int modemStatus(int) override { return 0; }
+    void waitForMoreData(int, int, double) override {}
+};
+
+std::string deliveredFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const fs::path& candidate : {self.parent_path(), self.parent_path() / "../share/talmaro"})
+            if (fs::exists(candidate / "lang" / "en.txt", error)) return candidate.string();
+    }
+    return TALMARO_SOURCE_DIR;
+}
+
+std::optional<int> languageIndex(const std::string& code) {
+    for (size_t i = 0; i < LANGUAGE_CODES.size(); ++i)
+        if (code == LANGUAGE_CODES[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession() : noPorts_(std::make_unique<NoSerialPorts>()) {}
+
+HeadlessSession::~HeadlessSession() {
+    app_.reset();
+    if (!privateDataFile_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(privateDataFile_, ignored);
+    }
+}
+
+bool HeadlessSession::prepare(const CommandLine& command) {
+    AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+    privateDataFile_ = paths.tempDir + "/PROJDATA-cli-" + std::to_string(::getpid()) + ".TMP";
+    paths.projectDataFilePath = privateDataFile_;
+    std::optional<int> language;
+    if (command.hasOption("--lang")) {
+        language = languageIndex(command.option("--lang"));
+        if (!language) {
+            std::fprintf(stderr, "Unknown language: %s (use en, de, nl, fr or es)\n",
+                         command.option("--lang").c_str());
+            return false;
+        }
+    }
+    app_ = std::make_unique<App>(person_, *this, clock_, ports ? *ports : *noPorts_, paths,
+                                 deliveredFolder());
+    if (!app_->prepareHeadless(language)) {
+        person_.message("Error in file system, programm aborted, please call your local dealer! (1)\n");
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessSession::importPenFile(const std::string& path) {
+    App& a = *app_;
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path)) {
+        person_.message(a.texts[111]);
+        return false;
+    }
+    if (!a.dataFile.openDataFile(DataFileMode::write)) {
+        person_.message(a.texts[112]);
+        return false;
+    }
+    a.dataFile.directory().setDataProjectCount(0);
+    SilentPenImportView view;
+    const int result = readPenFile(in, a.dataFile, view, nullptr);
+    const bool written = a.dataFile.close() && !a.dataFile.writeFailed();
+    if (result < 0) {
+        person_.message(a.texts[114]);
+        return false;
+    }
+    if (!written) {
+        person_.message(a.texts[112]);
+        return false;
+    }
+    a.dataFile.directory().setDataProjectCount(1);
+    return true;
+}
+
+bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& off) {
+    App& a = *app_;
+    a.display.showLoadedProject();
+    const int plots = a.dataFile.currentProjectValues().plotCount;
+    if (plot < 1 || plot > plots) {
+        std::fprintf(stderr, "The file has plots 1 to %d; there is no plot %d.\n", plots, plot);
+        return false;
+    }
+    if (plot != 1) a.display.choosePlot(plot);
+    for (int slot : off)
+        if (slot >= 0 && slot < kLegendSlots) a.display.penEnabled[static_cast<size_t>(slot)] = false;
+    if (average) a.display.setAverage(true);
+    a.display.redrawPlot();
+    return true;
+}
+
+bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off) {
+    plot = 1;
+    if (command.hasOption("--plot")) {
+        const auto value = leadingInteger(command.option("--plot"));
+        if (!value || *value < 1 || *value > 1500) {
+            std::fprintf(stderr, "--plot needs a plot number.\n");
+            return false;
+        }
+        plot = static_cast<int>(*value);
+    }
+    off.clear();
+    if (command.hasOption("--off")) {
+        std::string list = command.option("--off");
+        size_t start = 0;
+        while (start <= list.size()) {
+            const size_t comma = list.find(',', start);
+            const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            const auto value = leadingInteger(item);
+            if (!value || *value < 0 || *value >= kLegendSlots) {
+                std::fprintf(stderr, "--off needs legend slots 0 to 19, separated by commas.\n");
+                return false;
+            }
+            off.push_back(static_cast<int>(*value));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    return true;
+}
+
+}  // namespace talmaro::cli

@@ -1,0 +1,56 @@
+#pragma once
+// The application object without a window, prepared as the desktop program's start-up does
+// (folders, delivered files, preferences, language). Its project data file is a private file
+// of this run in PenTemp, so a desktop program running at the same time keeps its own.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ConsoleInteraction.h"
+#include "Verbs.h"
+#include "app/App.h"
+#include "common/SystemClock.h"
+#include "link/SerialPorts.h"
+
+namespace talmaro::cli {
+
+class HeadlessSession : public ShellView {
+public:
+    HeadlessSession();
+    ~HeadlessSession() override;
+
+    // Prepares the data root and reads the language (--lang overrides it for this run).
+    // False (after printing why) when the program cannot run.
+    bool prepare(const CommandLine& command);
+    App& app() { return *app_; }
+    ConsoleInteraction& person() { return person_; }
+
+    // Imports a .pen file into the project data file as Load file does, without dialogs.
+    // False after printing the UI text of the failure.
+    bool importPenFile(const std::string& path);
+    // Shows plot `plot` of the imported project with every penetration switched on, the
+    // average when asked, and the legend slots `off` switched off. False on a bad plot number.
+    bool showPlot(int plot, bool average, const std::vector<int>& off);
+
+    // ShellView: nothing to show.
+    void showSplash(const std::string&) override {}
+    bool loadMainWindow() override { return true; }
+    void waitSplash(double) override {}
+    void closeSplash() override {}
+
+    // Set by a verb that talks to the logger.
+    SerialPorts* ports = nullptr;
+
+private:
+    ConsoleInteraction person_;
+    RealClock clock_;
+    std::unique_ptr<SerialPorts> noPorts_;
+    std::unique_ptr<App> app_;
+    std::string privateDataFile_;
+};
+
+// Parses "--plot N" (default 1) and "--off K,K..." (0-based legend slots); false after
+// printing the usage error.
+bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off);
+
+}  // namespace talmaro::cli
