@@ -52,7 +52,6 @@ bool DesktopApp::start() {
     });
     menuTimer_.start();
     pingTimer_.start();
-    cursorTimer_.start();
     // The first pass runs both periodic jobs at once.
     pass(std::nullopt);
     return !finished_;
@@ -64,8 +63,16 @@ void DesktopApp::pass(std::optional<UserEvent> event) {
     afterPass();
 }
 
+void DesktopApp::followPlotShown() {
+    // The readout timer runs only while a plot is on screen, so an idle window sleeps.
+    const bool shown = app_->display.plotShown;
+    if (shown && !cursorTimer_.isActive()) cursorTimer_.start();
+    if (!shown && cursorTimer_.isActive()) cursorTimer_.stop();
+}
+
 void DesktopApp::afterPass() {
     if (window_) window_->sync();
+    followPlotShown();
     if (app_->running()) return;
     menuTimer_.stop();
     pingTimer_.stop();
@@ -80,6 +87,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     if (finished_) return;
     action();
     if (window_) window_->sync();
+    followPlotShown();
 }
 
 void DesktopApp::showSplash(const std::string& releaseText) {

@@ -44,6 +44,7 @@ signals:
 
 private:
     void afterPass();
+    void followPlotShown();
     // A button, toggle or ring of the main window: its own callback, then the window follows.
     void windowCallback(const std::function<void()>& action);
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# talmaro-cli on the delivered examples: exit codes, conversion, info and list output.
+# Usage: cli_test.sh CLI EXAMPLES_DIR
+set -u
+cli=$1
+examples=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
+passed=0
+failed=0
+check() {  # check NAME CONDITION...
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+
+check "version" test "$("$cli" --version)" = "Korvan Talmaro Vs. 6.08"
+"$cli" no-such-verb 2>/dev/null; check "unknown verb exits 2" test $? -eq 2
+"$cli" convert 2>/dev/null; check "missing arguments exit 2" test $? -eq 2
+
+# A version-6 file converts to itself, except that the number of plots becomes the number
+# of plots started (6 planned, 4 started here); a second conversion changes nothing.
+"$cli" convert "$examples/flevoland-2024.pen" "$home/flevo.pen"
+check "v6 convert exit 0" test $? -eq 0
+check "v6 round trip differs only in the number of plots" \
+  test "$(diff <(sed 's/^NUMBER OF PLOTS:\t6/NUMBER OF PLOTS:\t4/' "$examples/flevoland-2024.pen") "$home/flevo.pen" | wc -l)" -eq 0
+"$cli" convert "$home/flevo.pen" "$home/flevo2.pen"
+check "v6 round trip is byte-exact once converted" cmp -s "$home/flevo.pen" "$home/flevo2.pen"
+
+# A version-5 file becomes version 6 with serial number 0, and converts stably from there.
+"$cli" convert "$examples/foulum-v5.pen" "$home/foulum6.pen"
+check "v5 header" test "$(head -c 26 "$home/foulum6.pen")" = "PENETRATION DATA-FILE Vs 6"
+check "v5 serial 0" grep -q $'^SONDEX SERIALNR:\t0\r$' "$home/foulum6.pen"
+"$cli" convert "$home/foulum6.pen" "$home/foulum6b.pen"
+check "v6 from v5 is stable" cmp -s "$home/foulum6.pen" "$home/foulum6b.pen"
+
+# A file that does not load: its message, exit 1, and no output file.
+printf 'PENETRATION DATA-FILE Vs 4\r\n' > "$home/bad.pen"
+msg=$("$cli" convert "$home/bad.pen" "$home/out.pen" 2>&1 >/dev/null)
+check "bad file exits 1" test $? -eq 1
+check "bad file writes nothing" test ! -e "$home/out.pen"
+check "bad file shows its message" test -n "$msg"
+
+info=$("$cli" info "$examples/broadbalk-2023.pen" --plot 2)
+check "info exit 0" test $? -eq 0
+check "info has 11 lines" test "$(printf '%s\n' "$info" | wc -l)" -eq 11
+check "info names the plot" grep -q "SECT-6" <<<"$info"
+
+list=$("$cli" list "$examples/broadbalk-2023.pen" --plot 1 --off 0,3)
+check "list has a heading and 81 rows" test "$(printf '%s\n' "$list" | wc -l)" -eq 82
+check "list is UTF-8 free of Latin-1 bytes" iconv -f UTF-8 -t UTF-8 <<<"$list" >/dev/null
+avg=$("$cli" list "$examples/broadbalk-2023.pen" --average)
+check "average list has a heading and 81 rows" test "$(printf '%s\n' "$avg" | wc -l)" -eq 82
+"$cli" list "$examples/broadbalk-2023.pen" --plot 99 >/dev/null 2>&1
+check "a plot that does not exist exits 1" test $? -eq 1
+"$cli" info "$examples/broadbalk-2023.pen" --lang xx >/dev/null 2>&1
+check "unknown language exits non-zero" test $? -ne 0
+
+echo "cli: $passed passed, $failed failed"
+test "$failed" -eq 0
