@@ -15,6 +15,8 @@
 #include "data/PenFileCommands.h"
 #include "data/ProjectDataFile.h"
 #include "link/LoggerLink.h"
+#include "link/LoggerOperations.h"
+#include "link/LoggerStatusView.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
 #include "view/PlotDisplay.h"
@@ -91,6 +93,14 @@ public:
     bool plotOnScreen() const;
     void showInfoScreen();
     void showListScreen();
+
+    // Logger commands of the logger menu.
+    void sendPlanCommand();
+    void readDataCommand();
+    void clearMemoryCommand();
+    void identifyCommand();
+    // The plan upload after a successful erase; false when it failed.
+    bool uploadPlan();
     // Offers to save downloaded data that was never saved.
     void askSaveFirst();
 
@@ -127,6 +137,9 @@ public:
     Plan plan;
     LoggerLink link;
     PenFileCommands penFiles;
+    LoggerOperations logger;
+    // The logger status panel; set by the program that shows it.
+    LoggerStatusView* statusView = nullptr;
     // The plot info and list screens; set by the program that shows them.
     PlotScreensView* plotScreens = nullptr;
     std::vector<int> defaultsHeader;

@@ -59,7 +59,9 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       dataFile(paths.projectDataFilePath),
       link(ports, clockIn, date, preferences.comPort),
       penFiles(PenFileContext{dataFile, texts, personIn, display, paths.resultsDir, dataSaved,
-                              loggerSerialNumber}) {}
+                              loggerSerialNumber}),
+      logger(LoggerContext{link, personIn, texts, clockIn, dataFile, display, penFiles,
+                           loggerSerialNumber}) {}
 
 void App::createDataFolders() {
     std::error_code ignored;  // a folder that exists or cannot be made is not reported

@@ -80,7 +80,14 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::READ:
         case menu::CLEARMEM:
         case menu::IDENTIFYSX:
-            if (!link.linkReady()) person.message(texts[107]);
+            if (!link.linkReady()) {
+                person.message(texts[107]);
+                break;
+            }
+            if (item == menu::PROGPROJ) sendPlanCommand();
+            if (item == menu::READ) readDataCommand();
+            if (item == menu::CLEARMEM) clearMemoryCommand();
+            if (item == menu::IDENTIFYSX) identifyCommand();
             break;
         case menu::INFO:
             person.message(aboutText());

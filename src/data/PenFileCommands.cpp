@@ -142,6 +142,7 @@ int PenFileCommands::writePenFiles() {
         return 0;
     }
 
+    bool allWritten = true;
     for (int n = 1; n <= dataFile.dataProjectCount(); ++n) {
         dataFile.readHeader(n);
         FileDialogRequest request;
@@ -154,13 +155,20 @@ int PenFileCommands::writePenFiles() {
         person.setBusyCursor(false);
         std::optional<std::string> chosen = person.selectFile(request);
         person.setBusyCursor(true);
-        if (!chosen) continue;
+        if (!chosen) {
+            allWritten = false;
+            continue;
+        }
         if (!hasPenExtension(*chosen)) *chosen += kPenExtension;
-        if (!writePenFile(*chosen, dataFile, n, c_.loggerSerialNumber))
+        if (!writePenFile(*chosen, dataFile, n, c_.loggerSerialNumber)) {
             person.message(c_.texts[kUiTextCannotOpenFile]);
+            allWritten = false;
+        }
     }
 
-    c_.dataSaved = true;
+    // Projects the person skipped, or that could not be written, are still only in the
+    // project data file: the question before they are replaced comes again.
+    c_.dataSaved = allWritten;
     dataFile.currentProject = savedProject;
     dataFile.currentPlot = savedPlot;
     dataFile.currentPenetration = savedPenetration;
@@ -177,7 +185,7 @@ void PenFileCommands::askSaveFirst() {
     if (c_.dataSaved) return;
     const int answer = c_.person.question(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextYes],
                                           c_.texts[kUiTextNo], 1);
-    if (answer == 1) c_.dataSaved = writePenFiles() == 1;
+    if (answer == 1 && writePenFiles() == 0) c_.dataSaved = false;
 }
 
 }  // namespace talmaro

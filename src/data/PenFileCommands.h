@@ -47,15 +47,16 @@ public:
     // text 15, proposed name: the stored project name made safe as a file name + ".pen") and
     // writes the chosen file atomically (".pen" is appended to a chosen name without it). A
     // cancelled dialog skips that project; a file that cannot be written gives UI text 111 and
-    // the next project follows. Afterwards dataSaved = true, the selection is restored, the
+    // the next project follows. Afterwards dataSaved tells whether every project was written
+    // (a skipped or failed one keeps the question before the data are replaced), the selection is restored, the
     // header of currentProject and the record of currentPlot are read again and the header
     // fields are refreshed. Result 0 (after UI text 112, nothing written) when the project data file
     // cannot be opened, else 1.
     int writePenFiles();
 
     // When dataSaved is false: asks UI text 13 with the buttons UI text 188 (focused) and
-    // UI text 189; the first runs writePenFiles and stores whether it could run in
-    // dataSaved, the second leaves dataSaved false, so that the question comes again.
+    // UI text 189; the first runs writePenFiles, which sets dataSaved; the second leaves
+    // dataSaved false, so that the question comes again.
     void askSaveFirst();
 
 private:

@@ -771,6 +771,14 @@ TEST(PenFileName, NeverLeadsOutOfTheFolder) {
     EXPECT_EQ(penFileNameFor(std::string("AB\0CD", 5)), "AB.pen");
 }
 
+TEST_F(PenFileTest, DataCountAsSavedOnlyWhenEveryProjectWasWritten) {
+    storeDownload(dataFile, {sampleProject("ALPHA   ", 3, 2, 3), sampleProject("BRAVO   ", 1, 20, 20)});
+    person.fileAnswers = {inResults("alpha.pen"), inResults("bravo.pen")};
+    dataSaved = false;
+    EXPECT_EQ(commands.writePenFiles(), 1);
+    EXPECT_TRUE(dataSaved);
+}
+
 TEST_F(PenFileTest, EveryProjectGetsASaveDialogInDirectoryOrder) {
     storeDownload(dataFile, {sampleProject("ALPHA   ", 3, 2, 3), sampleProject("BRAVO   ", 1, 20, 20),
                              sampleProject("CHARLIE ", 4, 1, 4), sampleProject("DELTA   ", 2, 3, 4)});
@@ -789,7 +797,8 @@ TEST_F(PenFileTest, EveryProjectGetsASaveDialogInDirectoryOrder) {
                                 dialog + "ALPHA   .pen", dialog + "BRAVO   .pen",
                                 dialog + "CHARLIE .pen", "message: text 111",
                                 dialog + "DELTA   .pen"}));
-    EXPECT_TRUE(dataSaved);
+    // BRAVO was skipped and CHARLIE could not be written: they are still unsaved.
+    EXPECT_FALSE(dataSaved);
     EXPECT_FALSE(person.busy);
     EXPECT_EQ(dataFile.currentProject, 2);
     EXPECT_EQ(dataFile.currentPlot, 1);
@@ -872,11 +881,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SaveFirstCase{"saved: nothing asked", true, 1, {}, true},
         SaveFirstCase{"second button: still unsaved", false, 2, {kSaveQuestion}, false},
+        // The dialog is cancelled here, so the project is still unsaved and the question
+        // will come again.
         SaveFirstCase{"first button: the save dialogs follow",
                       false,
                       1,
                       {kSaveQuestion, "save dialog: text 15 in RESULTS *.pen default ALPHA   .pen"},
-                      true}));
+                      false}));
 
 }  // namespace
 }  // namespace talmaro

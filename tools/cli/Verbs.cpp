@@ -20,6 +20,16 @@ const std::vector<Verb>& verbs() {
         {"info", "IN.pen [--plot N]", "print the plot info screen of plot N", runInfo},
         {"list", "IN.pen [--plot N] [--average] [--off K,K...]",
          "print the screen list of plot N (values per cm of depth)", runList},
+        {"export", "IN.pen OUT.txt [--plot N]",
+         "write the text export of the project (plot N as the plot on screen)", runExport},
+        {"report", "IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
+         "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport},
+        {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
+         "the graphical print of plot N as a PDF or a PNG image", runGraph},
+        {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
+        {"emulate", "[--pen FILE.pen ...] [--measure] [--fault SPEC ...] [--serial N] [--link PATH]",
+         "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
+         runEmulate},
     };
     return table;
 }

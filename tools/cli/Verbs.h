@@ -23,6 +23,11 @@ struct Verb {
 int runConvert(const CommandLine& command);
 int runInfo(const CommandLine& command);
 int runList(const CommandLine& command);
+int runExport(const CommandLine& command);
+int runReport(const CommandLine& command);
+int runGraph(const CommandLine& command);
+int runPlanShow(const CommandLine& command);
+int runEmulate(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

@@ -1,7 +1,9 @@
-// talmaro-make-examples: writes the sample .pen files delivered in examples/.
+// talmaro-make-examples: writes the sample .pen files and the sample plan delivered in
+// examples/.
 //
 //   cmake --build build --target talmaro-make-examples
-//   ./build/talmaro-make-examples examples        # from the top of the source tree
+//   ./build/talmaro-make-examples examples          # from the top of the source tree
+//   ./build/talmaro-make-examples --plan examples   # the sample plan only
 //
 // The files are made from a fixed seed, so running it again gives the same bytes (on the same
 // platform: the profiles use the C library's exp, log and cos). Each file is read back with the
@@ -19,21 +21,30 @@
 //   wageningen-2cm2.pen  version 6, 2.0 cm² 60° (twice the force for the same resistance)
 //   foulum-v5.pen        version 5 (the older form: no serial line, five decimals of a minute)
 // The version-6 files go through the program's own writer, exactly as after a download.
+//
+// The sample plan, field-day.pla, is a day of field work prepared as a person does it in the
+// plan editor: four projects made with the editor's operations (new project, rename, resize,
+// plot names, store), saved with the program's own writer and read back with its loader.
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/Preferences.h"
 #include "common/AtomicFile.h"
 #include "data/GpsText.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
 #include "data/ProjectDataFile.h"
+#include "plan/ConeTypes.h"
+#include "plan/NameRules.h"
+#include "plan/PlanFile.h"
 
 namespace {
 
@@ -339,12 +350,95 @@ std::vector<ExampleProject> exampleProjects() {
     return projects;
 }
 
+// One project of the sample plan: what a person types into the plan editor.
+struct PlannedProject {
+    std::string projectName;
+    std::string userName;
+    int pensPerPlot;
+    int coneType;  // 1: 1.0 cm² 60°, 2: 2.0 cm² 60°
+    std::vector<std::string> plotNames;  // one per plot
+};
+
+std::vector<PlannedProject> plannedProjects() {
+    std::vector<PlannedProject> projects;
+
+    // Twelve plots of a wheat trial on the polder clay, five penetrations each.
+    PlannedProject flevo{"FLEVO-25", "FIELDLAB", 5, 1, {}};
+    for (int i = 1; i <= 12; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "A%02d", i);
+        flevo.plotNames.push_back(name);
+    }
+    projects.push_back(flevo);
+
+    // The sandy farm measured with the 2.0 cm² cone: six crops and the traffic lanes.
+    projects.push_back({"DROEV-25", "STUDENT1", 10, 2,
+                        {"GRASS", "MAIZE", "POTATO", "WHEAT", "HEADLND", "TRAMLINE"}});
+
+    // All 25 sections of the long-term experiment, three penetrations each.
+    PlannedProject broadbalk{"BRDBLK25", "SOILTEAM", 3, 1, {}};
+    for (int i = 1; i <= 25; ++i) {
+        char name[12];
+        std::snprintf(name, sizeof name, "SECT-%02d", i);
+        broadbalk.plotNames.push_back(name);
+    }
+    projects.push_back(broadbalk);
+
+    // North and south halves of a grass-clover field, before and after slurry.
+    projects.push_back({"FOULUM-2", "TECHNICN", 4, 1,
+                        {"N1-PRE", "N2-PRE", "S1-PRE", "S2-PRE", "N1-POST", "N2-POST",
+                         "S1-POST", "S2-POST"}});
+    return projects;
+}
+
+// Builds the sample plan through the editor's operations and writes it; false when the plan
+// could not be built or does not load back as it was.
+bool writeExamplePlan(const fs::path& folder) {
+    Preferences preferences;
+    preferences.defaultPenSpeed = 2;
+    auto plan = std::make_unique<Plan>();
+    clearPlan(*plan);
+    for (const PlannedProject& planned : plannedProjects()) {
+        const int n = newPlanProject(*plan, preferences, "12-05-2025");
+        if (n == 0) return false;
+        EditProject& edit = plan->editProject;
+        edit.projectName = normaliseName(planned.projectName).name;
+        edit.userName = normaliseName(planned.userName).name;
+        edit.plotCount = static_cast<int>(planned.plotNames.size());
+        edit.pensPerPlot = planned.pensPerPlot;
+        edit.coneType = planned.coneType;
+        const ConeType cone = *lookupCone(edit.coneType, preferences);
+        edit.coneArea = cone.area;
+        edit.coneAngle = cone.angle;
+        if (!resizeProjectPlots(plan->plotNames, n, edit.plotCount)) return false;
+        for (int q = 1; q <= edit.plotCount; ++q)
+            setPlotEntry(plan->plotNames, plotEntryIndex(plan->plotNames, n, q), n,
+                         normaliseName(planned.plotNames[static_cast<std::size_t>(q - 1)]).name);
+        storeEditProject(*plan, n);
+        plan->newProjectPending = false;
+    }
+
+    const std::string path = (folder / "field-day.pla").string();
+    const std::vector<int> header = planFileHeader();
+    auto check = std::make_unique<Plan>();
+    const bool written = planKeepsInvariants(*plan) && savePlanFile(path, *plan, header);
+    const bool loads = written && loadPlanFile(path, header, *check) == PlanLoadResult::loaded &&
+                       planFileWords(*check, header) == planFileWords(*plan, header);
+    std::printf("%s: %d projects, %d plots, %s\n", path.c_str(), plan->projectCount,
+                recomputeTotals(*plan).totalPlots,
+                !written ? "NOT WRITTEN" : loads ? "loads" : "DOES NOT LOAD");
+    return loads;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path folder = argc > 1 ? fs::path(argv[1]) : fs::path("examples");
+    const bool planOnly = argc > 1 && std::string(argv[1]) == "--plan";
+    const int folderArgument = planOnly ? 2 : 1;
+    const fs::path folder = argc > folderArgument ? fs::path(argv[folderArgument]) : fs::path("examples");
     std::error_code error;
     fs::create_directories(folder, error);
+    if (planOnly) return writeExamplePlan(folder) ? 0 : 1;
     const std::string scratchFile = (fs::temp_directory_path() / "talmaro-examples.tmp").string();
 
     Random random(kSeed);
@@ -376,5 +470,6 @@ int main(int argc, char** argv) {
         if (!written || result != 0) ++failures;
     }
     fs::remove(scratchFile, error);
+    if (!writeExamplePlan(folder)) ++failures;
     return failures == 0 ? 0 : 1;
 }

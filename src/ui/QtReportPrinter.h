@@ -1,0 +1,34 @@
+#pragma once
+// The printer of the two reports in the desktop program: the system print dialog, landscape;
+// where the person picks a PDF file in it, or no printer exists at all (then a file dialog
+// asks for the PDF file), the same pages go to that PDF file, written atomically.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "view/ReportPrintView.h"
+
+class QPageLayout;
+class QPagedPaintDevice;
+
+namespace talmaro::ui {
+
+class QtReportPrinter : public ReportPrintView {
+public:
+    explicit QtReportPrinter(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    PrintOutcome printTextPages(const std::vector<ReportPage>& pages,
+                                const PrintRequest& request) override;
+    PrintOutcome printGraphPage(const GraphPrintJob& job, const PrintRequest& request) override;
+
+private:
+    // Asks for the output and runs `toPrinter` or `toPdf` on it under the busy cursor.
+    PrintOutcome print(const PrintRequest& request,
+                       const std::function<bool(QPagedPaintDevice&)>& toPrinter,
+                       const std::function<bool(const QString&, const QPageLayout&)>& toPdf);
+
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace talmaro::ui

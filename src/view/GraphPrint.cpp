@@ -1,0 +1,115 @@
+#include "view/GraphPrint.h"
+
+#include "app/UiTexts.h"
+#include "common/Interaction.h"
+#include "data/ProjectDataFile.h"
+#include "data/TextExport.h"
+#include "view/PlotDisplay.h"
+#include "view/PlotTexts.h"
+#include "view/ReportHeader.h"
+
+namespace talmaro {
+
+namespace {
+
+constexpr int kUiTextPosition = 211, kUiTextPrintFailed = 115, kUiTextDepthAxis = 175,
+              kUiTextGraphMenu = 145;
+
+// printMode for the life of the object, so that every way out leaves the screen's graph as
+// the target again.
+class PrintModeScope {
+public:
+    PrintModeScope(PlotDisplay& display, GraphModel& printGraph) : display_(display) {
+        display_.printGraph = &printGraph;
+        display_.printMode = true;
+    }
+    ~PrintModeScope() {
+        display_.printMode = false;
+        display_.printGraph = nullptr;
+    }
+    PrintModeScope(const PrintModeScope&) = delete;
+    PrintModeScope& operator=(const PrintModeScope&) = delete;
+
+private:
+    PlotDisplay& display_;
+};
+
+}  // namespace
+
+std::vector<std::string> graphPrintHeaderLines(const ProjectDataFile& data, const PlotMeans& means,
+                                               const UiTexts& texts) {
+    const std::vector<std::string> project = reportProjectLines(data, texts);
+    const int coneArea = data.currentHeader.coneArea;
+    std::vector<std::string> lines;
+    lines.push_back(" " + reportTitle());
+    lines.emplace_back();
+    for (std::size_t i = 0; i < project.size(); ++i) {
+        lines.push_back(" " + project[i]);
+        // An empty line after the date and after the unit.
+        if (i == 4 || i + 1 == project.size()) lines.emplace_back();
+    }
+    lines.push_back(" " + reportConeIndexLine(means.coneIndex, coneArea, texts));
+    lines.push_back(" " + reportMoistureLine(means.meanMoisture, texts));
+    lines.push_back(" " + texts[kUiTextPosition] + "  " +
+                    meanPositionText(means.meanLatitude, means.meanLongitude));
+    lines.emplace_back();
+    return lines;
+}
+
+GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
+                           const UiTexts& texts) {
+    GraphModel printed;
+    printed.yAxisName = texts[kUiTextDepthAxis];
+    printed.yMin = screenGraph.yMin;
+    printed.yMax = screenGraph.yMax;
+    printed.gridShown = screenGraph.gridShown;
+    printed.cursorShown = false;
+
+    const PrintModeScope scope(display, printed);
+    display.setForceAxis();
+    display.computeAverage();
+    if (display.averageMode) {
+        // The average is on screen whatever the first toggle says, so it is on paper too.
+        display.plotAverageCurve();
+    } else {
+        // plotCurve draws only the rows of the plot.
+        for (int slot = 0; slot < kLegendSlots; ++slot)
+            if (display.penEnabled[static_cast<std::size_t>(slot)]) display.plotCurve(slot);
+    }
+    return printed;
+}
+
+GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
+                              const GraphModel& screenGraph, const UiTexts& texts) {
+    GraphPrintJob job;
+    job.graph = buildPrintGraph(display, screenGraph, texts);
+    display.computeAverage();
+    display.computePlotMeans();
+    PlotMeans means;
+    means.coneIndex = display.coneIndex;
+    means.meanMoisture = display.meanMoisture;
+    means.meanLatitude = display.meanLatitude;
+    means.meanLongitude = display.meanLongitude;
+    job.headerLines = graphPrintHeaderLines(data, means, texts);
+    return job;
+}
+
+void printGraph(ReportPrintView& printer, Interaction& person, PlotDisplay& display,
+                const ProjectDataFile& data, const GraphModel& screenGraph, const UiTexts& texts,
+                const std::string& resultsDir) {
+    person.setBusyCursor(true);
+    const GraphPrintJob job = buildGraphPrint(display, data, screenGraph, texts);
+    PrintRequest request;
+    request.title = reportDialogTitle(texts[kUiTextGraphMenu]);
+    request.folder = resultsDir;
+    request.pdfFileName = fileNameFromFirstWord(data.currentHeader.projectName, "") + "-" +
+                          fileNameFromFirstWord(data.currentPlotRecord.plotName, "-graph.pdf");
+    // No busy cursor over the print dialog, which waits for the person.
+    person.setBusyCursor(false);
+    const PrintOutcome outcome = printer.printGraphPage(job, request);
+    if (outcome == PrintOutcome::printerFailed || outcome == PrintOutcome::fileFailed)
+        person.message(texts[kUiTextPrintFailed]);
+    display.showHeaderFields();
+}
+
+}  // namespace talmaro
