@@ -14,10 +14,12 @@ const std::string kSquared = "\xB2";
 const std::string kDegree = "\xB0";
 
 // Cones 1 to 9.
+// clang-format off
 constexpr std::array<ConeType, 9> kFixedCones = {{
     {10, 60}, {20, 60}, {33, 60}, {50, 60},
     {10, 30}, {18, 30}, {20, 30}, {33, 30}, {50, 30},
 }};
+// clang-format on
 
 // Tenths of cm² as cm² with one decimal: 25 gives "2.5" (three characters up to 9.9).
 std::string areaText(int area) {

@@ -137,7 +137,8 @@ bool addProject(Plan& plan, int n, const Preferences& preferences, const std::st
         std::snprintf(sequence, sizeof sequence, "%02d", s);
         const NameCodes candidate = nameCodes(stamp + sequence);
         bool taken = false;
-        for (int p = 1; p < n && !taken; ++p) taken = plan.projects[slotIndex(p)].projectName == candidate;
+        for (int p = 1; p < n && !taken; ++p)
+            taken = plan.projects[slotIndex(p)].projectName == candidate;
         if (!taken) {
             edit.projectName = nameText(candidate);
             break;
@@ -146,7 +147,8 @@ bool addProject(Plan& plan, int n, const Preferences& preferences, const std::st
     edit.userName = nameText(nameCodes(preferences.company));
 
     // The defaults come from the defaults file, which may hold anything: keep the plan sound.
-    edit.coneType = lookupCone(preferences.defaultConeType, preferences) ? preferences.defaultConeType : 1;
+    edit.coneType =
+        lookupCone(preferences.defaultConeType, preferences) ? preferences.defaultConeType : 1;
     edit.penSpeed = std::clamp(preferences.defaultPenSpeed, 1, MAX_PEN_SPEED);
     const ConeType cone = *lookupCone(edit.coneType, preferences);
     edit.coneArea = cone.area;
@@ -207,7 +209,8 @@ bool planKeepsInvariants(const Plan& plan) {
     int entry = 0;
     for (int n = 1; n <= plan.projectCount; ++n)
         for (int q = 1; q <= plan.projects[slotIndex(n)].plotCount; ++q, ++entry)
-            if (plan.plotNames[static_cast<std::size_t>(entry * PLOT_ENTRY_WORDS)] != n) return false;
+            if (plan.plotNames[static_cast<std::size_t>(entry * PLOT_ENTRY_WORDS)] != n)
+                return false;
     return std::all_of(plan.plotNames.begin() + entry * PLOT_ENTRY_WORDS, plan.plotNames.end(),
                        [](int word) { return word == 0; });
 }

@@ -62,7 +62,7 @@ struct EditProject {
 };
 
 struct Plan {
-    int projectCount = 0;  // 0..99
+    int projectCount = 0;                                   // 0..99
     std::array<PlanProject, MAX_PLAN_PROJECTS> projects{};  // slot n is projects[n - 1]
     PlotNameTable plotNames{};
     // True when the plan has no change since it was cleared, loaded or saved.

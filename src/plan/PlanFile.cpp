@@ -23,8 +23,8 @@ int wordAt(const std::string& bytes, int index) {
 
 // The header as compared and written: exactly 30 words.
 std::vector<int> headerWords(const std::vector<int>& header) {
-    std::vector<int> words(header.begin(), header.begin() + std::min<std::size_t>(header.size(),
-                                                                                 PLAN_HEADER_WORDS));
+    std::vector<int> words(
+        header.begin(), header.begin() + std::min<std::size_t>(header.size(), PLAN_HEADER_WORDS));
     words.resize(PLAN_HEADER_WORDS, 0);
     return words;
 }
@@ -58,7 +58,8 @@ std::vector<int> planFileWords(const Plan& plan, const std::vector<int>& header)
     words[PLAN_COUNT_WORD] = plan.projectCount;
     for (int n = 0; n < MAX_PLAN_PROJECTS; ++n) {
         const PlanProjectWords slot = plan.projects[static_cast<std::size_t>(n)].words();
-        std::copy(slot.begin(), slot.end(), words.begin() + PLAN_SLOTS_WORD + n * PLAN_PROJECT_WORDS);
+        std::copy(slot.begin(), slot.end(),
+                  words.begin() + PLAN_SLOTS_WORD + n * PLAN_PROJECT_WORDS);
     }
     std::copy(plan.plotNames.begin(), plan.plotNames.end(), words.begin() + PLAN_TABLE_WORD);
     return words;
@@ -68,7 +69,8 @@ PlanLoadResult readPlanBytes(const std::string& bytes, const std::vector<int>& h
     const std::vector<int> expected = headerWords(header);
     if (bytes.size() < 2u * PLAN_HEADER_WORDS) return PlanLoadResult::wrongHeader;
     for (int i = 0; i < PLAN_HEADER_WORDS; ++i)
-        if (wordAt(bytes, i) != expected[static_cast<std::size_t>(i)]) return PlanLoadResult::wrongHeader;
+        if (wordAt(bytes, i) != expected[static_cast<std::size_t>(i)])
+            return PlanLoadResult::wrongHeader;
     if (bytes.size() < static_cast<std::size_t>(PLAN_FILE_BYTES)) return PlanLoadResult::damaged;
 
     // Read into a plan of its own, so that a refused file leaves the caller's plan alone.
@@ -77,7 +79,8 @@ PlanLoadResult readPlanBytes(const std::string& bytes, const std::vector<int>& h
     for (int n = 0; n < MAX_PLAN_PROJECTS; ++n) {
         PlanProjectWords slot{};
         for (int i = 0; i < PLAN_PROJECT_WORDS; ++i)
-            slot[static_cast<std::size_t>(i)] = wordAt(bytes, PLAN_SLOTS_WORD + n * PLAN_PROJECT_WORDS + i);
+            slot[static_cast<std::size_t>(i)] =
+                wordAt(bytes, PLAN_SLOTS_WORD + n * PLAN_PROJECT_WORDS + i);
         loaded->projects[static_cast<std::size_t>(n)] = PlanProject::fromWords(slot);
     }
     for (int i = 0; i < PLOT_TABLE_WORDS; ++i)

@@ -62,9 +62,8 @@ bool PlanFileCommands::savePlan() {
 }
 
 bool PlanFileCommands::loadPlan() {
-    if (!c_.plan.planSaved &&
-        c_.person.question(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextYes], c_.texts[kUiTextNo],
-                           1) == 1)
+    if (!c_.plan.planSaved && c_.person.question(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextYes],
+                                                 c_.texts[kUiTextNo], 1) == 1)
         savePlan();
 
     FileDialogRequest request;

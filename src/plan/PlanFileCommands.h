@@ -24,8 +24,8 @@ struct PlanFileContext {
     Interaction& person;
     // Clearing the plan (close, and a successful load) also ends "measured data loaded".
     ProjectDirectory& directory;
-    std::string resultsDir;           // PenResults: where the dialogs start
-    const std::vector<int>& header;   // the 30 header words of plan files
+    std::string resultsDir;          // PenResults: where the dialogs start
+    const std::vector<int>& header;  // the 30 header words of plan files
 };
 
 class PlanFileCommands {

@@ -74,7 +74,8 @@ void setPlotEntry(PlotNameTable& table, int entry, int project, const std::strin
     if (!isEntryStart(entry)) return;
     table[static_cast<std::size_t>(entry)] = project;
     for (int i = 0; i < PLAN_NAME_LENGTH; ++i) {
-        const char c = static_cast<std::size_t>(i) < name.size() ? name[static_cast<std::size_t>(i)] : ' ';
+        const char c =
+            static_cast<std::size_t>(i) < name.size() ? name[static_cast<std::size_t>(i)] : ' ';
         table[static_cast<std::size_t>(entry + 1 + i)] = static_cast<signed char>(c);
     }
 }

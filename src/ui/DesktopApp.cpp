@@ -90,6 +90,13 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     followPlotShown();
 }
 
+void DesktopApp::chooseCom() {
+    chooseComPort(
+        app_->link, person_, app_->texts, portDialog_,
+        [this](int port) { return ports_.table().device(port); },
+        [this] { app_->writePreferences(); });
+}
+
 void DesktopApp::showSplash(const std::string& releaseText) {
     splash_ = std::make_unique<SplashPanel>(toQt(releaseText));
     splash_->show();
@@ -101,6 +108,9 @@ bool DesktopApp::loadMainWindow() {
     person_.setParent(window_.get());
     plotScreens_.setParent(window_.get());
     app_->plotScreens = &plotScreens_;
+    statusView_.setParent(window_.get());
+    app_->statusView = &statusView_;
+    portDialog_.setParent(window_.get());
     MainWindow* w = window_.get();
     w->graph()->attachCursor(app_->screen.graph);
     PlotDisplay& display = app_->display;
@@ -123,7 +133,10 @@ bool DesktopApp::loadMainWindow() {
         if (display.plotShown) windowCallback([&display] { display.cursorTick(); });
     });
     connect(w, &MainWindow::menuCommitted, this, [this](int item) {
-        pass(UserEvent{menu::HEADER, item});
+        if (item == menu::COMMPORT)
+            windowCallback([this] { chooseCom(); });
+        else
+            pass(UserEvent{menu::HEADER, item});
     });
     connect(w, &MainWindow::closeRequested, this, [this] {
         app_->requestClose();

@@ -11,6 +11,8 @@
 #include "common/SystemClock.h"
 #include "ui/QtInteraction.h"
 #include "ui/QtPlotScreens.h"
+#include "ui/ComPortDialog.h"
+#include "ui/LoggerStatusPanel.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -44,6 +46,8 @@ signals:
 
 private:
     void afterPass();
+    // COMMPORT has its own callback: the serial-port dialog.
+    void chooseCom();
     void followPlotShown();
     // A button, toggle or ring of the main window: its own callback, then the window follows.
     void windowCallback(const std::function<void()>& action);
@@ -51,6 +55,8 @@ private:
     QtInteraction person_;
     QtSerialPorts ports_;
     QtPlotScreens plotScreens_;
+    QtLoggerStatusView statusView_;
+    QtComPortDialogView portDialog_;
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashPanel> splash_;

@@ -56,5 +56,19 @@ check "a plot that does not exist exits 1" test $? -eq 1
 "$cli" info "$examples/broadbalk-2023.pen" --lang xx >/dev/null 2>&1
 check "unknown language exits non-zero" test $? -ne 0
 
+# plan-show: a line per project, then a line per plot in the order of the plot-name table.
+plan=$("$cli" plan-show "$examples/field-day.pla")
+check "plan-show exit 0" test $? -eq 0
+check "plan-show: 4 projects and 51 plots" test "$(printf '%s\n' "$plan" | wc -l)" -eq 55
+check "plan-show: the project line" test "$(head -n 1 <<<"$plan")" = $'1\tFLEVO-25\tFIELDLAB\t12\t5\t1\t10\t60\t2'
+check "plan-show: the 2.0 cm2 cone" grep -q $'^2\tDROEV-25\tSTUDENT1\t6\t10\t2\t20\t60\t2$' <<<"$plan"
+check "plan-show: a plot line keeps the 8 stored characters" grep -qx $'2\t5\tHEADLND ' <<<"$plan"
+head -c 34636 "$examples/field-day.pla" > "$home/short.pla"
+msg=$("$cli" plan-show "$home/short.pla" 2>&1 >/dev/null)
+check "a short plan file exits 1" test $? -eq 1
+check "a short plan file shows UI text 113" test "$msg" = "The file is not a valid plan file."
+"$cli" plan-show "$home/missing.pla" >/dev/null 2>&1
+check "a missing plan file exits 1" test $? -eq 1
+
 echo "cli: $passed passed, $failed failed"
 test "$failed" -eq 0

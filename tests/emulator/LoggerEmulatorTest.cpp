@@ -20,6 +20,7 @@
 
 #include "data/ProjectDataFile.h"
 #include "emulator/PenProjectLoader.h"
+#include "emulator/PtyServer.h"
 #include "link/LoggerFrame.h"
 #include "support/TestHome.h"
 
@@ -145,14 +146,14 @@ protected:
     LoggerEmulator logger;
 };
 
-class HeldProjectTest : public LoggerEmulatorTest {
+class LoggerEmulatorHoldingTest : public LoggerEmulatorTest {
 protected:
-    HeldProjectTest() { logger.addProject(sampleProject()); }
+    LoggerEmulatorHoldingTest() { logger.addProject(sampleProject()); }
 };
 
 // ---- Replies ------------------------------------------------------------------------------
 
-TEST_F(HeldProjectTest, EveryCommandIsAnsweredWithItsReplyLayout) {
+TEST_F(LoggerEmulatorHoldingTest, EveryCommandIsAnsweredWithItsReplyLayout) {
     struct Case {
         const char* what;
         int command;
@@ -176,7 +177,7 @@ TEST_F(HeldProjectTest, EveryCommandIsAnsweredWithItsReplyLayout) {
     ASSERT_EQ(logger.projects().size(), 1u);  // nothing above erased anything
 }
 
-TEST_F(HeldProjectTest, EraseWithTheAgreedCodeEmptiesTheMemory) {
+TEST_F(LoggerEmulatorHoldingTest, EraseWithTheAgreedCodeEmptiesTheMemory) {
     EXPECT_EQ(ask(command::ERASE, {eraseCode}), Bytes({0x01, 0x43, 0x00, 0x00, 0x43}));
     EXPECT_TRUE(logger.projects().empty());
     EXPECT_EQ(ask(command::SUMMARY), encodeFrame(0x73, Bytes(9, 0)));
@@ -207,7 +208,7 @@ TEST(LoggerEmulatorIdentity, SerialNumbersTravelAsYearProductionAndSequence) {
     EXPECT_FALSE(serialNumberFits(-1));
 }
 
-TEST_F(HeldProjectTest, PenetrationRepliesCarryHeaderAndPlotRecordWhereTheyStart) {
+TEST_F(LoggerEmulatorHoldingTest, PenetrationRepliesCarryHeaderAndPlotRecordWhereTheyStart) {
     // k = 1: header and plot 1 (212); k = 4, first of plot 2: plot 2 (192); k = 5: neither (178).
     const Bytes first = askPenetration(1, 1);
     ASSERT_EQ(first.size(), 212u + 5);
@@ -290,7 +291,7 @@ void expectDownloadMatches(LoggerEmulator& logger, const std::string& folder) {
     }
 }
 
-TEST_F(HeldProjectTest, TheProgramsDownloadStoresExactlyWhatTheLoggerHolds) {
+TEST_F(LoggerEmulatorHoldingTest, TheProgramsDownloadStoresExactlyWhatTheLoggerHolds) {
     test::TestHome folder;
     expectDownloadMatches(logger, folder.path());
 }
@@ -305,7 +306,7 @@ TEST(LoggerEmulatorPenFiles, APenFileBecomesAProjectAsTheProgramReadsIt) {
     EXPECT_EQ(project.plotCount, 2);  // the plots started
     EXPECT_EQ(project.pensPerPlot, 2);
     ASSERT_EQ(project.penetrationCount(), 3);
-    EXPECT_EQ(project.plots[1].plotName, "VELD\xC9   ");
+    EXPECT_EQ(project.plots[1].plotName, "VELD\xE9   ");
     EXPECT_EQ(project.plots[1].plotDate, "020524");
     EXPECT_EQ(project.penetrations[0].force[0], 5);
 
@@ -336,7 +337,7 @@ TEST(LoggerEmulatorFrames, TheReferenceExampleRequestsAreAnswered) {
     EXPECT_EQ(Bytes(reply.begin() + 4, reply.begin() + 10), Bytes({0, 0, 0, 13, 1, 2}));
 }
 
-TEST_F(HeldProjectTest, RequestsAreFoundAmongNoiseAndInPiecesAndDamagedOnesAreDropped) {
+TEST_F(LoggerEmulatorHoldingTest, RequestsAreFoundAmongNoiseAndInPiecesAndDamagedOnesAreDropped) {
     const Bytes presence = {0x01, 0x51, 0x00, 0x00, 0x51};
     logger.receive({0x00, 0x7F, 0x55});
     for (std::uint8_t byte : presence) {
@@ -349,11 +350,11 @@ TEST_F(HeldProjectTest, RequestsAreFoundAmongNoiseAndInPiecesAndDamagedOnesAreDr
     EXPECT_TRUE(logger.takeOutput().empty());
     EXPECT_EQ(logger.damagedRequests(), 1);
     // A length beyond the link's buffer is no frame: the hunt goes on from the next byte.
-    logger.receive({0x01, 0x0C, 0x00, 0x01, 0x51, 0x00, 0x00, 0x51});
+    logger.receive({0x01, 0x0C, 0x0B, 0xB8, 0x01, 0x51, 0x00, 0x00, 0x51});  // 3000 bytes announced
     EXPECT_EQ(logger.takeOutput(), Bytes({0x01, 0x71, 0x00, 0x00, 0x71}));
 }
 
-TEST_F(HeldProjectTest, ARetryRequestGetsTheLastFrameAgain) {
+TEST_F(LoggerEmulatorHoldingTest, ARetryRequestGetsTheLastFrameAgain) {
     EXPECT_TRUE(ask(command::RETRY).empty());  // nothing sent yet
     const Bytes reply = askPenetration(1, 4);
     EXPECT_EQ(ask(command::RETRY), reply);
@@ -420,7 +421,7 @@ TEST_F(LoggerEmulatorTest, PlanFramesOutsideTheLoggersLimitsAreRefused) {
     EXPECT_EQ(logger.plan().projects.size(), 1u);
 }
 
-class MeasuringTest : public LoggerEmulatorTest {
+class LoggerEmulatorMeasuringTest : public LoggerEmulatorTest {
 protected:
     static EmulatorOptions measuring(std::uint32_t seed) {
         EmulatorOptions options;
@@ -428,10 +429,10 @@ protected:
         options.seed = seed;
         return options;
     }
-    MeasuringTest() : LoggerEmulatorTest(measuring(1)) {}
+    LoggerEmulatorMeasuringTest() : LoggerEmulatorTest(measuring(1)) {}
 };
 
-TEST_F(MeasuringTest, ReadDataAfterAnUploadBringsTheMeasuredPlan) {
+TEST_F(LoggerEmulatorMeasuringTest, ReadDataAfterAnUploadBringsTheMeasuredPlan) {
     upload({{"FIELD A", 25, 4}, {"FIELD B", 3, 20}});
     ASSERT_EQ(logger.projects().size(), 2u);
     EXPECT_EQ(ask(command::SUMMARY), encodeFrame(0x73, {0, 0, 2, 0, 0, 0, 160, 0, 0}));
@@ -478,6 +479,7 @@ TEST_F(MeasuringTest, ReadDataAfterAnUploadBringsTheMeasuredPlan) {
     // Resistance rises with depth to a plough pan at 25-35 cm.
     const auto peak = std::max_element(meanForce.begin(), meanForce.begin() + 36) - meanForce.begin();
     EXPECT_GE(peak, 25);
+    EXPECT_LE(peak, 35);
     EXPECT_GT(meanForce[30], 1.5 * meanForce[5]);
     EXPECT_GT(meanForce[15], meanForce[5]);
 
@@ -485,7 +487,7 @@ TEST_F(MeasuringTest, ReadDataAfterAnUploadBringsTheMeasuredPlan) {
     expectDownloadMatches(logger, folder.path());
 }
 
-TEST_F(MeasuringTest, TheSameSeedMeasuresTheSameSoil) {
+TEST_F(LoggerEmulatorMeasuringTest, TheSameSeedMeasuresTheSameSoil) {
     upload({{"FIELD A", 5, 3}});
     LoggerEmulator again(measuring(1)), other(measuring(2));
     for (LoggerEmulator* copy : {&again, &other}) {
@@ -503,10 +505,10 @@ TEST_F(MeasuringTest, TheSameSeedMeasuresTheSameSoil) {
 
 // ---- Faults -------------------------------------------------------------------------------
 
-Fault fault(const std::string& spec) {
+Fault fault(const std::string& text) {
     std::string error;
-    const auto parsed = parseFault(spec, error);
-    EXPECT_TRUE(parsed) << spec << ": " << error;
+    const auto parsed = parseFault(text, error);
+    EXPECT_TRUE(parsed) << text << ": " << error;
     return parsed.value_or(Fault{});
 }
 
@@ -523,7 +525,7 @@ TEST(LoggerEmulatorFaults, EachFaultChangesTheRepliesAsNamed) {
         Bytes reply;
     };
     struct Case {
-        const char* spec;
+        const char* option;
         std::vector<Step> steps;
     };
     const Bytes summary = encodeFrame(0x73, {0, 0, 1, 0, 0, 0, 5, 0, 0});
@@ -552,25 +554,25 @@ TEST(LoggerEmulatorFaults, EachFaultChangesTheRepliesAsNamed) {
     };
     for (const Case& c : cases) {
         EmulatorOptions options;
-        options.faults = {fault(c.spec)};
+        options.faults = {fault(c.option)};
         LoggerEmulator logger(options);
         logger.addProject(sampleProject());
         int step = 0;
         for (const Step& s : c.steps) {
             logger.receive(encodeFrame(s.command, s.data));
-            EXPECT_EQ(logger.takeOutput(), s.reply) << c.spec << ", step " << ++step;
+            EXPECT_EQ(logger.takeOutput(), s.reply) << c.option << ", step " << ++step;
         }
     }
 }
 
 TEST(LoggerEmulatorFaults, RefusedRequestsAreNotCarriedOut) {
-    for (const char* spec : {"no-reply:0x43", "error:0x43:7", "notice:0x43:1"}) {
+    for (const char* option : {"no-reply:0x43", "error:0x43:7", "notice:0x43:1"}) {
         EmulatorOptions options;
-        options.faults = {fault(spec)};
+        options.faults = {fault(option)};
         LoggerEmulator logger(options);
         logger.addProject(sampleProject());
         logger.receive(encodeFrame(command::ERASE, {eraseCode}));
-        EXPECT_EQ(logger.projects().size(), 1u) << spec;
+        EXPECT_EQ(logger.projects().size(), 1u) << option;
     }
 }
 
@@ -616,7 +618,7 @@ TEST(LoggerEmulatorTiming, PacedOutputLeavesAtTheBaudRate) {
     EXPECT_FALSE(logger.nextOutputTime());
 }
 
-TEST(LoggerEmulatorFaults, SpecsAreParsedAsTheTableNamesThem) {
+TEST(LoggerEmulatorFaults, OptionsAreParsedAsTheTableNamesThem) {
     std::string error;
     const Fault delay = fault("delay:0x43@2:4.5");
     EXPECT_EQ(delay.kind, FaultKind::delay);
@@ -633,6 +635,43 @@ TEST(LoggerEmulatorFaults, SpecsAreParsedAsTheTableNamesThem) {
         EXPECT_FALSE(parseFault(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }
+}
+
+// ---- On a pseudo-terminal ------------------------------------------------------------------
+
+// Opens a terminal device in raw mode, as a serial port is opened.
+int openRaw(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return fd;
+    termios raw{};
+    ::tcgetattr(fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    return fd;
+}
+
+Bytes readBytes(int fd, std::size_t count, double seconds);
+
+TEST(LoggerEmulatorPty, ADelayedReplyComesThroughThePseudoTerminalOnTime) {
+    EmulatorOptions options;
+    options.faults = {fault("delay:C:0.3")};
+    LoggerEmulator logger(options);
+    PtyServer server(logger);
+    std::string error;
+    ASSERT_TRUE(server.open("", error)) << error;
+    server.start();
+    const int fd = openRaw(server.devicePath());
+    ASSERT_GE(fd, 0);
+    const Bytes erase = encodeFrame(command::ERASE, {eraseCode});
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(::write(fd, erase.data(), erase.size()), static_cast<ssize_t>(erase.size()));
+    EXPECT_EQ(readBytes(fd, 5, 5.0), Bytes({0x01, 0x43, 0x00, 0x00, 0x43}));
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    EXPECT_GE(took, 0.29);
+    EXPECT_LT(took, 2.0);
+    ::close(fd);
+    server.stop();
+    EXPECT_EQ(logger.receivedCommands(), std::vector<int>({command::ERASE}));
 }
 
 // ---- talmaro-cli emulate ------------------------------------------------------------------
@@ -734,12 +773,8 @@ TEST(LoggerEmulatorCli, EmulateAnswersPresenceOnItsPseudoTerminalUntilTerminated
 
     // Opened twice, as the link does when it reopens its port.
     for (int round = 0; round < 2; ++round) {
-        const int fd = ::open(link.c_str(), O_RDWR | O_NOCTTY);
+        const int fd = openRaw(link);
         ASSERT_GE(fd, 0);
-        termios raw{};
-        ::tcgetattr(fd, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(fd, TCSANOW, &raw);
         const Bytes query = {0x01, 0x51, 0x00, 0x00, 0x51};
         ASSERT_EQ(::write(fd, query.data(), query.size()), 5);
         EXPECT_EQ(readBytes(fd, 5, 5.0), Bytes({0x01, 0x71, 0x00, 0x00, 0x71})) << "round " << round;

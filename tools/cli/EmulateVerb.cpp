@@ -22,7 +22,7 @@ using emulator::LoggerEmulator;
 using emulator::PtyServer;
 
 constexpr const char* kEmulateUsage =
-    "emulate [--pen FILE.pen ...] [--measure] [--fault SPEC ...] [--serial N] [--baud RATE] "
+    "emulate [--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--baud RATE] "
     "[--seed N] [--link PATH]";
 
 // The server that SIGTERM and SIGINT stop; set while serving.
@@ -39,7 +39,7 @@ void printHelp() {
         "and answers the logger's commands until ended with SIGTERM or Ctrl-C.\n\n"
         "  --pen FILE.pen   a measured project the logger holds (repeatable; also --load)\n"
         "  --measure        after a plan upload, read data brings a measured version of the plan\n"
-        "  --fault SPEC     make a fault (repeatable; table below)\n"
+        "  --fault FAULT     make a fault (repeatable; table below)\n"
         "  --serial N       the logger's serial number (default: that of the first .pen file\n"
         "                   giving one, else 12002507)\n"
         "  --baud RATE      send at most RATE/10 bytes per second, as a real line (default: at once)\n"
@@ -48,8 +48,8 @@ void printHelp() {
         "Faults (CMD: 0x47, 71 or G; CMD@N: only the N-th request with that command):\n",
         kEmulateUsage);
     for (const auto& row : emulator::faultTable()) {
-        const std::string spec = std::string(row.name) + ":" + row.arguments;
-        std::printf("  %-24s %s\n", spec.c_str(), row.effect);
+        const std::string form = std::string(row.name) + ":" + row.arguments;
+        std::printf("  %-26s %s\n", form.c_str(), row.effect);
     }
 }
 
@@ -160,9 +160,8 @@ int runEmulate(const CommandLine& command) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::printf("%s\n", server.devicePath().c_str());
-    std::fflush(stdout);
-
+    // Stopping by signal is set up before the device is announced, so that whoever starts
+    // the emulator can end it cleanly as soon as it has read the device.
     stoppingServer = &server;
     struct sigaction action {};
     action.sa_handler = stopOnSignal;
@@ -170,6 +169,8 @@ int runEmulate(const CommandLine& command) {
     struct sigaction oldTerm {}, oldInt {};
     sigaction(SIGTERM, &action, &oldTerm);
     sigaction(SIGINT, &action, &oldInt);
+    std::printf("%s\n", server.devicePath().c_str());
+    std::fflush(stdout);
     const bool served = server.serve();
     sigaction(SIGTERM, &oldTerm, nullptr);
     sigaction(SIGINT, &oldInt, nullptr);

@@ -41,8 +41,8 @@ int runPlanShow(const CommandLine& command) {
         printLine(std::to_string(n) + tab + nameText(project.projectName) + tab +
                   nameText(project.userName) + tab + std::to_string(project.plotCount) + tab +
                   std::to_string(project.pensPerPlot) + tab + std::to_string(project.coneType) +
-                  tab + std::to_string(project.coneArea) + tab +
-                  std::to_string(project.coneAngle) + tab + std::to_string(project.penSpeed));
+                  tab + std::to_string(project.coneArea) + tab + std::to_string(project.coneAngle) +
+                  tab + std::to_string(project.penSpeed));
     }
     // The loader has checked the table: its entries in use are grouped by project, in order.
     int q = 0;

@@ -27,7 +27,7 @@ const std::vector<Verb>& verbs() {
         {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
          "the graphical print of plot N as a PDF or a PNG image", runGraph},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
-        {"emulate", "[--pen FILE.pen ...] [--measure] [--fault SPEC ...] [--serial N] [--link PATH]",
+        {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
          "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
          runEmulate},
     };

@@ -86,15 +86,15 @@ std::optional<int> parseCode(const std::string& text, int max) {
     return parseNumber(text, max);
 }
 
-std::optional<Fault> parseFault(const std::string& spec, std::string& error) {
-    const std::vector<std::string> parts = splitColons(spec);
+std::optional<Fault> parseFault(const std::string& text, std::string& error) {
+    const std::vector<std::string> parts = splitColons(text);
     const std::string& name = parts[0];
     const std::size_t args = parts.size() - 1;
     auto arg = [&](std::size_t i) -> const std::string& { return parts[i + 1]; };
     auto bad = [&]() -> std::optional<Fault> {
         for (const FaultDescription& row : faultTable())
             if (name == row.name) {
-                error = "fault " + spec + ": expected " + row.name + ":" + row.arguments;
+                error = "fault " + text + ": expected " + row.name + ":" + row.arguments;
                 return std::nullopt;
             }
         error = "unknown fault " + name + " (talmaro-cli emulate --help lists them)";

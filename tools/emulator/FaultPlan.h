@@ -49,7 +49,7 @@ const std::vector<FaultDescription>& faultTable();
 
 // Parses "name:arg:..." as the fault table describes it. On failure returns nullopt and puts
 // the reason in error.
-std::optional<Fault> parseFault(const std::string& spec, std::string& error);
+std::optional<Fault> parseFault(const std::string& text, std::string& error);
 
 // A count or number as the options take it: decimal or 0x-hex. nullopt when the text is not
 // one, or the number lies outside 0..max.

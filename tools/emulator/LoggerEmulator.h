@@ -27,7 +27,6 @@ namespace talmaro::emulator {
 // Codes of the logger's error reply 0x45 that the emulator uses.
 namespace errorCode {
 constexpr int COMMAND_REFUSED = 1;  // unknown command, wrong request size, wrong erase code
-constexpr int NO_PROJECTS = 2;      // (not sent by the emulator; the PC reads it as no projects)
 constexpr int NOT_IN_MEMORY = 3;    // directory index or penetration not held
 constexpr int MEMORY_FULL = 5;      // the plan would have more than 1500 plots
 constexpr int INVALID_DATA = 6;     // a plan frame with values outside their ranges

@@ -1,7 +1,6 @@
 #include "ReplyLayouts.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace talmaro::emulator {
 

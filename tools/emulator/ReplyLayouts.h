@@ -3,6 +3,7 @@
 // Pure functions: the emulator frames the results with encodeFrame (link/LoggerFrame.h).
 // Numbers of more than one byte are big-endian, as everywhere on the line. The byte tables
 // are in docs/serial-protocol.md.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,7 +2,8 @@
 // A QGuiApplication for drawing into files without a display: talmaro-cli needs one for
 // fonts and painting before it renders a PDF or PNG. It always runs on Qt's "offscreen"
 // platform, whatever QT_QPA_PLATFORM says, since nothing is ever shown; a terminal without
-// a display, or a display that cannot be reached, therefore makes no difference.
+// a display, or a display that cannot be reached, therefore makes no difference. While it
+// lives, Qt's own warnings are not printed (critical messages are).
 #include <memory>
 
 class QGuiApplication;
@@ -22,6 +23,7 @@ private:
     int argc_ = 3;
     char* argv_[4] = {};
     std::unique_ptr<QGuiApplication> app_;
+    bool handlerInstalled_ = false;
 };
 
 }  // namespace talmaro::ui
