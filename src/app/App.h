@@ -19,6 +19,7 @@
 #include "link/LoggerStatusView.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
+#include "plan/PlanFileCommands.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotScreensView.h"
 
@@ -101,6 +102,11 @@ public:
     void identifyCommand();
     // The plan upload after a successful erase; false when it failed.
     bool uploadPlan();
+
+    // Plan menu.
+    void editPlan();
+    void loadPlanCommand();
+    void closePlanCommand();
     // Offers to save downloaded data that was never saved.
     void askSaveFirst();
 
@@ -138,6 +144,7 @@ public:
     LoggerLink link;
     PenFileCommands penFiles;
     LoggerOperations logger;
+    PlanFileCommands planFiles;
     // The logger status panel; set by the program that shows it.
     LoggerStatusView* statusView = nullptr;
     // The plot info and list screens; set by the program that shows them.

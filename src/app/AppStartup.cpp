@@ -7,6 +7,7 @@
 #include "common/AtomicFile.h"
 #include "common/Version.h"
 #include "common/WordFile.h"
+#include "plan/PlanFile.h"
 
 namespace talmaro {
 
@@ -36,15 +37,6 @@ void copyMissingFiles(const fs::path& from, const fs::path& to) {
     }
 }
 
-// The plan-file header: the 27 characters of its text, then 0, 's' and a blank.
-std::vector<int> buildPlanHeader() {
-    std::vector<int> header = buildFileHeader("TALMAROSOILPROBES PLAN Vs 4");
-    header[27] = 0;
-    header[28] = 's';
-    header[29] = ' ';
-    return header;
-}
-
 }  // namespace
 
 App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, SerialPorts& ports,
@@ -61,7 +53,9 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       penFiles(PenFileContext{dataFile, texts, personIn, display, paths.resultsDir, dataSaved,
                               loggerSerialNumber}),
       logger(LoggerContext{link, personIn, texts, clockIn, dataFile, display, penFiles,
-                           loggerSerialNumber}) {}
+                           loggerSerialNumber}),
+      planFiles(PlanFileContext{plan, texts, personIn, dataFile.directory(), paths.resultsDir,
+                                planHeader}) {}
 
 void App::createDataFolders() {
     std::error_code ignored;  // a folder that exists or cannot be made is not reported
@@ -94,7 +88,7 @@ bool App::startUp() {
     clearPlan(plan);
 
     defaultsHeader = buildFileHeader(kDefaultsHeaderText);
-    planHeader = buildPlanHeader();
+    planHeader = planFileHeader();
 
     createDataFolders();
     installDeliveredFiles();
@@ -146,7 +140,7 @@ bool App::startUp() {
 bool App::prepareHeadless(std::optional<int> language) {
     setBuiltInDefaults();
     defaultsHeader = buildFileHeader(kDefaultsHeaderText);
-    planHeader = buildPlanHeader();
+    planHeader = planFileHeader();
     createDataFolders();
     installDeliveredFiles();
     readPreferences();

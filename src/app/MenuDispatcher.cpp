@@ -64,11 +64,23 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::GRID:
             toggleGrid();
             break;
+        case menu::PROJ_DEL:
+            planFiles.deleteDataFile();
+            break;
+        case menu::EDITPLAN:
+            editPlan();
+            break;
+        case menu::LOADPLAN:
+            loadPlanCommand();
+            break;
+        case menu::PLAN_DEL:
+            planFiles.deletePlanFile();
+            break;
+        case menu::SAVEPLAN:
+            planFiles.savePlan();
+            break;
         case menu::PLAN_CLOSE:
-            if (person.question(texts[10], texts[188], texts[189], 2) == 1) {
-                clearPlan(plan);
-                dataFile.directory().setDataProjectCount(0);
-            }
+            closePlanCommand();
             break;
         case menu::FIRMA:
             companyPrompt();

@@ -40,6 +40,9 @@ struct TestProject {
     int penSpeed = 2;
     int pensPerPlot = 5;
     std::vector<Pen> pens;  // all penetrations of the project, in order
+    // Name and date (DDMMYY) of plot p at index p - 1; "PLOT<p>" and "250412" where not given.
+    std::vector<std::string> plotNames;
+    std::vector<std::string> plotDates;
 };
 
 // Writes the project as project 1 and marks the data loaded, as a successful import does.
@@ -56,8 +59,11 @@ inline void writeProject(ProjectDataFile& dataFile, const TestProject& project) 
     ASSERT_TRUE(dataFile.writeHeader());
     for (int p = 1; p <= plots; ++p) {
         dataFile.currentPlot = p;
-        dataFile.currentPlotRecord.plotName = "PLOT" + std::to_string(p);
-        dataFile.currentPlotRecord.plotDate = "250412";
+        const auto index = static_cast<std::size_t>(p - 1);
+        dataFile.currentPlotRecord.plotName =
+            index < project.plotNames.size() ? project.plotNames[index] : "PLOT" + std::to_string(p);
+        dataFile.currentPlotRecord.plotDate =
+            index < project.plotDates.size() ? project.plotDates[index] : "250412";
         ASSERT_TRUE(dataFile.writePlot());
     }
     for (int k = 1; k <= count; ++k) {

@@ -15,8 +15,10 @@ namespace {
 
 // Options that take a value.
 bool takesValue(const std::string& name) {
-    return name == "--lang" || name == "--port" || name == "--device" || name == "--plot" ||
-           name == "--off";
+    for (const char* option : {"--lang", "--port", "--device", "--plot", "--off", "--dir", "--pen",
+                               "--load", "--fault", "--serial", "--link", "--baud", "--seed"})
+        if (name == option) return true;
+    return false;
 }
 
 void printUsage(std::FILE* out) {
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     command.verb = argv[1];
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--average") {
+        if (arg == "--average" || arg == "--measure" || arg == "--help") {
             command.options.emplace_back(arg, "");
         } else if (arg.rfind("--", 0) == 0) {
             std::string value;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -123,14 +122,20 @@ bool PtyServer::serve() {
         }
 
         // Sleep until input, room for pending output, the next due byte, or a stop.
-        int timeoutMs = -1;
+        // The timeout is exact to the nanosecond (ppoll), so paced output keeps its rate.
+        timespec timeout{};
+        bool timed = false;
         if (pending.empty()) {
-            if (const auto next = emulator_.nextOutputTime())
-                timeoutMs = static_cast<int>(std::ceil(std::max(0.0, *next - emulator_.now()) * 1000.0));
+            if (const auto next = emulator_.nextOutputTime()) {
+                const double seconds = std::max(0.0, *next - emulator_.now());
+                timeout.tv_sec = static_cast<time_t>(seconds);
+                timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
+                timed = true;
+            }
         }
         pollfd fds[2] = {{master_, static_cast<short>(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0},
                          {wakeRead_, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, timeoutMs);
+        const int ready = ::ppoll(fds, 2, timed ? &timeout : nullptr, nullptr);
         if (ready < 0) {
             if (errno == EINTR) continue;
             error_ = systemError("waiting on the pseudo-terminal");

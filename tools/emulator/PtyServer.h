@@ -8,9 +8,9 @@
 // terminal hanging up. The device is put in raw mode: no echo, no line editing, no character
 // translation.
 //
-// serve() runs a poll() loop: it sleeps until bytes arrive from the PC, a queued byte of the
-// emulator is due, or a stop is requested; it never spins. Time passed is handed to the
-// emulator with LoggerEmulator::advance().
+// serve() runs a poll loop (ppoll): it sleeps until bytes arrive from the PC, a queued byte
+// of the emulator is due, or a stop is requested; it never spins. Time passed is handed to
+// the emulator with LoggerEmulator::advance().
 #include <atomic>
 #include <string>
 #include <thread>
