@@ -27,6 +27,7 @@ void LoggerLink::resetLink(int port) {
 }
 
 void LoggerLink::reopenPort(int port) {
+    const bool wasOpen = ports_.isOpen(comPort_);
     ports_.close(comPort_);
     const bool known = port >= 1 && port <= kPortCount && portPresent[static_cast<size_t>(port - 1)];
     if (known && !openWithSettings(port)) {
@@ -35,6 +36,11 @@ void LoggerLink::reopenPort(int port) {
     }
     if (known) {
         clock_.sleepSeconds(0.5);
+        ports_.setTimeout(port, kPortTimeout);
+    } else if (port == comPort_ && wasOpen && openWithSettings(port)) {
+        // Reopening the port in use (after a failed exchange, or after a command) opens it
+        // again even before any probe, so that what follows, such as the closing command
+        // after a failed erase, still reaches the logger.
         ports_.setTimeout(port, kPortTimeout);
     }
     comPort_ = port;

@@ -1,0 +1,217 @@
+// The logger menu run through the dispatcher against the emulated logger: a full download
+// compared with what the logger holds, and the failures of the transfers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/PenFile.h"
+#include "emulator/FaultPlan.h"
+#include "emulator/PenProjectLoader.h"
+#include "support/AppFixture.h"
+#include "support/EmulatedLogger.h"
+
+namespace talmaro::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoggerCommandsTest : public AppFixture {
+protected:
+    // A logger on port 1 holding the given example files, with faults.
+    void attachLogger(const std::vector<std::string>& examples,
+                      const std::vector<std::string>& faults = {}) {
+        emulator::EmulatorOptions options;
+        for (const std::string& text : faults) {
+            std::string error;
+            auto fault = emulator::parseFault(text, error);
+            ASSERT_TRUE(fault) << text << ": " << error;
+            options.faults.push_back(*fault);
+        }
+        logger = std::make_unique<EmulatedLogger>(ports, clock, 1, options);
+        for (const std::string& name : examples) {
+            std::string error;
+            auto loaded = emulator::loadPenProject(deliveredDir + "/examples/" + name, error);
+            ASSERT_TRUE(loaded) << error;
+            logger->emulator.addProject(loaded->project);
+        }
+        startedApp();
+        app->link.bytePacing = 0;
+    }
+    void choose(int item) { app->loopPass(UserEvent{menu::HEADER, item}); }
+    // The .pen text the program writes for an example file after importing it.
+    std::string importedText(const std::string& name, int serial) {
+        ProjectDataFile data(home.path() + "/expected.tmp");
+        std::ifstream in(deliveredDir + "/examples/" + name, std::ios::binary);
+        SilentPenImportView view;
+        data.openDataFile(DataFileMode::write);
+        EXPECT_EQ(readPenFile(in, data, view, nullptr), 0);
+        data.close();
+        data.directory().setDataProjectCount(1);
+        data.openDataFile(DataFileMode::read);
+        const std::string text = makePenFileText(data, 1, serial);
+        data.close();
+        return text;
+    }
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::unique_ptr<EmulatedLogger> logger;
+};
+
+TEST_F(LoggerCommandsTest, ReadDataBringsBackEveryProjectExactly) {
+    attachLogger({"broadbalk-2023.pen", "wageningen-2cm2.pen"});
+    const std::string first = home.path() + "/first.pen", second = home.path() + "/second.pen";
+    person.fileAnswers = {first, second};
+    choose(menu::READ);
+    EXPECT_EQ(app->dataFile.dataProjectCount(), 2);
+    EXPECT_TRUE(app->dataSaved);
+    const int serial = app->loggerSerialNumber;
+    EXPECT_NE(serial, 0);
+    EXPECT_EQ(fileText(first), importedText("broadbalk-2023.pen", serial));
+    EXPECT_EQ(fileText(second), importedText("wageningen-2cm2.pen", serial));
+    EXPECT_TRUE(person.messages.empty()) << person.messages.front();
+}
+
+TEST_F(LoggerCommandsTest, SkippingASaveDialogKeepsTheDataUnsaved) {
+    attachLogger({"foulum-v5.pen"});
+    person.fileAnswers = {std::nullopt};
+    choose(menu::READ);
+    EXPECT_EQ(app->dataFile.dataProjectCount(), 1);
+    EXPECT_FALSE(app->dataSaved);
+}
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::string> examples;
+    std::vector<std::string> faults;
+    std::vector<int> messages;  // UI texts shown, in order
+};
+
+class LoggerFailures : public LoggerCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoggerFailures, ReadDataReportsAndStops) {
+    const FailureCase& c = GetParam();
+    attachLogger(c.examples, c.faults);
+    person.fileAnswers = {std::nullopt, std::nullopt};
+    if (std::string(c.what) == "cancel during the penetrations")
+        person.cancelAnswers = {false, false, false, true};
+    if (std::string(c.what) == "notices for ever, then cancel")
+        person.cancelAnswers = {false, false, true};
+    choose(menu::READ);
+    std::vector<std::string> expected;
+    for (int text : c.messages) expected.push_back(app->texts[text]);
+    EXPECT_EQ(person.messages, expected) << c.what;
+    EXPECT_FALSE(person.waitPanelOpen);
+    EXPECT_FALSE(person.busy);
+}
+
+const std::string kOne = "foulum-v5.pen";
+
+INSTANTIATE_TEST_SUITE_P(
+    Logger, LoggerFailures,
+    ::testing::Values(
+        FailureCase{"no identity reply", {kOne}, {"no-reply:0x53"}, {93, 117}},
+        FailureCase{"damaged identity reply", {kOne}, {"bad-checksum:2"}, {92, 117}},  // 1: presence
+        FailureCase{"no summary reply", {kOne}, {"no-reply:0x73"}, {93, 117}},
+        FailureCase{"no projects", {}, {}, {94}},
+        FailureCase{"more than 99 projects", {kOne}, {"project-count:120"}, {106}},
+        FailureCase{"no directory reply", {kOne}, {"no-reply:0x49"}, {93, 117}},
+        FailureCase{"error 1 on a penetration", {kOne}, {"error:0x47@3:1"}, {96, 118}},
+        FailureCase{"error 2", {kOne}, {"error:0x47@3:2"}, {94, 118}},
+        FailureCase{"error 3", {kOne}, {"error:0x47@3:3"}, {95, 118}},
+        FailureCase{"error 4", {kOne}, {"error:0x47@3:4"}, {100, 118}},
+        FailureCase{"error 5", {kOne}, {"error:0x47@3:5"}, {97, 118}},
+        FailureCase{"error 6", {kOne}, {"error:0x47@3:6"}, {98, 118}},
+        FailureCase{"error 7", {kOne}, {"error:0x47@3:7"}, {99, 118}},
+        FailureCase{"notices before the directory", {kOne}, {"notice:0x49:2"}, {101, 101}},
+        FailureCase{"notices for ever, then cancel", {kOne}, {"notice-forever:0x49"}, {101, 101, 101, 117}},
+        FailureCase{"a reply R during the penetrations", {kOne}, {"wrong-reply:0x47@2:0x52"}, {104}},
+        FailureCase{"cancel during the penetrations", {kOne}, {}, {118}},
+        FailureCase{"no reply to a penetration", {kOne}, {"no-reply:0x47@5"}, {93, 118}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(LoggerCommandsTest, AProjectWithoutPenetrationsIsReportedAsNothingToRead) {
+    attachLogger({});
+    // A plan sent and closed, without measuring: projects without penetrations.
+    app->link.linkReady();
+    emulator::LoggerProject empty;
+    empty.header.projectName = "EMPTY   ";
+    empty.plotCount = 2;
+    empty.pensPerPlot = 3;
+    logger->emulator.addProject(empty);
+    choose(menu::READ);
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], app->texts[116]);
+}
+
+TEST_F(LoggerCommandsTest, ClearMemoryAsksThenErasesAndClosesTheSession) {
+    attachLogger({kOne});
+    person.questionAnswers = {1};
+    choose(menu::CLEARMEM);
+    EXPECT_NE(person.calls.front().find("focus 2"), std::string::npos);
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], app->texts[119]);
+    EXPECT_TRUE(logger->emulator.projects().empty());
+    EXPECT_EQ(logger->emulator.receivedCommands().back(), 0x52);
+}
+
+TEST_F(LoggerCommandsTest, AnEraseAnsweredInTheFifthSecondStopsTheBarAtHalf) {
+    attachLogger({kOne}, {"delay:0x43:4.5"});
+    person.questionAnswers = {1};
+    choose(menu::CLEARMEM);
+    std::string lastProgress;
+    for (const std::string& call : person.calls)
+        if (call.rfind("wait progress", 0) == 0) lastProgress = call;
+    EXPECT_NE(lastProgress.find("50 %"), std::string::npos) << lastProgress << " / " << ::testing::PrintToString(person.calls);
+    EXPECT_EQ(person.messages.back(), app->texts[119]);
+}
+
+TEST_F(LoggerCommandsTest, AnEraseWithoutReplyGivesUpAfterTwentySeconds) {
+    attachLogger({kOne}, {"no-reply:0x43"});
+    person.questionAnswers = {1};
+    const double before = clock.running;
+    choose(menu::CLEARMEM);
+    EXPECT_NEAR(clock.running - before, 20.5, 0.5);
+    EXPECT_EQ(person.messages, std::vector<std::string>{app->texts[93]});
+    EXPECT_EQ(logger->emulator.receivedCommands().back(), 0x52);
+}
+
+TEST_F(LoggerCommandsTest, IdentifyShowsTheThreeStatusLines) {
+    struct Panel : LoggerStatusView {
+        std::string title, text;
+        void openStatusPanel(const std::string& t) override { title = t; }
+        void showStatusText(const std::string& t) override { text = t; }
+        void closeStatusPanel() override {}
+    } panel;
+    attachLogger({kOne});
+    app->statusView = &panel;
+    choose(menu::IDENTIFYSX);
+    EXPECT_EQ(panel.title, app->texts[0]);
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "\n%s %15d\n%s %15.2f\n%s %15.2f\n", app->texts[1].c_str(),
+                  app->loggerSerialNumber, app->texts[2].c_str(), 2.00, app->texts[3].c_str(), 6.12);
+    EXPECT_EQ(panel.text, expected);
+}
+
+TEST_F(LoggerCommandsTest, SendPlanAnsweredNoStillReopensThePort) {
+    attachLogger({kOne});
+    person.questionAnswers = {2};
+    app->loopPass(std::nullopt);  // the first pass sends a presence query
+    const auto before = logger->emulator.receivedCommands().size();
+    choose(menu::PROGPROJ);
+    EXPECT_EQ(logger->emulator.receivedCommands().size(), before);
+    ASSERT_EQ(person.questions.size(), 1u);
+    EXPECT_EQ(person.questions[0],
+              app->texts[214] + "\n      " + app->texts[215] + "\n\n\n" + app->texts[216]);
+}
+
+}  // namespace
+}  // namespace talmaro::test
