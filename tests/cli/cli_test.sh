@@ -70,5 +70,36 @@ check "a short plan file shows UI text 113" test "$msg" = "The file is not a val
 "$cli" plan-show "$home/missing.pla" >/dev/null 2>&1
 check "a missing plan file exits 1" test $? -eq 1
 
+# Reports: the text export, the numerical report as text and PDF, the graph as PDF and PNG.
+# PDF and PNG need no display: the tool draws offscreen whatever the environment says.
+"$cli" export "$examples/broadbalk-2023.pen" "$home/broad.txt" --plot 3
+check "export exit 0" test $? -eq 0
+check "export title line" test "$(head -n 1 "$home/broad.txt")" = $'Korvan Talmaro Vs. 6.08\r'
+check "export has 14 header lines and 30 data lines" test "$(wc -l < "$home/broad.txt")" -eq 44
+check "export header dates the plot on screen" grep -q $'\t03-10-23\r$' "$home/broad.txt"
+check "export lines end CR LF" test "$(grep -c $'\r$' "$home/broad.txt")" -eq 44
+"$cli" report "$examples/broadbalk-2023.pen" "$home/broad-report.txt" --off 2
+check "report text exit 0" test $? -eq 0
+check "report text has two pages" test "$(tr -cd '\f' < "$home/broad-report.txt" | wc -c)" -eq 2
+check "report text has 81 rows and a column head per page" \
+  test "$(grep -c '^│' "$home/broad-report.txt")" -eq 83
+check "report rows are 69 characters for 10 penetrations" \
+  test "$(grep '^│  40' "$home/broad-report.txt" | tr -d '\n' | LC_ALL=C.UTF-8 wc -m)" -eq 69
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+  "$cli" report "$examples/wageningen-2cm2.pen" "$home/wag-report.pdf" --plot 2 --average
+check "report pdf exit 0 without a display" test $? -eq 0
+check "report pdf is a PDF" test "$(head -c 5 "$home/wag-report.pdf")" = "%PDF-"
+env -u DISPLAY -u WAYLAND_DISPLAY "$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.pdf" --off 0,1
+check "graph pdf exit 0" test $? -eq 0
+check "graph pdf is a PDF" test "$(head -c 5 "$home/wag-graph.pdf")" = "%PDF-"
+env -u DISPLAY -u WAYLAND_DISPLAY "$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.png" --average
+check "graph png exit 0" test $? -eq 0
+check "graph png has the PNG signature" \
+  test "$(head -c 8 "$home/wag-graph.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a"
+"$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.svg" 2>/dev/null
+check "graph to an unknown format exits 2" test $? -eq 2
+"$cli" report "$examples/wageningen-2cm2.pen" "$home/no/such/folder/r.pdf" 2>/dev/null
+check "report into a missing folder exits 1" test $? -eq 1
+
 echo "cli: $passed passed, $failed failed"
 test "$failed" -eq 0

@@ -1,0 +1,172 @@
+// Verbs that talk to the logger: identify, download, erase. Each reaches the logger on a
+// port of the port table (--port N, default the stored port) or on a device (--device PATH).
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "HeadlessSession.h"
+#include "Verbs.h"
+#include "common/FixedText.h"
+#include "data/PenFile.h"
+
+#if defined(TALMARO_HAVE_SERIAL)
+#include <QCoreApplication>
+
+#include "ui/serial/QtSerialPorts.h"
+#endif
+
+namespace talmaro::cli {
+
+namespace {
+
+int usage(const char* text) {
+    std::fprintf(stderr, "Usage: talmaro-cli %s [--port N | --device PATH]\n", text);
+    return 2;
+}
+
+#if defined(TALMARO_HAVE_SERIAL)
+
+// A session on the logger's port: Qt's serial ports behind the link, the port chosen on the
+// command line for this run only (the stored preference is not changed).
+class LoggerSession {
+public:
+    bool open(const CommandLine& command) {
+        static int argc = 1;
+        static char name[] = "talmaro-cli";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) application_ = std::make_unique<QCoreApplication>(argc, argv);
+        PortTable table;
+        const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+        table.loadOverrides(paths.settingsDir + "/ports.txt");
+        ports_ = std::make_unique<ui::QtSerialPorts>(table);
+        session.ports = ports_.get();
+        if (!session.prepare(command)) return false;
+        App& app = session.app();
+        int port = app.preferences.comPort;
+        if (command.hasOption("--port")) {
+            const auto value = leadingInteger(command.option("--port"));
+            if (!value || *value < 1 || *value > kPortCount) {
+                std::fprintf(stderr, "--port needs a port number 1 to %d.\n", kPortCount);
+                return false;
+            }
+            port = static_cast<int>(*value);
+        }
+        if (command.hasOption("--device")) ports_->table().setDevice(port, command.option("--device"));
+        app.preferences.comPort = port;
+        app.link.resetLink(port);
+        if (!app.link.linkReady()) {
+            session.person().message(app.texts[107]);
+            return false;
+        }
+        return true;
+    }
+    ~LoggerSession() {
+        if (session.ports) session.app().link.closePort();
+    }
+    HeadlessSession session;
+
+private:
+    std::unique_ptr<QCoreApplication> application_;
+    std::unique_ptr<ui::QtSerialPorts> ports_;
+};
+
+// The first blank-delimited word of a project name, safe as a file name.
+std::string fileWord(const std::string& projectName) {
+    std::string word;
+    for (char c : projectName) {
+        if (c == ' ') {
+            if (word.empty()) continue;
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        word += (byte < 32 || c == '/' || c == '\\' || c == ':' || c == '.') ? '_' : c;
+    }
+    return word.empty() ? "project" : word;
+}
+
+// DIR/NAME.pen, or NAME-2.pen, NAME-3.pen ... when that exists already.
+std::string freePath(const std::string& dir, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        const fs::path path = fs::path(dir) / (n == 1 ? name + ".pen" : name + "-" + std::to_string(n) + ".pen");
+        if (!fs::exists(path, error)) return path.string();
+    }
+}
+
+#endif
+
+}  // namespace
+
+int runIdentify(const CommandLine& command) {
+    if (!command.arguments.empty()) return usage("identify");
+#if defined(TALMARO_HAVE_SERIAL)
+    LoggerSession logger;
+    if (!logger.open(command)) return 1;
+    App& app = logger.session.app();
+    if (!app.logger.requestIdentity()) return 1;
+    std::string text = app.logger.statusText();
+    std::printf("%s", latin1ToUtf8(text.substr(1)).c_str());
+    return 0;
+#else
+    std::fprintf(stderr, "This build has no serial ports.\n");
+    return 1;
+#endif
+}
+
+int runDownload(const CommandLine& command) {
+    if (!command.arguments.empty() || !command.hasOption("--dir")) return usage("download --dir DIR");
+#if defined(TALMARO_HAVE_SERIAL)
+    const std::string dir = command.option("--dir");
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) {
+        std::fprintf(stderr, "No such folder: %s\n", dir.c_str());
+        return 1;
+    }
+    LoggerSession logger;
+    if (!logger.open(command)) return 1;
+    App& app = logger.session.app();
+    logger.session.person().showProgress = true;
+    if (!app.logger.readLoggerData()) return 1;
+    ProjectDataFile& data = app.dataFile;
+    if (data.dataProjectCount() == 0) return 0;
+    if (!data.openDataFile(DataFileMode::read)) {
+        logger.session.person().message(app.texts[112]);
+        return 1;
+    }
+    int failures = 0;
+    for (int n = 1; n <= data.dataProjectCount(); ++n) {
+        data.readHeader(n);
+        const std::string path = freePath(dir, fileWord(data.currentHeader.projectName));
+        if (writePenFile(path, data, n, app.loggerSerialNumber)) {
+            std::printf("%s\n", path.c_str());
+        } else {
+            logger.session.person().message(app.texts[111]);
+            ++failures;
+        }
+    }
+    data.close();
+    return failures == 0 ? 0 : 1;
+#else
+    std::fprintf(stderr, "This build has no serial ports.\n");
+    return 1;
+#endif
+}
+
+int runErase(const CommandLine& command) {
+    if (!command.arguments.empty()) return usage("erase");
+#if defined(TALMARO_HAVE_SERIAL)
+    LoggerSession logger;
+    if (!logger.open(command)) return 1;
+    App& app = logger.session.app();
+    const bool erased = app.logger.eraseLoggerMemory(true);
+    app.link.sendSessionEnd();
+    if (erased) logger.session.person().message(app.texts[119]);
+    return erased ? 0 : 1;
+#else
+    std::fprintf(stderr, "This build has no serial ports.\n");
+    return 1;
+#endif
+}
+
+}  // namespace talmaro::cli
