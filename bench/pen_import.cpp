@@ -78,6 +78,11 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --write PATH: only write the 1500-penetration file (used by the download benchmark).
+    if (argc == 3 && std::string(argv[1]) == "--write") {
+        std::ofstream(argv[2], std::ios::binary) << makeFile(75, 20);
+        return 0;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("talmaro-bench-" + std::to_string(std::random_device{}()));

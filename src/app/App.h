@@ -19,9 +19,11 @@
 #include "link/LoggerStatusView.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
+#include "plan/PlanDialogsContext.h"
 #include "plan/PlanFileCommands.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotScreensView.h"
+#include "view/ReportPrintView.h"
 
 namespace talmaro {
 
@@ -107,6 +109,7 @@ public:
     void editPlan();
     void loadPlanCommand();
     void closePlanCommand();
+    void chooseDefaultConeCommand();
     // Offers to save downloaded data that was never saved.
     void askSaveFirst();
 
@@ -149,6 +152,10 @@ public:
     LoggerStatusView* statusView = nullptr;
     // The plot info and list screens; set by the program that shows them.
     PlotScreensView* plotScreens = nullptr;
+    // The printer of the two reports; set by the program that prints.
+    ReportPrintView* reportPrinter = nullptr;
+    // The windows of the plan dialogs; set by the program that shows them.
+    PlanDialogViews* planViews = nullptr;
     std::vector<int> defaultsHeader;
     std::vector<int> planHeader;
 

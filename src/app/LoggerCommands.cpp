@@ -1,9 +1,13 @@
 // The logger menu: send the plan, read the data, clear the memory, identify.
 #include "app/App.h"
+#include "link/PlanUpload.h"
 
 namespace talmaro {
 
 void App::sendPlanCommand() {
+    // The menu item is dimmed without a plan project; a plan without projects would only
+    // erase the logger.
+    if (plan.projectCount < 1) return;
     const std::string question = texts[214] + "\n      " + texts[215] + "\n\n\n" + texts[216];
     if (person.question(question, texts[188], texts[189], 1) == 1) {
         if (!logger.eraseLoggerMemory(false)) {
@@ -16,9 +20,7 @@ void App::sendPlanCommand() {
 }
 
 bool App::uploadPlan() {
-    // The plan upload comes with the plan model; until then nothing is sent.
-    person.closeWaitPanel();
-    return false;
+    return PlanUpload(link, person, texts, date, plan).uploadPlan();
 }
 
 void App::readDataCommand() {

@@ -1,6 +1,9 @@
 // The menu dispatcher, the menu state and the about box.
 #include "app/App.h"
 #include "common/Version.h"
+#include "data/NumericalReport.h"
+#include "data/TextExport.h"
+#include "view/GraphPrint.h"
 
 namespace talmaro {
 
@@ -34,6 +37,20 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
     switch (item) {
         case menu::LOAD:
             loadFile();
+            break;
+        case menu::SAVE:
+            if (plotOnScreen()) exportText(dataFile, texts, person, paths.resultsDir);
+            break;
+        case menu::GRAPH:
+            // Reachable only with a plot on screen; checked again for a shortcut.
+            if (plotOnScreen() && reportPrinter)
+                printGraph(*reportPrinter, person, display, dataFile, screen.graph, texts,
+                           paths.resultsDir);
+            break;
+        case menu::LIST:
+            if (plotOnScreen() && reportPrinter)
+                printNumerical(*reportPrinter, person, dataFile, display.penEnabled,
+                               display.averageMode, texts, paths.resultsDir);
             break;
         case menu::PREVPLOT:
             display.previousPlot();
@@ -81,6 +98,9 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
             break;
         case menu::PLAN_CLOSE:
             closePlanCommand();
+            break;
+        case menu::CONEDEF:
+            chooseDefaultConeCommand();
             break;
         case menu::FIRMA:
             companyPrompt();

@@ -1,10 +1,24 @@
 // The plan menu: edit, load, close.
 #include "app/App.h"
+#include "plan/ConeDialogs.h"
+#include "plan/PlanEditor.h"
 
 namespace talmaro {
 
+namespace {
+PlanDialogsContext planDialogs(App& app) {
+    return PlanDialogsContext{app.plan,   app.preferences, app.texts,
+                              app.person, app.date,        [&app] { app.writePreferences(); },
+                              *app.planViews};
+}
+}  // namespace
+
 void App::editPlan() {
-    // The plan editor dialogs are opened here once they are part of the program.
+    if (planViews) talmaro::editPlan(planDialogs(*this));
+}
+
+void App::chooseDefaultConeCommand() {
+    if (planViews) talmaro::chooseDefaultCone(planDialogs(*this));
 }
 
 void App::loadPlanCommand() {

@@ -31,7 +31,8 @@ class Interaction;
 class ProjectDataFile;
 class UiTexts;
 
-// The frame characters, each with the code-page-437 byte it has on the logger's printers.
+// The frame characters, each with its byte in code page 437 (the character set of older
+// printers), so that the table can be sent to such a printer byte for byte.
 namespace kFrame {
 constexpr char32_t topLeft = U'\u250C';      // 0xDA
 constexpr char32_t topRight = U'\u2510';     // 0xBF

@@ -73,7 +73,15 @@ bool LoggerLink::probePorts(int port) {
 void LoggerLink::closePort() { ports_.close(comPort_); }
 
 void LoggerLink::sendByte(int value) {
-    clock_.sleepSeconds(bytePacing);
+    // Each byte waits for its slot 2 ms after the previous one. The slots follow a schedule
+    // started with the frame, so the small oversleeping of the system timer does not add up
+    // over a frame; a frame that fell behind by more than a slot starts a new schedule.
+    const double now = clock_.seconds();
+    double slot = nextByteTime_ + bytePacing;
+    if (slot < now) slot = now + bytePacing;
+    if (nextByteTime_ == 0.0 || slot - now > bytePacing) slot = now + bytePacing;
+    clock_.sleepSeconds(slot - now);
+    nextByteTime_ = slot;
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
     ports_.writeByte(comPort_, byte);
     if (byteObserver) byteObserver(true, byte);
@@ -92,6 +100,7 @@ void LoggerLink::sendFrame(int command, int n) {
     n = std::clamp(n, 0, kLinkBufferSize);
     ports_.flushQueues(comPort_);
     ports_.setTimeout(comPort_, kPortTimeout);
+    nextByteTime_ = 0.0;  // a new schedule for this frame
     sendByte(kFrameStart);
     txSum = 0;
     sendByte(command);

@@ -77,6 +77,7 @@ private:
     DateKeeper& date_;
     int& comPort_;
     LineSettings settings_;
+    double nextByteTime_ = 0.0;  // when the last byte of the frame was due
 };
 
 }  // namespace talmaro

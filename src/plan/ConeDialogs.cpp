@@ -27,7 +27,7 @@ int areaOfRingIndex(int index) {
 
 }  // namespace
 
-DefaultConeFlow::DefaultConeFlow(PlanDialogsContext& context)
+DefaultConeFlow::DefaultConeFlow(const PlanDialogsContext& context)
     : c_(context),
       area10_(context.preferences.userCone10Area),
       angle10_(context.preferences.userCone10Angle),
@@ -99,7 +99,7 @@ void DefaultConeFlow::okPressed() {
 
 void DefaultConeFlow::cancelPressed() { finished_ = true; }
 
-void chooseDefaultCone(PlanDialogsContext& context) {
+void chooseDefaultCone(const PlanDialogsContext& context) {
     DefaultConeFlow flow(context);
     ConeDialogsView& view = context.views.cones;
     view.openDefaultCone(flow.screen());

@@ -68,7 +68,7 @@ public:
 // The decisions of KIESKONUS and USERFORMS, one handler per action of the person.
 class DefaultConeFlow {
 public:
-    explicit DefaultConeFlow(PlanDialogsContext& context);
+    explicit DefaultConeFlow(const PlanDialogsContext& context);
 
     DefaultConeScreen screen() const;
     // KIESKONUS_LIST: the selected item changed.
@@ -85,7 +85,7 @@ public:
 private:
     std::vector<std::string> coneTexts() const;
 
-    PlanDialogsContext& c_;
+    PlanDialogsContext c_;
     // The user-cone sizes as edited in this dialog; they reach the preferences only with OK.
     int area10_, angle10_, area11_, angle11_;
     int selected_ = 0;
@@ -94,6 +94,6 @@ private:
 
 // The menu command: runs the dialog, then writes the defaults file (storePreferences),
 // after OK and Cancel alike.
-void chooseDefaultCone(PlanDialogsContext& context);
+void chooseDefaultCone(const PlanDialogsContext& context);
 
 }  // namespace talmaro

@@ -25,7 +25,7 @@ std::string plotNumberText(int q) {
     return text;
 }
 
-PlotNamesFlow::PlotNamesFlow(PlanDialogsContext& context, PlotNameTable& table, int project,
+PlotNamesFlow::PlotNamesFlow(const PlanDialogsContext& context, PlotNameTable& table, int project,
                              int plotCount)
     : c_(context),
       table_(table),
@@ -106,7 +106,8 @@ void PlotNamesFlow::okPressed() {
     finished_ = true;
 }
 
-void editPlotNames(PlanDialogsContext& context, PlotNameTable& table, int project, int plotCount) {
+void editPlotNames(const PlanDialogsContext& context, PlotNameTable& table, int project,
+                   int plotCount) {
     PlotNamesFlow flow(context, table, project, plotCount);
     PlotNamesView& view = context.views.plotNames;
     view.openPlotNames(flow.texts());

@@ -57,7 +57,8 @@ std::string plotNumberText(int q);
 class PlotNamesFlow {
 public:
     // The plots 1..plotCount of project p in `table` (the editor's edit copy).
-    PlotNamesFlow(PlanDialogsContext& context, PlotNameTable& table, int project, int plotCount);
+    PlotNamesFlow(const PlanDialogsContext& context, PlotNameTable& table, int project,
+                  int plotCount);
 
     PlotNamesTexts texts() const;
     // Shows the page that starts at plot `first` (1, 11, 21, ...).
@@ -80,7 +81,7 @@ private:
     void showPageButtons();
     bool hasNextPage() const { return first_ + PLOT_NAME_ROWS <= plotCount_; }
 
-    PlanDialogsContext& c_;
+    PlanDialogsContext c_;
     PlotNameTable& table_;
     int project_;
     int plotCount_;
@@ -89,6 +90,7 @@ private:
 };
 
 // Runs PLOTNAMES on `table` for plots 1..plotCount of project p.
-void editPlotNames(PlanDialogsContext& context, PlotNameTable& table, int project, int plotCount);
+void editPlotNames(const PlanDialogsContext& context, PlotNameTable& table, int project,
+                   int plotCount);
 
 }  // namespace talmaro

@@ -24,7 +24,7 @@ int projectCount(const Plan& plan) { return std::clamp(plan.projectCount, 0, MAX
 
 }  // namespace
 
-ProjectSelectionFlow::ProjectSelectionFlow(PlanDialogsContext& context, int current)
+ProjectSelectionFlow::ProjectSelectionFlow(const PlanDialogsContext& context, int current)
     : c_(context), current_(current) {}
 
 ProjectSelectionTexts ProjectSelectionFlow::texts() const {
@@ -107,7 +107,7 @@ void ProjectSelectionFlow::finish(int result) {
     finished_ = true;
 }
 
-int pickPlanProject(PlanDialogsContext& context, int current) {
+int pickPlanProject(const PlanDialogsContext& context, int current) {
     ProjectSelectionFlow flow(context, current);
     ProjectSelectionView& view = context.views.projectSelection;
     view.openProjectSelection(flow.texts());

@@ -47,7 +47,7 @@ public:
 class ProjectSelectionFlow {
 public:
     // `current`: the project to preselect (1-based).
-    ProjectSelectionFlow(PlanDialogsContext& context, int current);
+    ProjectSelectionFlow(const PlanDialogsContext& context, int current);
 
     ProjectSelectionTexts texts() const;
     // Removes a new project whose edit ended without OK (the last one) and ends the pending
@@ -76,7 +76,7 @@ public:
 private:
     void finish(int result);
 
-    PlanDialogsContext& c_;
+    PlanDialogsContext c_;
     int current_;
     int selected_ = -1;  // list index, -1 while the list is empty
     int result_ = 0;
@@ -85,6 +85,6 @@ private:
 
 // Runs KIESPROJ with `current` preselected. Returns the number of the project to edit, loaded
 // into editProject, or 0 when the person leaves the editor.
-int pickPlanProject(PlanDialogsContext& context, int current);
+int pickPlanProject(const PlanDialogsContext& context, int current);
 
 }  // namespace talmaro

@@ -58,8 +58,12 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::pass(std::optional<UserEvent> event) {
-    if (finished_) return;
+    // While a command runs (a dialog or a transfer lets events through), timer ticks only
+    // leave their flags set; the periodic jobs run when the command has returned.
+    if (finished_ || inPass_) return;
+    inPass_ = true;
     app_->loopPass(event);
+    inPass_ = false;
     afterPass();
 }
 
@@ -84,8 +88,10 @@ void DesktopApp::afterPass() {
 }
 
 void DesktopApp::windowCallback(const std::function<void()>& action) {
-    if (finished_) return;
+    if (finished_ || inPass_) return;
+    inPass_ = true;
     action();
+    inPass_ = false;
     if (window_) window_->sync();
     followPlotShown();
 }
@@ -111,6 +117,13 @@ bool DesktopApp::loadMainWindow() {
     statusView_.setParent(window_.get());
     app_->statusView = &statusView_;
     portDialog_.setParent(window_.get());
+    reportPrinter_.setParent(window_.get());
+    app_->reportPrinter = &reportPrinter_;
+    projectSelection_.setParent(window_.get());
+    planEditor_.setParent(window_.get());
+    plotNames_.setParent(window_.get());
+    coneDialogs_.setParent(window_.get());
+    app_->planViews = &planViews_;
     MainWindow* w = window_.get();
     w->graph()->attachCursor(app_->screen.graph);
     PlotDisplay& display = app_->display;

@@ -13,6 +13,11 @@
 #include "ui/QtPlotScreens.h"
 #include "ui/ComPortDialog.h"
 #include "ui/LoggerStatusPanel.h"
+#include "ui/QtReportPrinter.h"
+#include "ui/ConeDialogs.h"
+#include "ui/PlanEditorDialog.h"
+#include "ui/PlotNamesDialog.h"
+#include "ui/ProjectSelectionDialog.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -57,6 +62,12 @@ private:
     QtPlotScreens plotScreens_;
     QtLoggerStatusView statusView_;
     QtComPortDialogView portDialog_;
+    QtReportPrinter reportPrinter_;
+    QtProjectSelectionView projectSelection_;
+    QtPlanEditorView planEditor_;
+    QtPlotNamesView plotNames_;
+    QtConeDialogsView coneDialogs_;
+    PlanDialogViews planViews_{projectSelection_, planEditor_, plotNames_, coneDialogs_};
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashPanel> splash_;
@@ -64,6 +75,7 @@ private:
     QTimer pingTimer_;
     QTimer cursorTimer_;
     bool finished_ = false;
+    bool inPass_ = false;  // a pass, and with it a command, is running
 };
 
 }  // namespace talmaro::ui

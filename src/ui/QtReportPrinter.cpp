@@ -47,13 +47,13 @@ PrintOutcome QtReportPrinter::print(
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title);
     // The printer's own paper (or the local one), landscape with the reports' margins.
+    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
     QPageLayout layout = reportPageLayout(localPaper());
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        layout.setPageSize(printer.pageLayout().pageSize());
+    if (!noPrinter) layout.setPageSize(printer.pageLayout().pageSize());
     printer.setPageLayout(layout);
 
     QString pdfPath;
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (noPrinter) {
         const QString start = QDir(toQt(request.folder)).filePath(toQt(request.pdfFileName));
         pdfPath = QFileDialog::getSaveFileName(parent_, title, start, QStringLiteral("PDF (*.pdf)"));
         if (pdfPath.isEmpty()) return PrintOutcome::cancelled;

@@ -152,7 +152,7 @@ TEST_F(NumericalReportTest, PageOneHoldsDepthsToThirtyFiveInNewtonsAndThirtyFour
         const ReportPage& first = report[0];
         const ReportPage& second = report[1];
         EXPECT_EQ(first.size(), kFirstRow + static_cast<std::size_t>(c.lastDepthOnPageOne) + 2);
-        EXPECT_EQ(utf8(first[first.size() - 2]).substr(0, 7),
+        EXPECT_EQ(utf8(first[first.size() - 2]).substr(0, 9),
                   "│  " + std::to_string(c.lastDepthOnPageOne) + "  ");
         EXPECT_EQ(first.back()[0], kFrame::bottomLeft);
 
@@ -163,9 +163,9 @@ TEST_F(NumericalReportTest, PageOneHoldsDepthsToThirtyFiveInNewtonsAndThirtyFour
         EXPECT_EQ(second[4], first[kFirstRow - 3]);
         EXPECT_EQ(second[5], first[kFirstRow - 2]);
         EXPECT_EQ(second[6], first[kFirstRow - 1]);
-        EXPECT_EQ(utf8(second[kContinuationFirstRow]).substr(0, 7),
+        EXPECT_EQ(utf8(second[kContinuationFirstRow]).substr(0, 9),
                   "│  " + std::to_string(c.lastDepthOnPageOne + 1) + "  ");
-        EXPECT_EQ(utf8(second[second.size() - 2]).substr(0, 7), "│  80  ");
+        EXPECT_EQ(utf8(second[second.size() - 2]).substr(0, 9), "│  80  ");
         EXPECT_EQ(second.back(), first.back());
     }
 }
@@ -183,8 +183,9 @@ TEST_F(NumericalReportTest, PageOneHeaderWithThePlotMeans) {
     project.pens = {a, b};
     load(project);
     dataFile.serialNumberText = "4711";
+    const std::vector<ReportPage> report = pages();
     std::vector<std::string> lines;
-    for (const ReportLine& line : pages()[0]) lines.push_back(utf8(line));
+    for (const ReportLine& line : report[0]) lines.push_back(utf8(line));
     const std::vector<std::string> expected = {
         "Korvan Talmaro Vs.6.08   Page 1",
         "",

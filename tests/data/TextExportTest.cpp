@@ -40,6 +40,7 @@ protected:
         texts.set(195, "Unit: N");
         texts.set(196, "Unit: MPa");
         texts.set(213, "Ger\xE4t:");  // a Latin-1 label stays one byte
+        fs::create_directories(resultsDir);
     }
 
     // Seven penetrations, three per plot: plot 1 and 2 full, plot 3 with one. Every kind of
@@ -90,7 +91,9 @@ TEST_P(TextExportGoldenTest, MatchesGoldenFile) {
     ASSERT_TRUE(exported.dataRead);
 
     const std::string golden = std::string(TALMARO_TEST_DATA) + "/export/" + name;
-    if (std::getenv("TALMARO_UPDATE_GOLDEN") != nullptr) ASSERT_TRUE(writeFileAtomically(golden, exported.text));
+    if (std::getenv("TALMARO_UPDATE_GOLDEN") != nullptr) {
+        ASSERT_TRUE(writeFileAtomically(golden, exported.text));
+    }
     EXPECT_EQ(exported.text, fileBytes(golden));
 }
 
@@ -107,13 +110,13 @@ TEST_F(TextExportTest, HeaderNamesThePlotOnScreenAndDataLinesRunPlotByPlot) {
     EXPECT_EQ(lines[2], "Ger\xE4t:\t -----    ");
     EXPECT_EQ(lines[3], "Project:\t  AB X  ");
     EXPECT_EQ(lines[5], "Date:\t02-05-24");
-    EXPECT_EQ(lines[8], "Cone:\t1.0cm2\t60deg");
+    EXPECT_EQ(lines[8], "Cone:\t0.0cm2\t60deg");  // a user cone left at 0
     EXPECT_EQ(lines[9], "Speed:\t2\tcm/s");
     EXPECT_EQ(lines[11], "Unit: N");  // coneArea 0: forces
     EXPECT_EQ(lines[13], "PENETRATION DATA");
     const std::vector<std::string> firstFields = {"B7      .1", "B7      .2", "B7      .3",
-                                                  "VELD\xE9    .1", "VELD\xE9    .2",
-                                                  "VELD\xE9    .3", "C       .1"};
+                                                  "VELD\xE9   .1", "VELD\xE9   .2",
+                                                  "VELD\xE9   .3", "C       .1"};
     for (std::size_t i = 0; i < firstFields.size(); ++i)
         EXPECT_EQ(lines[14 + i].substr(0, lines[14 + i].find('\t')), firstFields[i]) << i;
     // No position: the no-position text; moisture 0: two blanks and 0; 81 readings.
@@ -157,6 +160,7 @@ TEST_F(TextExportTest, SaveWritesTheChosenFileAndLeavesThePlotOnScreen) {
     display.choosePlot(2);
     const std::string expected = buildTextExport(dataFile, texts).text;
 
+    person.calls.clear();
     person.fileAnswers = {inResults("table")};
     ASSERT_TRUE(exportText(dataFile, texts, person, resultsDir));
     EXPECT_EQ(person.calls.front(),
@@ -175,7 +179,6 @@ TEST_F(TextExportTest, SaveWritesTheChosenFileAndLeavesThePlotOnScreen) {
 TEST_F(TextExportTest, FailuresLeaveTheChosenFileAsItWas) {
     load(sevenPens(0));
     const std::string target = inResults("old.txt");
-    fs::create_directories(resultsDir);
     ASSERT_TRUE(writeFileAtomically(target, "previous export"));
 
     // Cancelled: nothing happens.

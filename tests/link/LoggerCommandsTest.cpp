@@ -204,6 +204,7 @@ TEST_F(LoggerCommandsTest, IdentifyShowsTheThreeStatusLines) {
 TEST_F(LoggerCommandsTest, SendPlanAnsweredNoStillReopensThePort) {
     attachLogger({kOne});
     person.questionAnswers = {2};
+    app->plan.projectCount = 1;   // the command is offered only with a plan project
     app->loopPass(std::nullopt);  // the first pass sends a presence query
     const auto before = logger->emulator.receivedCommands().size();
     choose(menu::PROGPROJ);
