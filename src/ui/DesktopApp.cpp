@@ -112,6 +112,7 @@ void DesktopApp::showSplash(const std::string& releaseText) {
 bool DesktopApp::loadMainWindow() {
     window_ = std::make_unique<MainWindow>(app_->screen);
     person_.setParent(window_.get());
+    person_.cancelText = [this] { return app_->texts[160]; };
     plotScreens_.setParent(window_.get());
     app_->plotScreens = &plotScreens_;
     statusView_.setParent(window_.get());

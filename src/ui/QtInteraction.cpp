@@ -15,7 +15,7 @@
 
 namespace talmaro::ui {
 
-QtInteraction::~QtInteraction() { delete waitPanel_; }
+QtInteraction::~QtInteraction() { delete waitPanel_.data(); }
 
 void QtInteraction::message(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, toQt(kMessageTitle), toQt(text), QMessageBox::Ok,
@@ -74,7 +74,10 @@ std::optional<std::string> QtInteraction::selectFile(const FileDialogRequest& re
 
 void QtInteraction::openWaitPanel(const std::string& title) {
     if (!waitPanel_) waitPanel_ = new WaitPanel(parent_);
-    waitPanel_->setWindowTitle(toQt(title));
+    waitPanel_->setTitle(toQt(title));
+    waitPanel_->setCancelText(toQt(cancelText ? cancelText() : std::string()));
+    waitPanel_->setMessage(QString());
+    waitPanel_->setProgress(0, 1, QString());
     waitPanel_->takeCancelRequest();
     waitPanel_->show();
     QApplication::processEvents();
@@ -85,7 +88,7 @@ void QtInteraction::setWaitMessage(const std::string& text) {
 }
 
 void QtInteraction::setWaitTitle(const std::string& title) {
-    if (waitPanel_) waitPanel_->setWindowTitle(toQt(title));
+    if (waitPanel_) waitPanel_->setTitle(toQt(title));
 }
 
 void QtInteraction::setWaitProgress(double value, double maximum, const std::string& percentText) {

@@ -2,7 +2,10 @@
 // The person, as the desktop program meets them: Qt message boxes, questions, prompts,
 // file dialogs, the wait panel, the mouse cursor and the beep.
 #include <QPointer>
+#include <functional>
 #include <QWidget>
+
+#include "ui/WaitPanel.h"
 
 #include "common/Interaction.h"
 
@@ -16,6 +19,8 @@ public:
     explicit QtInteraction(QWidget* parent = nullptr) : parent_(parent) {}
     ~QtInteraction() override;
     void setParent(QWidget* parent) { parent_ = parent; }
+    // The caption of the wait panel's cancel button, in the current language.
+    std::function<std::string()> cancelText;
 
     void message(const std::string& text) override;
     int question(const std::string& text, const std::string& firstButton,
@@ -34,7 +39,8 @@ public:
 
 private:
     QPointer<QWidget> parent_;
-    WaitPanel* waitPanel_ = nullptr;
+    // Owned by the main window once it exists (its child), so it may be gone before us.
+    QPointer<WaitPanel> waitPanel_;
     bool busy_ = false;
 };
 

@@ -14,9 +14,16 @@ WaitPanel::WaitPanel(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setMinimumWidth(420);
     auto* layout = new QVBoxLayout(this);
+    heading_ = new QLabel(this);
+    heading_->setObjectName("WAITPANEL_TITLE");
+    QFont headingFont = heading_->font();
+    headingFont.setBold(true);
+    heading_->setFont(headingFont);
+    layout->addWidget(heading_);
     message_ = new QLabel(this);
     message_->setObjectName("WAITPANEL_MESSAGE");
     message_->setWordWrap(true);
+    message_->setVisible(false);
     bar_ = new QProgressBar(this);
     bar_->setObjectName("WAITPANEL_PROGRESS");
     bar_->setTextVisible(false);
@@ -24,7 +31,7 @@ WaitPanel::WaitPanel(QWidget* parent) : QDialog(parent) {
     percent_->setObjectName("WAITPANEL_PERCENT");
     percent_->setMinimumWidth(48);
     percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_ = new QPushButton(this);
     cancel_->setObjectName("WAITPANEL_CANCEL");
     auto* row = new QHBoxLayout;
     row->addWidget(bar_, 1);
@@ -35,7 +42,19 @@ WaitPanel::WaitPanel(QWidget* parent) : QDialog(parent) {
     connect(cancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
 }
 
-void WaitPanel::setMessage(const QString& text) { message_->setText(text); }
+void WaitPanel::setTitle(const QString& title) {
+    setWindowTitle(title);
+    heading_->setText(title);
+}
+
+void WaitPanel::setCancelText(const QString& text) {
+    if (!text.isEmpty()) cancel_->setText(text);
+}
+
+void WaitPanel::setMessage(const QString& text) {
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
 
 void WaitPanel::setProgress(double value, double maximum, const QString& percentText) {
     // The bar counts in thousandths of the range, so fractional ranges move smoothly.

@@ -13,6 +13,9 @@ class WaitPanel : public QDialog {
     Q_OBJECT
 public:
     explicit WaitPanel(QWidget* parent = nullptr);
+    // The title shows in the window frame and as the panel's heading.
+    void setTitle(const QString& title);
+    void setCancelText(const QString& text);
     void setMessage(const QString& text);
     void setProgress(double value, double maximum, const QString& percentText);
     bool takeCancelRequest();
@@ -21,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel* heading_;
     QLabel* message_;
     QProgressBar* bar_;
     QLabel* percent_;

@@ -1,0 +1,128 @@
+// The logger menu in the desktop program against the emulated logger on a pseudo-terminal:
+// the status panel and the wait panel during a download. With TALMARO_SCREENSHOTS=dir it
+// saves both for the documentation.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+
+#include "common/SystemClock.h"
+#include "emulator/LoggerEmulator.h"
+#include "emulator/PenProjectLoader.h"
+#include "emulator/PtyServer.h"
+#include "ui/DesktopApp.h"
+#include "ui/MainWindow.h"
+
+namespace talmaro::ui {
+namespace {
+
+class LoggerPanelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        for (const char* name : {"broadbalk-2023.pen", "wageningen-2cm2.pen"}) {
+            std::string error;
+            auto loaded = emulator::loadPenProject(
+                std::string(TALMARO_LANG_DIR) + "/../examples/" + name, error);
+            ASSERT_TRUE(loaded) << error;
+            logger.addProject(loaded->project);
+        }
+        std::string error;
+        ASSERT_TRUE(server.open("", error)) << error;
+        server.start();
+        // Port 1 is the emulator's terminal.
+        const AppPaths paths = AppPaths::underHome(home.path().toStdString());
+        QDir().mkpath(QString::fromStdString(paths.settingsDir));
+        std::ofstream(paths.settingsDir + "/ports.txt") << "1\t" << server.devicePath() << "\n";
+        desktop = std::make_unique<DesktopApp>(paths, std::string(TALMARO_LANG_DIR) + "/..", clock);
+        desktop->app().splashSeconds = 0;
+        ASSERT_TRUE(desktop->start());
+        desktop->window()->resize(1180, 780);
+    }
+    void TearDown() override {
+        desktop.reset();
+        server.stop();
+    }
+    // Every 100 ms: hands the top modal dialog to `handle`, which returns whether it closed it.
+    void whileModal(const std::function<bool(QWidget*)>& handle) {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [handle] {
+            if (QWidget* modal = QApplication::activeModalWidget()) handle(modal);
+        });
+        timer.start();
+    }
+    static void shoot(QWidget* widget, const char* name) {
+        if (const char* dir = std::getenv("TALMARO_SCREENSHOTS"))
+            widget->grab().save(QString(dir) + "/" + name);
+    }
+
+    QTemporaryDir home;
+    RealClock clock;
+    emulator::LoggerEmulator logger;
+    emulator::PtyServer server{logger};
+    std::unique_ptr<DesktopApp> desktop;
+    QTimer timer;
+};
+
+TEST_F(LoggerPanelsTest, IdentifyShowsTheStatusPanel) {
+    QString shown;
+    whileModal([&](QWidget* modal) {
+        if (modal->objectName() != "SXSYSTEM") {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) { ADD_FAILURE() << box->text().toStdString(); box->accept(); }
+            return false;
+        }
+        shown = modal->findChild<QPlainTextEdit*>("SXSYSTEM_SYSTEMINFO")->toPlainText();
+        if (shown.isEmpty()) return false;  // still asking the logger
+        shoot(modal, "logger-status.png");
+        static_cast<QDialog*>(modal)->accept();
+        return true;
+    });
+    QAction* identify = desktop->window()->menuAction(menu::IDENTIFYSX);
+    ASSERT_TRUE(identify->isEnabled());
+    identify->trigger();
+    EXPECT_TRUE(shown.contains("12002507")) << shown.toStdString();
+    EXPECT_EQ(shown.count('\n'), 4);
+}
+
+TEST_F(LoggerPanelsTest, ReadDataShowsTheWaitPanelAndOffersOneSaveDialogPerProject) {
+    int saveDialogs = 0;
+    bool shotTaken = false;
+    const QString target = home.path() + "/saved";
+    QDir().mkpath(target);
+    whileModal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            ++saveDialogs;
+            dialog->setDirectory(target);  // the proposed name is kept
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        }
+        if (modal->objectName() == "WAITPANEL" && !shotTaken &&
+            desktop->app().dataFile.currentPenetration > 12) {
+            shoot(modal, "wait-panel.png");
+            shotTaken = true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << box->text().toStdString();
+            box->accept();
+        }
+        return false;
+    });
+    desktop->window()->menuAction(menu::READ)->trigger();
+    EXPECT_EQ(saveDialogs, 2);
+    EXPECT_TRUE(shotTaken);
+    EXPECT_EQ(desktop->app().dataFile.dataProjectCount(), 2);
+    EXPECT_TRUE(desktop->app().dataSaved);
+    EXPECT_TRUE(QFileInfo::exists(target + "/BROADBLK.pen"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/DROEVEND.pen"));
+}
+
+}  // namespace
+}  // namespace talmaro::ui
