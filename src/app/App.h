@@ -17,6 +17,7 @@
 #include "link/LoggerLink.h"
 #include "link/LoggerOperations.h"
 #include "link/LoggerStatusView.h"
+#include "link/ProtocolLog.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
 #include "plan/PlanDialogsContext.h"
@@ -145,6 +146,7 @@ public:
     ProjectDataFile dataFile;
     Plan plan;
     LoggerLink link;
+    ProtocolLog protocolLog;
     PenFileCommands penFiles;
     LoggerOperations logger;
     PlanFileCommands planFiles;
@@ -161,6 +163,7 @@ public:
 
 private:
     void createDataFolders();
+    void openProtocolLog();
     void installDeliveredFiles();
     void presenceCheck();
     void showCurrentChoices();

@@ -50,6 +50,7 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       display(screen, texts, personIn, dataFile, preferences),
       dataFile(paths.projectDataFilePath),
       link(ports, clockIn, date, preferences.comPort),
+      protocolLog(clockIn),
       penFiles(PenFileContext{dataFile, texts, personIn, display, paths.resultsDir, dataSaved,
                               loggerSerialNumber}),
       logger(LoggerContext{link, personIn, texts, clockIn, dataFile, display, penFiles,
@@ -62,6 +63,13 @@ void App::createDataFolders() {
     for (const std::string& folder :
          {paths.dataRoot, paths.resultsDir, paths.settingsDir, paths.tempDir})
         fs::create_directory(folder, ignored);
+}
+
+void App::openProtocolLog() {
+    // The protocol log is switched on by the file's existence, for helping with a logger.
+    const std::string path = paths.settingsDir + "/protocol.log";
+    std::error_code error;
+    if (fs::exists(path, error) && protocolLog.open(path)) protocolLog.attach(link);
 }
 
 void App::installDeliveredFiles() {
@@ -102,6 +110,7 @@ bool App::startUp() {
     }
 
     link.resetLink(preferences.comPort);
+    openProtocolLog();
 
     const bool windowLoaded = shell.loadMainWindow();
     screen.menus.setBarDimmed(true);
@@ -145,6 +154,7 @@ bool App::prepareHeadless(std::optional<int> language) {
     installDeliveredFiles();
     readPreferences();
     if (language && *language >= 0 && *language <= 4) preferences.language = *language;
+    openProtocolLog();
     return loadLanguage();
 }
 
