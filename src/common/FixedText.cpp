@@ -2,9 +2,28 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace talmaro {
+
+std::string fixedWidth(const std::string& text, std::size_t width) {
+    std::string result = text.substr(0, width);
+    result.resize(width, ' ');
+    return result;
+}
+
+std::string rightAligned(long value, int width) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%*ld", width, value);
+    return buffer;
+}
+
+std::string decimals(double value, int width, int precision) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%*.*f", width, precision, value);
+    return buffer;
+}
 
 std::optional<long> leadingInteger(const std::string& text) {
     const char* begin = text.c_str();

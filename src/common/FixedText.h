@@ -1,9 +1,17 @@
 #pragma once
 // Small text helpers: fixed-width numbers, leading integers and Latin-1 conversion.
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace talmaro {
+
+// `text` blank-padded on the right or cut to exactly `width` characters.
+std::string fixedWidth(const std::string& text, std::size_t width);
+// A whole number right-aligned in `width` characters; a wider number is not cut.
+std::string rightAligned(long value, int width);
+// A number with `precision` decimals right-aligned in `width` characters ("%*.*f").
+std::string decimals(double value, int width, int precision);
 
 // The integer at the start of `text` (after blanks), as a C scanner reads it; empty when
 // the text does not start with a number or the number does not fit.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/UiTexts.h"
+#include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "data/GpsText.h"
 #include "data/ProjectDataFile.h"
@@ -27,26 +28,6 @@ constexpr int kFirstPageLinesForce = 21;
 constexpr int kFirstPageLinesPressure = 22;
 constexpr int kContinuationLines = 2;
 
-std::string padded(const std::string& text, std::size_t width) {
-    std::string result = text.substr(0, width);
-    result.resize(width, ' ');
-    return result;
-}
-
-// A whole number right-aligned in `width` characters (wider numbers are not cut).
-std::string number(int value, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%*d", width, value);
-    return buffer;
-}
-
-// A pressure in MPa with two decimals right-aligned in 5 characters.
-std::string pressure(double value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%5.2f", value);
-    return buffer;
-}
-
 // Six horizontal lines per column segment.
 ReportLine horizontals(int segments) {
     return ReportLine(static_cast<std::size_t>(6 * segments), kFrame::horizontal);
@@ -65,12 +46,12 @@ ReportLine framed(const std::string& inside) {
 // Table lines 19 to 21: top border, column heads, separator.
 std::vector<ReportLine> tableHead(int columns, bool averageView, const UiTexts& texts) {
     const int segments = averageView ? 2 : columns;
-    std::string heads = padded(texts[kUiTextDepth], 5) + " ";
+    std::string heads = fixedWidth(texts[kUiTextDepth], 5) + " ";
     if (averageView) {
-        heads += "   " + padded(texts[kUiTextMean], 3) + "   " + padded(texts[kUiTextDeviation], 3);
+        heads += "   " + fixedWidth(texts[kUiTextMean], 3) + "   " + fixedWidth(texts[kUiTextDeviation], 3);
     } else {
         for (int i = 1; i <= columns; ++i)
-            heads += " " + padded(texts[kUiTextPen], 3) + number(i, 2);
+            heads += " " + fixedWidth(texts[kUiTextPen], 3) + rightAligned(i, 2);
     }
     heads += " ";
     return {border(kFrame::topLeft, kFrame::topRight, segments), framed(heads),
@@ -79,8 +60,8 @@ std::vector<ReportLine> tableHead(int columns, bool averageView, const UiTexts& 
 
 // One 6-character cell: a reading in N ("  %4d") or MPa (" %5.2f").
 std::string valueCell(double value, int coneArea) {
-    if (isPressureMode(coneArea)) return " " + pressure(toPressure(value, coneArea));
-    return "  " + number(static_cast<int>(value), 4);
+    if (isPressureMode(coneArea)) return " " + decimals(toPressure(value, coneArea), 5, 2);
+    return "  " + rightAligned(static_cast<int>(value), 4);
 }
 
 std::string pageTitle(int page, const std::string& lead, const UiTexts& texts) {
@@ -158,7 +139,7 @@ std::vector<ReportPage> numericalReportPages(const ProjectDataFile& data,
     int lineCounter = isPressureMode(coneArea) ? kFirstPageLinesPressure : kFirstPageLinesForce;
     for (int d = 0; d < DEPTH_STEPS; ++d) {
         const auto step = static_cast<std::size_t>(d);
-        std::string row = "  " + number(d, 2) + "  ";
+        std::string row = "  " + rightAligned(d, 2) + "  ";
         if (averageView) {
             if (average.force[step] == MISSING_FORCE)
                 row += "  ****      ";
@@ -190,10 +171,10 @@ std::vector<ReportPage> numericalReportPages(const ProjectDataFile& data,
             page.push_back(reportLineFromLatin1(pageTitle(pageNumber, " ", texts)));
             page.emplace_back();
             page.push_back(reportLineFromLatin1(
-                texts[kUiTextProject] + " " + padded(header.projectName, kNameLength) + "   " +
-                texts[kUiTextPlot] + " " + padded(data.currentPlotRecord.plotName, kNameLength) +
+                texts[kUiTextProject] + " " + fixedWidth(header.projectName, kNameLength) + "   " +
+                texts[kUiTextPlot] + " " + fixedWidth(data.currentPlotRecord.plotName, kNameLength) +
                 "   " + texts[kUiTextDate] + " " +
-                padded(plotDateText(data.currentPlotRecord.plotDate), 8)));
+                fixedWidth(plotDateText(data.currentPlotRecord.plotDate), 8)));
             page.emplace_back();
             page.insert(page.end(), head.begin(), head.end());
         }

@@ -5,6 +5,7 @@
 
 #include "app/UiTexts.h"
 #include "common/AtomicFile.h"
+#include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "common/Version.h"
 #include "data/GpsText.h"
@@ -26,12 +27,6 @@ constexpr int kUiTextSerialNumber = 213, kUiTextProject = 18, kUiTextUser = 19, 
 const std::string kLineEnd = "\r\n";
 const char kTab = '\t';
 const std::string kTextExtension = ".txt";
-
-std::string padded(const std::string& text, std::size_t width) {
-    std::string result = text.substr(0, width);
-    result.resize(width, ' ');
-    return result;
-}
 
 bool hasTextExtension(const std::string& path) {
     if (path.size() < kTextExtension.size()) return false;
@@ -61,10 +56,10 @@ std::vector<std::string> textExportHeaderLines(const ProjectHeader& header,
     return {
         title,
         "",
-        texts[kUiTextSerialNumber] + kTab + padded(serialNumberText, 10),
-        texts[kUiTextProject] + kTab + padded(header.projectName, kNameLength),
-        texts[kUiTextUser] + kTab + padded(header.userName, kNameLength),
-        texts[kUiTextDate] + kTab + padded(plotDateText(plotDate), 8),
+        texts[kUiTextSerialNumber] + kTab + fixedWidth(serialNumberText, 10),
+        texts[kUiTextProject] + kTab + fixedWidth(header.projectName, kNameLength),
+        texts[kUiTextUser] + kTab + fixedWidth(header.userName, kNameLength),
+        texts[kUiTextDate] + kTab + fixedWidth(plotDateText(plotDate), 8),
         texts[kUiTextPensPerPlot] + kTab + std::to_string(project.pensPerPlot),
         texts[kUiTextPenetrations] + kTab + std::to_string(project.penetrationCount),
         texts[kUiTextCone] + kTab + coneFields(header.coneArea, header.coneAngle),
@@ -87,7 +82,7 @@ std::string textExportReading(int force, int coneArea) {
 
 std::string textExportDataLine(const std::string& plotName, int numberInPlot,
                                const PenetrationRecord& penetration, int coneArea) {
-    std::string line = padded(plotName, kNameLength) + "." + std::to_string(numberInPlot);
+    std::string line = fixedWidth(plotName, kNameLength) + "." + std::to_string(numberInPlot);
     line += kTab;
     line += formatGps(bytesToGps(penetration.gps), kGpsFileSeparator);
     char moisture[8];

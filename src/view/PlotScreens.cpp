@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/UiTexts.h"
+#include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
 #include "view/PlotDisplay.h"
@@ -23,27 +24,6 @@ constexpr int kSerialNumber = 213, kProject = 18, kUser = 19, kPlotName = 20, kD
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// A text blank-padded on the right or cut to `width` characters.
-std::string field(const std::string& text, int width) {
-    std::string result = text.substr(0, static_cast<std::size_t>(width));
-    result.resize(static_cast<std::size_t>(width), ' ');
-    return result;
-}
-
-// A number right-aligned in `width` characters (wider numbers are not cut).
-std::string number(long value, int width) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%*ld", width, value);
-    return buffer;
-}
-
-// A pressure in MPa with two decimals right-aligned in 5 characters.
-std::string pressure(double value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%5.2f", value);
-    return buffer;
-}
-
 std::string joinLines(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -58,11 +38,11 @@ std::string listCell(int v, double spread, bool shown, bool averageView, int con
     if (!shown) return blanks(7);
     if (v == MISSING_FORCE) return "  **** ";
     const bool inPressure = isPressureMode(coneArea);
-    std::string cell = inPressure ? " " + pressure(toPressure(v, coneArea)) + " "
-                                  : "  " + number(v, 4) + " ";
+    std::string cell = inPressure ? " " + decimals(toPressure(v, coneArea), 5, 2) + " "
+                                  : "  " + rightAligned(v, 4) + " ";
     if (averageView) {
-        cell += inPressure ? " " + pressure(toPressure(spread, coneArea)) + " "
-                           : "  " + number(static_cast<long>(spread), 4) + " ";
+        cell += inPressure ? " " + decimals(toPressure(spread, coneArea), 5, 2) + " "
+                           : "  " + rightAligned(static_cast<long>(spread), 4) + " ";
     }
     return cell;
 }
@@ -85,13 +65,13 @@ std::vector<std::string> plotInfoLines(const ProjectDataFile& data, const UiText
         " " + texts[kProject] + blanks(5) + wordValue(header.projectName),
         " " + texts[kUser] + blanks(5) + wordValue(header.userName),
         " " + texts[kPlotName] + blanks(5) + wordValue(data.currentPlotRecord.plotName),
-        " " + texts[kPlotCount] + blanks(10) + number(project.plotCount, 3),
-        " " + texts[kCurrentPlot] + blanks(10) + number(data.currentPlot, 3),
-        " " + texts[kDate] + blanks(5) + field(plotDateText(data.currentPlotRecord.plotDate), 8),
-        " " + texts[kPensPerPlot] + blanks(11) + number(project.pensPerPlot, 2),
-        " " + texts[kPenetrations] + blanks(10) + number(project.penetrationCount, 3),
+        " " + texts[kPlotCount] + blanks(10) + rightAligned(project.plotCount, 3),
+        " " + texts[kCurrentPlot] + blanks(10) + rightAligned(data.currentPlot, 3),
+        " " + texts[kDate] + blanks(5) + fixedWidth(plotDateText(data.currentPlotRecord.plotDate), 8),
+        " " + texts[kPensPerPlot] + blanks(11) + rightAligned(project.pensPerPlot, 2),
+        " " + texts[kPenetrations] + blanks(10) + rightAligned(project.penetrationCount, 3),
         " " + texts[kCone] + blanks(1) + header.coneText,
-        " " + texts[kSpeed] + blanks(6) + number(header.penSpeed, 2) + " cm/s",
+        " " + texts[kSpeed] + blanks(6) + rightAligned(header.penSpeed, 2) + " cm/s",
     };
 }
 
@@ -109,18 +89,18 @@ PlotListLines plotListLines(const ProjectDataFile& data, const PenFlags& penEnab
     const PlotPenetrations& pens = data.plotPenetrations;
     const int count = std::clamp(pens.count, 0, MAX_PENS_PER_PLOT);
     const int area = header.coneArea;
-    const std::string date = field(plotDateText(plot.plotDate), 8);
+    const std::string date = fixedWidth(plotDateText(plot.plotDate), 8);
 
     PlotListLines list;
-    list.title = " " + field(texts[kProject], 13) + header.projectName + blanks(5) +
-                 field(texts[kPlotName], 10) + plot.plotName;
+    list.title = " " + fixedWidth(texts[kProject], 13) + header.projectName + blanks(5) +
+                 fixedWidth(texts[kPlotName], 10) + plot.plotName;
 
-    list.header = field(texts[kDepthTitle], 5);
+    list.header = fixedWidth(texts[kDepthTitle], 5);
     if (averageView) {
-        list.header += blanks(4) + field(texts[kMeanTitle], 3) + blanks(4) +
-                       field(texts[kDeviationTitle], 3);
+        list.header += blanks(4) + fixedWidth(texts[kMeanTitle], 3) + blanks(4) +
+                       fixedWidth(texts[kDeviationTitle], 3);
     } else {
-        for (int i = 1; i <= count; ++i) list.header += blanks(2) + field(texts[kPenTitle], 3) + number(i, 2);
+        for (int i = 1; i <= count; ++i) list.header += blanks(2) + fixedWidth(texts[kPenTitle], 3) + rightAligned(i, 2);
     }
 
     list.info1 = joinLines({
@@ -129,13 +109,13 @@ PlotListLines plotListLines(const ProjectDataFile& data, const PenFlags& penEnab
         " " + texts[kUser] + " " + wordValue(header.userName),
         " " + texts[kPlotName] + " " + wordValue(plot.plotName),
         " " + texts[kDate] + " " + date,
-        " " + texts[kPensPerPlot] + blanks(7) + number(project.pensPerPlot, 2),
+        " " + texts[kPensPerPlot] + blanks(7) + rightAligned(project.pensPerPlot, 2),
     });
     list.info2 = joinLines({
         " " + texts[kCone] + " " + header.coneText,
-        " " + texts[kSpeed] + blanks(6) + number(header.penSpeed, 2) + " cm/s",
-        " " + texts[kPenetrations] + blanks(9) + number(project.penetrationCount, 3),
-        " " + texts[kPlotCount] + blanks(9) + number(project.plotCount, 3),
+        " " + texts[kSpeed] + blanks(6) + rightAligned(header.penSpeed, 2) + " cm/s",
+        " " + texts[kPenetrations] + blanks(9) + rightAligned(project.penetrationCount, 3),
+        " " + texts[kPlotCount] + blanks(9) + rightAligned(project.plotCount, 3),
         " " + texts[isPressureMode(area) ? kUnitPressure : kUnitForce],
     });
 
@@ -152,7 +132,7 @@ PlotListLines plotListLines(const ProjectDataFile& data, const PenFlags& penEnab
     list.rows.reserve(DEPTH_STEPS);
     for (int d = 0; d < DEPTH_STEPS; ++d) {
         const auto step = static_cast<std::size_t>(d);
-        std::string row = " " + number(d, 2) + blanks(2);
+        std::string row = " " + rightAligned(d, 2) + blanks(2);
         for (int c = 0; c < columns; ++c) {
             const auto column = static_cast<std::size_t>(c);
             if (averageView)

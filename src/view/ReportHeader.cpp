@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/UiTexts.h"
+#include "common/FixedText.h"
 #include "common/Version.h"
 #include "data/ProjectDataFile.h"
 #include "view/PlotStatistics.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr int kSerialNumber = 213, kProject = 18, kUser = 19, kPlotName = 20, kDate = 21,
               kPensPerPlot = 22, kPenetrations = 23, kCone = 24, kSpeed = 25, kReportTitle = 26,
               kUnitForce = 27, kUnitPressure = 28, kConeIndex = 209, kMoisture = 210;
-
-// A text blank-padded on the right or cut to `width` characters.
-std::string padded(const std::string& text, std::size_t width) {
-    std::string result = text.substr(0, width);
-    result.resize(width, ' ');
-    return result;
-}
 
 // The cone as both reports print it: the area in cm² with one decimal (at least three
 // characters), " cm2, ", the angle in two characters, " deg".
@@ -43,11 +37,11 @@ std::vector<std::string> reportProjectLines(const ProjectDataFile& data, const U
     const ProjectHeader& header = data.currentHeader;
     const ProjectDirectoryEntry& project = data.currentProjectValues();
     return {
-        texts[kSerialNumber] + " " + padded(data.serialNumberText, 10),
-        texts[kProject] + " " + padded(header.projectName, kNameLength),
-        texts[kUser] + " " + padded(header.userName, kNameLength),
-        texts[kPlotName] + " " + padded(data.currentPlotRecord.plotName, kNameLength),
-        texts[kDate] + " " + padded(plotDateText(data.currentPlotRecord.plotDate), 8),
+        texts[kSerialNumber] + " " + fixedWidth(data.serialNumberText, 10),
+        texts[kProject] + " " + fixedWidth(header.projectName, kNameLength),
+        texts[kUser] + " " + fixedWidth(header.userName, kNameLength),
+        texts[kPlotName] + " " + fixedWidth(data.currentPlotRecord.plotName, kNameLength),
+        texts[kDate] + " " + fixedWidth(plotDateText(data.currentPlotRecord.plotDate), 8),
         texts[kPensPerPlot] + " " + std::to_string(project.pensPerPlot),
         texts[kPenetrations] + " " + std::to_string(project.penetrationCount),
         texts[kCone] + " " + coneLine(header.coneArea, header.coneAngle),
