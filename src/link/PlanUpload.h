@@ -3,6 +3,7 @@
 // then the plot names of each project in frames of up to ten names, all in the wait panel the
 // erase left open, ended by the closing command.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/UiTexts.h"

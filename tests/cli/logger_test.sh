@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # talmaro-cli against the logger emulator over a pseudo-terminal: identify, download, erase,
-# and a download that fails.
+# a download that fails, and send-plan with the plan read back.
 # Usage: logger_test.sh CLI EXAMPLES_DIR
 set -u
 cli=$1
@@ -58,6 +58,35 @@ check "a failed download reports twice" test "$(printf '%s\n' "$msg" | grep -vc 
 
 "$cli" identify --device "$home/nothing-here" >/dev/null 2>&1
 check "no logger exits 1" test $? -eq 1
+
+# Send the example plan, have the logger measure it, read it back: every planned project and
+# plot comes back under its planned name, dated today.
+start_emulator --measure
+"$cli" send-plan "$examples/field-day.pla" --device "$home/logger" >/dev/null 2>&1
+check "send-plan exit 0" test $? -eq 0
+today=$(date +%d-%m-%y)
+mkdir -p "$home/planned"
+downloaded=$("$cli" download --dir "$home/planned" --device "$home/logger" 2>/dev/null)
+check "download of the measured plan exit 0" test $? -eq 0
+# "P n name" per project and "n q name" per plot, names without trailing blanks.
+planned=$("$cli" plan-show "$examples/field-day.pla" |
+  awk -F'\t' '{ sub(/ +$/, "", $NF) } NF == 9 { print "P", $1, $2 } NF == 3 { print $1, $2, $3 }')
+measured=$(n=0; printf '%s\n' "$downloaded" | while read -r pen; do
+  n=$((n + 1))
+  tr -d '\r' <"$pen" | awk -F'\t' -v n="$n" '{ sub(/ +$/, "", $2) }
+    $1 == "PROJECT NAME:" { print "P", n, $2 }
+    $1 ~ /^PLOTNAME / { split($1, w, " "); print n, w[2], $2 }'
+done)
+check "the measured plan carries the planned names" test "$(sort <<<"$measured")" = "$(sort <<<"$planned")"
+dates=$(printf '%s\n' "$downloaded" | while read -r pen; do tr -d '\r' <"$pen"; done | grep '^PLOTDATE' | cut -f2 | sort -u)
+check "the plots are dated today" test "$dates" = "$today"
+
+start_emulator --fault "no-reply:0x46@2"
+msg=$("$cli" send-plan "$examples/field-day.pla" --device "$home/logger" 2>&1 >/dev/null)
+check "a failed send-plan exits 1" test $? -eq 1
+check "a failed send-plan says so" test "$(printf '%s\n' "$msg" | tail -n 1)" = "Sending the plan to the logger failed."
+"$cli" send-plan "$examples/foulum-v5.pen" --device "$home/logger" >/dev/null 2>&1
+check "send-plan of a file that is no plan exits 1" test $? -eq 1
 
 echo "logger: $passed passed, $failed failed"
 test "$failed" -eq 0

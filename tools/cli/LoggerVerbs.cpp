@@ -5,15 +5,10 @@
 #include <memory>
 
 #include "HeadlessSession.h"
+#include "LoggerSession.h"
 #include "Verbs.h"
 #include "common/FixedText.h"
 #include "data/PenFile.h"
-
-#if defined(TALMARO_HAVE_SERIAL)
-#include <QCoreApplication>
-
-#include "ui/serial/QtSerialPorts.h"
-#endif
 
 namespace talmaro::cli {
 
@@ -25,50 +20,6 @@ int usage(const char* text) {
 }
 
 #if defined(TALMARO_HAVE_SERIAL)
-
-// A session on the logger's port: Qt's serial ports behind the link, the port chosen on the
-// command line for this run only (the stored preference is not changed).
-class LoggerSession {
-public:
-    bool open(const CommandLine& command) {
-        static int argc = 1;
-        static char name[] = "talmaro-cli";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) application_ = std::make_unique<QCoreApplication>(argc, argv);
-        PortTable table;
-        const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
-        table.loadOverrides(paths.settingsDir + "/ports.txt");
-        ports_ = std::make_unique<ui::QtSerialPorts>(table);
-        session.ports = ports_.get();
-        if (!session.prepare(command)) return false;
-        App& app = session.app();
-        int port = app.preferences.comPort;
-        if (command.hasOption("--port")) {
-            const auto value = leadingInteger(command.option("--port"));
-            if (!value || *value < 1 || *value > kPortCount) {
-                std::fprintf(stderr, "--port needs a port number 1 to %d.\n", kPortCount);
-                return false;
-            }
-            port = static_cast<int>(*value);
-        }
-        if (command.hasOption("--device")) ports_->table().setDevice(port, command.option("--device"));
-        app.preferences.comPort = port;
-        app.link.resetLink(port);
-        if (!app.link.linkReady()) {
-            session.person().message(app.texts[107]);
-            return false;
-        }
-        return true;
-    }
-    ~LoggerSession() {
-        if (session.ports) session.app().link.closePort();
-    }
-    HeadlessSession session;
-
-private:
-    std::unique_ptr<QCoreApplication> application_;
-    std::unique_ptr<ui::QtSerialPorts> ports_;
-};
 
 // The first blank-delimited word of a project name, safe as a file name.
 std::string fileWord(const std::string& projectName) {

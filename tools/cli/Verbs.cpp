@@ -31,6 +31,8 @@ const std::vector<Verb>& verbs() {
         {"download", "--dir DIR [--port N | --device PATH]",
          "read every project from the logger into DIR, one .pen file each", runDownload},
         {"erase", "[--port N | --device PATH]", "clear the logger memory (asks nothing)", runErase},
+        {"send-plan", "IN.pla [--port N | --device PATH]",
+         "erase the logger and send it the plan, as Send plan does (asks nothing)", runSendPlan},
         {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
          "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
          runEmulate},

@@ -24,6 +24,7 @@ int runConvert(const CommandLine& command);
 int runIdentify(const CommandLine& command);
 int runDownload(const CommandLine& command);
 int runErase(const CommandLine& command);
+int runSendPlan(const CommandLine& command);
 int runInfo(const CommandLine& command);
 int runList(const CommandLine& command);
 int runExport(const CommandLine& command);

@@ -4,6 +4,7 @@
 //   cmake --build build --target talmaro-make-examples
 //   ./build/talmaro-make-examples examples          # from the top of the source tree
 //   ./build/talmaro-make-examples --plan examples   # the sample plan only
+//   ./build/talmaro-make-examples --big-plan FILE.pla  # the largest plan, for bench/upload.sh
 //
 // The files are made from a fixed seed, so running it again gives the same bytes (on the same
 // platform: the profiles use the C library's exp, log and cos). Each file is read back with the
@@ -430,9 +431,39 @@ bool writeExamplePlan(const fs::path& folder) {
     return loads;
 }
 
+// The largest plan the logger takes: 99 projects and 1500 plots of one penetration (the first
+// 15 projects with 16 plots, the others with 15), default plot names. Made with the editor's
+// operations like the sample plan; false when it could not be built or does not load back.
+bool writeBigPlan(const std::string& path) {
+    Preferences preferences;
+    preferences.defaultPensPerPlot = 1;
+    auto plan = std::make_unique<Plan>();
+    clearPlan(*plan);
+    for (int n = 1; n <= MAX_PLAN_PROJECTS; ++n) {
+        preferences.defaultPlotCount = n <= 15 ? 16 : 15;
+        if (newPlanProject(*plan, preferences, "12-05-2025") != n) return false;
+        char name[16];
+        std::snprintf(name, sizeof name, "BIG-%02d", n);
+        plan->editProject.projectName = normaliseName(name).name;
+        plan->editProject.userName = normaliseName("BENCH").name;
+        storeEditProject(*plan, n);
+        plan->newProjectPending = false;
+    }
+    const std::vector<int> header = planFileHeader();
+    auto check = std::make_unique<Plan>();
+    const bool written = planKeepsInvariants(*plan) && savePlanFile(path, *plan, header);
+    const bool loads = written && loadPlanFile(path, header, *check) == PlanLoadResult::loaded &&
+                       planFileWords(*check, header) == planFileWords(*plan, header);
+    std::printf("%s: %d projects, %d plots, %s\n", path.c_str(), plan->projectCount,
+                recomputeTotals(*plan).totalPlots,
+                !written ? "NOT WRITTEN" : loads ? "loads" : "DOES NOT LOAD");
+    return loads;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--big-plan") return writeBigPlan(argv[2]) ? 0 : 1;
     const bool planOnly = argc > 1 && std::string(argv[1]) == "--plan";
     const int folderArgument = planOnly ? 2 : 1;
     const fs::path folder = argc > folderArgument ? fs::path(argv[folderArgument]) : fs::path("examples");

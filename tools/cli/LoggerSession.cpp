@@ -1,0 +1,54 @@
+#include "LoggerSession.h"
+
+#if defined(TALMARO_HAVE_SERIAL)
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "common/FixedText.h"
+#include "ui/serial/QtSerialPorts.h"
+
+namespace talmaro::cli {
+
+LoggerSession::LoggerSession() = default;
+
+LoggerSession::~LoggerSession() {
+    if (session.ports) session.app().link.closePort();
+}
+
+bool LoggerSession::prepare(const CommandLine& command) {
+    // QSerialPort needs an application object for its notifiers.
+    static int argc = 1;
+    static char name[] = "talmaro-cli";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) application_ = std::make_unique<QCoreApplication>(argc, argv);
+    PortTable table;
+    const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+    table.loadOverrides(paths.settingsDir + "/ports.txt");
+    ports_ = std::make_unique<ui::QtSerialPorts>(table);
+    session.ports = ports_.get();
+    return session.prepare(command);
+}
+
+bool LoggerSession::connect(const CommandLine& command) {
+    App& app = session.app();
+    int port = app.preferences.comPort;
+    if (command.hasOption("--port")) {
+        const auto value = leadingInteger(command.option("--port"));
+        if (!value || *value < 1 || *value > kPortCount) {
+            std::fprintf(stderr, "--port needs a port number 1 to %d.\n", kPortCount);
+            return false;
+        }
+        port = static_cast<int>(*value);
+    }
+    if (command.hasOption("--device")) ports_->table().setDevice(port, command.option("--device"));
+    app.preferences.comPort = port;
+    app.link.resetLink(port);
+    if (!app.link.linkReady()) {
+        session.person().message(app.texts[107]);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace talmaro::cli
+#endif

@@ -1,0 +1,43 @@
+#pragma once
+// The session on the logger's port that the verbs talking to the logger share: Qt's serial
+// ports behind the link, the port chosen on the command line for this run only (the stored
+// preference is not changed). Only in builds with serial ports.
+#if defined(TALMARO_HAVE_SERIAL)
+#include <memory>
+
+#include "HeadlessSession.h"
+#include "Verbs.h"
+
+class QCoreApplication;
+
+namespace talmaro::ui {
+class QtSerialPorts;
+}
+
+namespace talmaro::cli {
+
+class LoggerSession {
+public:
+    LoggerSession();
+    // Closes the port, if one was opened.
+    ~LoggerSession();
+
+    // Prepares the application object with the machine's serial ports (the port table with
+    // PenSettings/ports.txt); nothing is opened yet. False after printing why.
+    bool prepare(const CommandLine& command);
+    // Puts the port in use: --port N (1..40, default the stored port), with --device PATH
+    // standing behind it for this run; then opens it. False after printing the usage error,
+    // or UI text 107 when no logger is on the line.
+    bool connect(const CommandLine& command);
+    // Both of the above.
+    bool open(const CommandLine& command) { return prepare(command) && connect(command); }
+
+    HeadlessSession session;
+
+private:
+    std::unique_ptr<QCoreApplication> application_;
+    std::unique_ptr<ui::QtSerialPorts> ports_;
+};
+
+}  // namespace talmaro::cli
+#endif
