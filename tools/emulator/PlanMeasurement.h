@@ -5,7 +5,7 @@
 // Every planned project, plot and name is measured with pensPerPlot penetrations. The soil is
 // made up but plausible: resistance rising with depth, a plough pan between 25 and 35 cm,
 // about one penetration in seven stopped early by a stone (MISSING_FORCE from there to 80 cm),
-// moisture 15 to 35 % vol, GPS positions a few metres apart. Everything follows from the seed
+// moisture 15 to 35 % vol, GPS positions a few metres apart. Everything follows from one seed
 // (with a generator of its own, not the standard distributions): the same plan and seed give
 // the same projects on every run.
 #include <cstdint>
