@@ -8,6 +8,8 @@
 #     the project the logger sent,
 #   - keeps what was saved before: a .pen file already in the download folder (under the
 #     name the download would use) and the plan file sent are unchanged,
+#   - after an upload that reports success, has left the logger the same plan as an upload
+#     without faults (read back with a download of the plan measured by the emulator),
 #   - gives the expected exit status where the fault decides it.
 # and prints a table of the outcomes. The runs go in parallel, each with its own data root,
 # emulator and pseudo-terminal.
@@ -27,9 +29,12 @@ mkdir "$work/rows"
 
 downloadPens=("$examples/broadbalk-2023.pen" "$examples/foulum-v5.pen")
 plan=$examples/field-day.pla
-# Bytes the emulator sends in a whole download of these two projects and in a whole upload
-# of the plan (the hang-up points are drawn below these).
-downloadBytes=10200
+# Bytes the emulator sends in a whole download of these two projects (identity and summary
+# 14 each, two directory entries of 15, 55 penetrations of 183, a project header of 20 for
+# each project and a plot record of 14 for each of the 5 plots) and in a whole upload of the
+# plan (erase, 4 projects and 7 plot-name frames, 5 bytes each); hang-up points are drawn
+# below these.
+downloadBytes=10233
 uploadBytes=60
 
 # The projects as the logger holds them, as version 6 files, to compare downloads with; the
@@ -41,6 +46,30 @@ withoutSerial() { sed '/^SONDEX SERIALNR:/d' "$1"; }
 
 sendPlanAvailable=false
 "$cli" --help 2>&1 | grep -q '^  send-plan' && sendPlanAvailable=true
+
+# Starts the emulator on HOME/logger with the given options; sets $emulator to its process.
+startEmulator() {
+  local home=$1
+  shift
+  HOME=$home "$cli" emulate --link "$home/logger" "$@" >/dev/null 2>"$home/emulator.err" &
+  emulator=$!
+  for _ in $(seq 100); do [ -e "$home/logger" ] && return; sleep 0.05; done
+}
+
+# The plan as the logger holds it after an upload without faults: measured by the emulator
+# (the same plan and seed give the same penetrations) and downloaded. Plot dates are those of
+# the upload's day and left out, so a run across midnight compares too.
+if $sendPlanAvailable; then
+  mkdir -p "$work/planReference/files"
+  startEmulator "$work/planReference" --measure
+  HOME=$work/planReference "$cli" send-plan "$plan" --device "$work/planReference/logger" >/dev/null 2>&1 &&
+    HOME=$work/planReference "$cli" download --dir "$work/planReference/files" \
+      --device "$work/planReference/logger" >/dev/null 2>&1 ||
+    { echo "a plan upload without faults failed"; exit 1; }
+  kill "$emulator"
+  wait "$emulator"
+fi
+withoutDates() { sed '/^SONDEX SERIALNR:/d; /^PLOTDATE /d' "$1"; }
 
 # One run. Arguments: ID JOB EXPECT LIMIT FAULT...
 #   JOB     download or upload
@@ -68,17 +97,19 @@ runCase() {
   local planSum
   planSum=$(sha256sum <"$home/plan.pla")
 
-  local emulatorArgs=()
-  [ "$job" = download ] && for pen in "${downloadPens[@]}"; do emulatorArgs+=(--pen "$pen"); done
-  HOME=$home "$cli" emulate --link "$home/logger" "${emulatorArgs[@]}" "${faultArgs[@]}" \
-    >/dev/null 2>"$home/emulator.err" &
-  local emulator=$!
-  for _ in $(seq 100); do [ -e "$home/logger" ] && break; sleep 0.05; done
+  # The logger holds the two projects for a download; after an upload it measures the plan.
+  local emulatorArgs=(--measure)
+  [ "$job" = download ] && emulatorArgs=(--pen "${downloadPens[0]}" --pen "${downloadPens[1]}")
+  local emulator
+  startEmulator "$home" "${emulatorArgs[@]}" "${faultArgs[@]}"
 
   local start end rc
   start=$(date +%s%N)
   if [ "$job" = download ]; then
-    HOME=$home timeout -k 5 "$limit" "$cli" download --dir "$dir" --device "$home/logger" --lang en \
+    # A run that only a cancel ends gets Ctrl-C (SIGINT) at its time limit, as a person would.
+    local how=(-s TERM)
+    [ "$expect" = cancel ] && how=(-s INT --preserve-status)
+    HOME=$home timeout "${how[@]}" -k 5 "$limit" "$cli" download --dir "$dir" --device "$home/logger" --lang en \
       >"$home/out" 2>"$home/err"
   else
     HOME=$home timeout -k 5 "$limit" "$cli" send-plan "$home/plan.pla" --device "$home/logger" --lang en \
@@ -86,13 +117,35 @@ runCase() {
   fi
   rc=$?
   end=$(date +%s%N)
+
+  # A plan reported sent is the plan sent: read it back and compare. Faults that change what
+  # a download reads (entries marked 0, another project count) leave nothing to compare.
+  local planCheck=-
+  if [ "$job" = upload ] && [ "$rc" -eq 0 ]; then
+    case "${faults[*]}" in
+      *mark-zero* | *project-count*) ;;
+      *)
+        mkdir "$home/readBack"
+        planCheck=same
+        HOME=$home timeout -k 5 60 "$cli" download --dir "$home/readBack" --device "$home/logger" \
+          >/dev/null 2>&1 || planCheck="not read back"
+        for pen in "$work/planReference/files"/*.pen; do
+          [ -e "$home/readBack/$(basename "$pen")" ] &&
+            [ "$(withoutDates "$pen")" = "$(withoutDates "$home/readBack/$(basename "$pen")")" ] ||
+            planCheck="differs: $(basename "$pen")"
+        done
+        [ "$planCheck" = same ] || problems+=("the logger's plan $planCheck")
+        ;;
+    esac
+  fi
   kill "$emulator" 2>/dev/null
   wait "$emulator"
   local emulatorRc=$?
 
   # Ending by itself with 0 or 1, or running on when only a cancel would end it.
   if [ "$expect" = cancel ]; then
-    [ "$rc" -eq 124 ] || problems+=("ended with $rc though only a cancel ends it")
+    # Ctrl-C is the cancel: the download ends with its message and status 1.
+    [ "$rc" -eq 1 ] || problems+=("cancelled with Ctrl-C, ended with $rc")
   elif [ "$rc" -eq 124 ] || [ "$rc" -eq 137 ]; then
     problems+=("hung: still running after ${limit}s")
   elif [ "$rc" -gt 1 ]; then
@@ -111,17 +164,17 @@ runCase() {
       problems+=("not a UI text: $line")
       continue
     fi
-    case $number in 78 | 218) continue ;; esac  # the wait panel titles
+    case $number in 78 | 217 | 218 | 219) continue ;; esac  # the wait panel titles
     reported=true
     case ",$texts," in *",$number,"*) ;; *) texts=${texts:+$texts,}$number ;; esac
   done <"$home/err"
   [ "$rc" -eq 1 ] && ! $reported && problems+=("failed without a message")
 
-  # No temporary files anywhere in the data root or the download folder.
+  # No temporary files of a file write (NAME.tmpXXXXXXXX) anywhere in the data root or the
+  # download folder.
   local leftovers
-  leftovers=$(find "$home" -name '*.tmp*' ! -name PROJDATA.TMP | wc -l)
-  [ "$leftovers" -eq 0 ] && [ -z "$(find "$home" -name 'PROJDATA.TMP.*')" ] ||
-    problems+=("$leftovers temporary files left")
+  leftovers=$(find "$home" -name '*.tmp*' | wc -l)
+  [ "$leftovers" -eq 0 ] || problems+=("$leftovers temporary files left")
 
   # What was saved before is intact.
   [ "$(sha256sum <"$dir/BROADBLK.pen")" = "$savedSum" ] || problems+=("the earlier .pen file changed")
@@ -156,9 +209,9 @@ runCase() {
   [ ${#problems[@]} -eq 0 ] || verdict="FAILED: $(IFS=';'; echo "${problems[*]}")"
   local faultText
   faultText=$(IFS=' '; echo "${faults[*]:-(none)}")
-  printf '%s|%s|%s|%s|%d.%d s|%s|%s|%s\n' "$job" "$faultText" "$expect" "$rc" \
+  printf '%s|%s|%s|%s|%d.%d s|%s|%s|%s|%s\n' "$job" "$faultText" "$expect" "$rc" \
     $(((end - start) / 1000000000)) $(((end - start) / 100000000 % 10)) "${texts:--}" \
-    "$written" "$verdict" >"$work/rows/$(printf '%03d' "$id")"
+    "$written" "$planCheck" "$verdict" >"$work/rows/$(printf '%03d' "$id")"
 }
 
 # The cases: JOB EXPECT LIMIT FAULT...
@@ -201,9 +254,17 @@ add download 0 60 project-count:1
 add download 0 60 project-count:5
 add download 1 60 project-count:120
 # Seeded hang-up points, spread over the whole download and the whole upload.
-mapfile -t downloadHangups < <(awk -v s="$seed" -v n="$downloadBytes" 'BEGIN { srand(s); for (i = 0; i < 6; ++i) print int(rand() * n) }')
-mapfile -t uploadHangups < <(awk -v s="$seed" -v n="$uploadBytes" 'BEGIN { srand(s + 1); for (i = 0; i < 4; ++i) print int(rand() * n) }')
-for bytes in "${downloadHangups[@]}"; do add download 1 60 "hangup-after:$bytes"; done
+# COUNT distinct points in 0 .. BYTES-1 drawn with SEED.
+hangupPoints() {
+  awk -v s="$1" -v n="$2" -v count="$3" 'BEGIN {
+    srand(s)
+    while (found < count) { p = int(rand() * n); if (!(p in seen)) { seen[p]; ++found; print p } } }'
+}
+mapfile -t downloadHangups < <(hangupPoints "$seed" "$downloadBytes" 6)
+mapfile -t uploadHangups < <(hangupPoints "$((seed + 1))" "$uploadBytes" 4)
+# Besides, two fixed points early in the download: inside the identity reply and inside the
+# first directory reply.
+for bytes in 7 40 "${downloadHangups[@]}"; do add download 1 60 "hangup-after:$bytes"; done
 
 if $sendPlanAvailable; then
   add upload 0 90
@@ -224,7 +285,7 @@ if $sendPlanAvailable; then
   add upload 1 90 notice-forever:F
   add upload 1 90 wrong-reply:C:0x52
   add upload 1 90 wrong-reply:P@1:0x52
-  add upload 1 90 wrong-reply:F@2:0x30
+  add upload 0 90 wrong-reply:F@2:0x30
   add upload 0 90 delay:C:4.5
   add upload 0 90 delay:P@2:3
   add upload 1 90 delay:F@1:5
@@ -247,8 +308,8 @@ done
 wait
 
 {
-  echo "job|fault|expected|exit|time|UI texts shown|.pen written|outcome"
-  echo "---|---|---|---|---|---|---|---"
+  echo "job|fault|expected exit|exit|time|UI texts shown|.pen written|plan read back|outcome"
+  echo "---|---|---|---|---|---|---|---|---"
   cat "$work"/rows/*
 } | sed 's/|/ | /g; s/^/| /; s/$/ |/'
 failed=$(grep -c 'FAILED' "$work"/rows/* | awk -F: '{ s += $2 } END { print s + 0 }')

@@ -1,5 +1,7 @@
 #include "ConsoleInteraction.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 
 #include "common/FixedText.h"
@@ -13,6 +15,19 @@ void printLine(const std::string& latin1) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 }  // namespace
+
+namespace {
+std::atomic<bool> interrupted{false};
+
+extern "C" void onInterrupt(int) {
+    interrupted = true;
+    std::signal(SIGINT, SIG_DFL);  // the next Ctrl-C ends the program
+}
+}  // namespace
+
+ConsoleInteraction::ConsoleInteraction() { std::signal(SIGINT, onInterrupt); }
+
+bool ConsoleInteraction::waitCancelRequested() { return interrupted.load(); }
 
 void ConsoleInteraction::message(const std::string& text) { printLine(text); }
 

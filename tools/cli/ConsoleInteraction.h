@@ -12,6 +12,7 @@ namespace talmaro::cli {
 
 class ConsoleInteraction : public Interaction {
 public:
+    ConsoleInteraction();
     std::deque<int> questionAnswers;                       // default: first button
     std::deque<std::optional<std::string>> fileAnswers;    // default: cancel
     bool showProgress = false;                             // progress lines on standard error
@@ -25,7 +26,9 @@ public:
     void setWaitTitle(const std::string& title) override;
     void setWaitMessage(const std::string& text) override;
     void setWaitProgress(double value, double maximum, const std::string& percentText) override;
-    bool waitCancelRequested() override { return false; }
+    // Ctrl-C during a transfer acts as the wait panel's cancel button; a second Ctrl-C
+    // ends the program at once.
+    bool waitCancelRequested() override;
     void closeWaitPanel() override {}
     void setBusyCursor(bool) override {}
     void beep() override {}
