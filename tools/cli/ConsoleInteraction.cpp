@@ -3,6 +3,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <unistd.h>
 
 #include "common/FixedText.h"
 
@@ -18,10 +20,22 @@ void printLine(const std::string& latin1) {
 
 namespace {
 std::atomic<bool> interrupted{false};
+std::atomic<long> interruptedAt{0};
 
+long monotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // async-signal-safe
+    return static_cast<long>(now.tv_sec);
+}
+
+// The first Ctrl-C cancels the transfer; another one at least two seconds later ends the
+// program at once (a signal sent twice in a row, as some tools do, counts once).
 extern "C" void onInterrupt(int) {
-    interrupted = true;
-    std::signal(SIGINT, SIG_DFL);  // the next Ctrl-C ends the program
+    if (!interrupted.exchange(true)) {
+        interruptedAt = monotonicSeconds();
+    } else if (monotonicSeconds() - interruptedAt >= 2) {
+        _exit(130);
+    }
 }
 }  // namespace
 

@@ -26,8 +26,8 @@ public:
     void setWaitTitle(const std::string& title) override;
     void setWaitMessage(const std::string& text) override;
     void setWaitProgress(double value, double maximum, const std::string& percentText) override;
-    // Ctrl-C during a transfer acts as the wait panel's cancel button; a second Ctrl-C
-    // ends the program at once.
+    // Ctrl-C during a transfer acts as the wait panel's cancel button; another Ctrl-C
+    // later ends the program at once.
     bool waitCancelRequested() override;
     void closeWaitPanel() override {}
     void setBusyCursor(bool) override {}
