@@ -11,6 +11,7 @@
 #include "common/SystemClock.h"
 #include "ui/DesktopApp.h"
 #include "ui/MainWindow.h"
+#include "ui/SplashPanel.h"
 
 namespace talmaro::ui {
 namespace {
@@ -54,6 +55,8 @@ TEST_F(DesktopStart, FirstStartShowsTheMainWindowWithTheLanguageTexts) {
         window->resize(1180, 780);
         QApplication::processEvents();
         window->grab().save(QString(shots) + "/main-window.png");
+        SplashPanel splash("Version   6.08");
+        splash.grab().save(QString(shots) + "/splash.png");
     }
 }
 
