@@ -382,7 +382,9 @@ std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNu
         appendLine(out, kPenPlotDateKeyword + number,
                    date.substr(0, 2) + "-" + date.substr(2, 2) + "-" + date.substr(4, 2));
     }
-    appendLine(out, kPenPensPerPlotKeyword, std::to_string(pensPerPlot));
+    // A project without penetrations may be held with 0 per plot (a logger's directory can say
+    // so); the reader refuses 0, and 1 reads back as the same empty project.
+    appendLine(out, kPenPensPerPlotKeyword, std::to_string(std::max(pensPerPlot, 1)));
     appendLine(out, kPenPenetrationCountKeyword, std::to_string(penetrationCount));
     appendLine(out, kPenConeKeyword, header.coneText);
     appendLine(out, kPenSpeedKeyword, std::to_string(header.penSpeed));

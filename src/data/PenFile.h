@@ -100,8 +100,9 @@ int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view
 // The bytes of the version-6 file of project n (1-based) of dataFile, which must be open for
 // reading; serialNumber goes into the serial line. Reads the header, the plots 1..S and the
 // penetrations 1..N, so currentProject, currentPlot, currentPenetration and the current
-// records change. Names are written blank-padded to 8 characters, and control characters in
-// names and dates as blanks, so that every file written can be read back.
+// records change. Names are written blank-padded to 8 characters, control characters in
+// names and dates as blanks, and NUMBER OF PEN/PLOT as at least 1 (a project held with 0 per
+// plot has no penetrations), so that every file written can be read back.
 std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNumber);
 
 // Writes makePenFileText() to path atomically: a failure leaves an existing file as it was.

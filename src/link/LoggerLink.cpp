@@ -138,7 +138,10 @@ void LoggerLink::takeFrame() {
     }
     const int expected = rxSum;
     const int checksum = readByte();
-    if (checksum == expected) {
+    // Readers of a valid frame take rxLength bytes from rxData. A frame of kLinkBufferSize or
+    // more data bytes cannot come whole through the receive queue; should a port hold one all
+    // the same, it counts as damaged, whatever its checksum.
+    if (checksum == expected && rxLength < kLinkBufferSize) {
         frameValid = true;
         badFrames = 0;
     } else {

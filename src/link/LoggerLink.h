@@ -36,6 +36,10 @@ public:
     void sendFrame(int command, int n);
     bool waitFrame(double seconds);
     bool pollFrame();
+    // Reads the frame that pollFrame found complete. It is valid (frameValid) when its
+    // checksum is right and it has fewer than kLinkBufferSize data bytes, so that rxData holds
+    // all rxLength of them; otherwise a retry is requested, and the fifth damaged frame in a
+    // row sets linkFailed.
     void takeFrame();
     void sendPresenceQuery() { sendFrame(command::PRESENCE, 0); }
     bool presenceReply();

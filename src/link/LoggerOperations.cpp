@@ -1,5 +1,7 @@
 #include "link/LoggerOperations.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -97,7 +99,11 @@ bool LoggerOperations::requestIdentity() {
     }
     int year = c_.link.rxData[0];
     if (year >= 94) year += 1900;
-    c_.loggerSerialNumber = year * 1000000 + word(1) * 100 + c_.link.rxData[3];
+    // A year byte of 247 or more (2147 and later) can give a number beyond an int: computed in
+    // 64 bits and held at INT_MAX, like other numbers from outside.
+    const std::int64_t serial =
+        std::int64_t{year} * 1000000 + word(1) * 100 + c_.link.rxData[3];
+    c_.loggerSerialNumber = static_cast<int>(std::min<std::int64_t>(serial, INT_MAX));
     statusNumberA = word(4);
     statusNumberB = word(6);
     return true;
