@@ -1,7 +1,7 @@
 #pragma once
 // One function per reader of outside input: it hands one input to the reader the way the
 // program does, then checks what the reader promises about the result. The libFuzzer targets
-// in fuzz/ call them with generated inputs; tests/fuzz/RegressionTest.cpp replays the seed
+// in fuzz/ call them with generated inputs; tests/fuzz/RegressionTest.cpp replays the starting
 // corpus and every input that once failed (fuzz/corpus/<target>/, fuzz/regressions/<target>/)
 // through the same functions. docs/fuzzing.md describes the targets and their input layouts.
 //
