@@ -7,9 +7,6 @@
 #include <string>
 
 #include "app/AppPaths.h"
-#include "app/MainScreen.h"
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
 #include "data/PenFileCommands.h"
@@ -22,9 +19,12 @@
 #include "plan/Plan.h"
 #include "plan/PlanDialogsContext.h"
 #include "plan/PlanFileCommands.h"
+#include "report/ReportPrintView.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
+#include "view/MainScreen.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotScreensView.h"
-#include "view/ReportPrintView.h"
 
 namespace talmaro {
 

@@ -3,11 +3,11 @@
 #include <system_error>
 
 #include "app/App.h"
-#include "app/LanguageFile.h"
 #include "common/AtomicFile.h"
 #include "common/Version.h"
 #include "common/WordFile.h"
 #include "plan/PlanFile.h"
+#include "settings/LanguageFile.h"
 
 namespace talmaro {
 

@@ -1,7 +1,7 @@
 // Reading the chosen language and putting its texts on the main window.
 #include "app/App.h"
-#include "app/LanguageFile.h"
 #include "common/Version.h"
+#include "settings/LanguageFile.h"
 
 namespace talmaro {
 

@@ -1,9 +1,9 @@
 // The menu dispatcher, the menu state and the about box.
 #include "app/App.h"
 #include "common/Version.h"
-#include "data/NumericalReport.h"
-#include "data/TextExport.h"
-#include "view/GraphPrint.h"
+#include "report/GraphPrint.h"
+#include "report/NumericalReport.h"
+#include "report/TextExport.h"
 
 namespace talmaro {
 

@@ -10,7 +10,7 @@
 #include "data/GpsText.h"
 #include "data/PenImportView.h"
 #include "data/ProjectDataFile.h"
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
 
 namespace talmaro {
 

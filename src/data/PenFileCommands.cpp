@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/UiTexts.h"
 #include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "data/PenFile.h"
 #include "data/ProjectDataFile.h"
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

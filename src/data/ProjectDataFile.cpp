@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/UiTexts.h"
 #include "common/Interaction.h"
 #include "data/PlotNavigationView.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/UiTexts.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The three reports that end a failed exchange with the logger: no reply, a damaged reply,
 // and an unexpected reply decoded into its message.
-#include "app/UiTexts.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

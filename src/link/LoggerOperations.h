@@ -5,10 +5,10 @@
 // shown through the wait panel and ended, on failure, by one of the communication reports.
 #include <functional>
 
-#include "app/UiTexts.h"
 #include "link/CommReports.h"
 #include "link/LoggerLink.h"
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

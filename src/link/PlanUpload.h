@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UiTexts.h"
 #include "link/CommReports.h"
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "plan/ConeTypes.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

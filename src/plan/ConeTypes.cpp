@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Preferences.h"
+#include "settings/Preferences.h"
 
 namespace talmaro {
 

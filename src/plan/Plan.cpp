@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/Preferences.h"
 #include "plan/ConeTypes.h"
+#include "settings/Preferences.h"
 
 namespace talmaro {
 

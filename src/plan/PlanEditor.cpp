@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
 #include "plan/ConeTypes.h"
@@ -11,6 +9,8 @@
 #include "plan/Plan.h"
 #include "plan/PlotNamesFlow.h"
 #include "plan/ProjectSelection.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/UiTexts.h"
 #include "common/Interaction.h"
 #include "data/ProjectDirectory.h"
 #include "plan/PlanFile.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

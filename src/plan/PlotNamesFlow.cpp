@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/UiTexts.h"
 #include "common/Interaction.h"
 #include "plan/NameRules.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

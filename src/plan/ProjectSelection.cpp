@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
 #include "plan/Plan.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -4,9 +4,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DialogButtons.h"
 #include "ui/TextConvert.h"
 
 namespace talmaro::ui {
@@ -30,18 +30,7 @@ ComPortDialog::ComPortDialog(const PortDialogContent& content, QWidget* parent) 
     chooseCaption->setObjectName("COMPORTS_CHOOSEPORT_TEXTMSG");
     form->addRow(chooseCaption, ring_);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(toQt(content.okText), this);
-    ok->setObjectName("COMPORTS_OK_BUTTON");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(toQt(content.cancelText), this);
-    cancel->setObjectName("COMPORTS_CANCEL_BUTTON");
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addOkCancelRow(this, layout, toQt(content.okText), "COMPORTS_OK_BUTTON", toQt(content.cancelText), "COMPORTS_CANCEL_BUTTON");
 }
 
 int ComPortDialog::selectedPort() const {

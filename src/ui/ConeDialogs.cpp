@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DialogButtons.h"
 #include "ui/PlanDialogWidgets.h"
 #include "ui/TextConvert.h"
 
@@ -105,18 +106,7 @@ UserConeDialog::UserConeDialog(const UserConeForm& form, QWidget* parent) : QDia
     layout->addLayout(grid);
     layout->addSpacing(6);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(toQt(form.okText), this);
-    ok->setObjectName("USERFORMS_OK");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(toQt(form.cancelText), this);
-    cancel->setObjectName("USERFORMS_CANCEL");
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addOkCancelRow(this, layout, toQt(form.okText), "USERFORMS_OK", toQt(form.cancelText), "USERFORMS_CANCEL");
 }
 
 UserConeRings UserConeDialog::selected() const {

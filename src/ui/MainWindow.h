@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "app/MainScreen.h"
+#include "view/MainScreen.h"
 
 class QAction;
 class QCheckBox;

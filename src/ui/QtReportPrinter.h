@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "view/ReportPrintView.h"
+#include "report/ReportPrintView.h"
 
 class QPageLayout;
 class QPagedPaintDevice;

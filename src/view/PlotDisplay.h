@@ -27,12 +27,12 @@
 // so the referenced objects may be constructed after it.
 #include <array>
 
-#include "app/MainScreen.h"
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "data/PenImportView.h"
 #include "data/PlotNavigationView.h"
 #include "data/ProjectRecords.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
+#include "view/MainScreen.h"
 #include "view/PenColours.h"
 #include "view/PlotStatistics.h"
 

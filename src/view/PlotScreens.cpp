@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/UiTexts.h"
 #include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
+#include "settings/UiTexts.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotScreensView.h"
 #include "view/PlotTexts.h"

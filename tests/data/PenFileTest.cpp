@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/UiTexts.h"
 #include "common/AtomicFile.h"
 #include "data/GpsText.h"
 #include "data/PenFileCommands.h"
 #include "data/PenImportView.h"
 #include "data/ProjectDataFile.h"
+#include "settings/UiTexts.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/UiTexts.h"
 #include "data/PlotNavigationView.h"
+#include "settings/UiTexts.h"
 #include "support/ScriptedInteraction.h"
 
 namespace talmaro {

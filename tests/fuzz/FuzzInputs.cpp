@@ -11,9 +11,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/LanguageFile.h"
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
 #include "common/WordFile.h"
@@ -31,6 +28,9 @@
 #include "plan/ConeTypes.h"
 #include "plan/Plan.h"
 #include "plan/PlanFile.h"
+#include "settings/LanguageFile.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
 #include "support/EmulatedLogger.h"
 #include "support/FakeClock.h"
 #include "support/FakeSerialPorts.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "common/DateKeeper.h"
 #include "plan/ConeDialogs.h"
 #include "plan/PlanEditor.h"
 #include "plan/PlanFixture.h"
 #include "plan/PlotNamesFlow.h"
 #include "plan/ProjectSelection.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedInteraction.h"
 

@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "app/UiTexts.h"
 #include "common/AtomicFile.h"
 #include "data/ProjectDirectory.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanFileCommands.h"
 #include "plan/PlanFixture.h"
+#include "settings/UiTexts.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Preferences.h"
 #include "plan/Plan.h"
+#include "settings/Preferences.h"
 
 namespace talmaro::test {
 

@@ -15,12 +15,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/LanguageFile.h"
-#include "app/Preferences.h"
 #include "common/DateKeeper.h"
 #include "common/SystemClock.h"
 #include "plan/PlanEditor.h"
 #include "plan/PlanFile.h"
+#include "settings/LanguageFile.h"
+#include "settings/Preferences.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/ConeDialogs.h"
 #include "ui/PlanEditorDialog.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/MainScreen.h"
-#include "app/Preferences.h"
-#include "app/UiTexts.h"
 #include "data/GpsText.h"
 #include "data/ProjectDataFile.h"
+#include "settings/Preferences.h"
+#include "settings/UiTexts.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
+#include "view/MainScreen.h"
 #include "view/PlotDisplay.h"
 
 namespace talmaro::test {

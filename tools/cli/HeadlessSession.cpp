@@ -5,10 +5,10 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/LanguageFile.h"
 #include "common/FixedText.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
+#include "settings/LanguageFile.h"
 
 namespace talmaro::cli {
 

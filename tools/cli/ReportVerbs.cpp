@@ -3,14 +3,16 @@
 // LIST and GRAPH commands produce: the export byte for byte, the printed pages as a PDF (or the
 // report's lines as UTF-8 text, the graph as a PNG image).
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "common/AtomicFile.h"
-#include "data/NumericalReport.h"
-#include "data/TextExport.h"
-#include "view/GraphPrint.h"
+#include "report/GraphPrint.h"
+#include "report/NumericalReport.h"
+#include "report/TextExport.h"
 
 #ifdef TALMARO_HAVE_RENDER
 #include <QString>
@@ -44,6 +46,27 @@ bool showRequestedPlot(HeadlessSession& session, const CommandLine& command, int
                        const std::vector<int>& off) {
     if (!session.prepare(command) || !session.importPenFile(command.arguments[0])) return false;
     return session.showPlot(plot, command.hasOption("--average"), off);
+}
+
+// What report and graph are asked for: IN.pen OUT.<ext> [--plot N] [--average] [--off K,K...].
+struct PlotOutputRequest {
+    std::string out;
+    std::string extension;
+    int plot = 1;
+    std::vector<int> off;
+};
+
+// Checks the arguments that report and graph share, OUT's extension among `extensions`.
+// Returns 0 when they are right, otherwise the exit status after printing why.
+int parsePlotOutput(const CommandLine& command, const char* usageText,
+                    std::initializer_list<const char*> extensions, PlotOutputRequest& request) {
+    if (command.arguments.size() != 2) return usage(usageText);
+    request.out = command.arguments[1];
+    request.extension = extensionOf(request.out);
+    bool known = false;
+    for (const char* extension : extensions) known = known || request.extension == extension;
+    if (!known) return usage(usageText);
+    return parsePlotOptions(command, request.plot, request.off) ? 0 : 2;
 }
 
 #ifdef TALMARO_HAVE_RENDER
@@ -82,16 +105,15 @@ int runExport(const CommandLine& command) {
 }
 
 int runReport(const CommandLine& command) {
-    const char* text = "report IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]";
-    if (command.arguments.size() != 2) return usage(text);
-    const std::string& out = command.arguments[1];
-    const std::string extension = extensionOf(out);
-    if (extension != ".pdf" && extension != ".txt") return usage(text);
-    int plot = 1;
-    std::vector<int> off;
-    if (!parsePlotOptions(command, plot, off)) return 2;
+    PlotOutputRequest request;
+    if (const int status = parsePlotOutput(
+            command, "report IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
+            {".pdf", ".txt"}, request))
+        return status;
+    const std::string& out = request.out;
+    const std::string& extension = request.extension;
     HeadlessSession session;
-    if (!showRequestedPlot(session, command, plot, off)) return 1;
+    if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
     App& app = session.app();
     const std::vector<ReportPage> pages = numericalReportPages(
         app.dataFile, app.display.penEnabled, app.display.averageMode, app.texts);
@@ -114,16 +136,15 @@ int runReport(const CommandLine& command) {
 }
 
 int runGraph(const CommandLine& command) {
-    const char* text = "graph IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]";
-    if (command.arguments.size() != 2) return usage(text);
-    const std::string& out = command.arguments[1];
-    const std::string extension = extensionOf(out);
-    if (extension != ".pdf" && extension != ".png") return usage(text);
-    int plot = 1;
-    std::vector<int> off;
-    if (!parsePlotOptions(command, plot, off)) return 2;
+    PlotOutputRequest request;
+    if (const int status = parsePlotOutput(
+            command, "graph IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
+            {".pdf", ".png"}, request))
+        return status;
+    const std::string& out = request.out;
+    const std::string& extension = request.extension;
     HeadlessSession session;
-    if (!showRequestedPlot(session, command, plot, off)) return 1;
+    if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
     App& app = session.app();
     const GraphPrintJob job = buildGraphPrint(app.display, app.dataFile, app.screen.graph, app.texts);
 #ifdef TALMARO_HAVE_RENDER

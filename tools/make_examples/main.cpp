@@ -35,9 +35,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/Preferences.h"
 #include "common/AtomicFile.h"
 #include "data/GpsText.h"
 #include "data/PenFile.h"
@@ -46,6 +46,7 @@
 #include "plan/ConeTypes.h"
 #include "plan/NameRules.h"
 #include "plan/PlanFile.h"
+#include "settings/Preferences.h"
 
 namespace {
 
@@ -278,76 +279,68 @@ bool writeVersion5(const ExampleProject& project, const std::vector<MeasuredPene
     return writeFileAtomically(path, out);
 }
 
+// A project of one field: what every example sets; the rest keeps the defaults of
+// ExampleProject unless the example says otherwise.
+ExampleProject exampleProject(std::string fileName, std::string projectName, std::string userName,
+                              int plotCount, int pensPerPlot, FieldSite site,
+                              std::vector<PlotSoil> plots) {
+    ExampleProject project;
+    project.fileName = std::move(fileName);
+    project.projectName = std::move(projectName);
+    project.userName = std::move(userName);
+    project.plotCount = plotCount;
+    project.pensPerPlot = pensPerPlot;
+    project.site = site;
+    project.plots = std::move(plots);
+    return project;
+}
+
 std::vector<ExampleProject> exampleProjects() {
     std::vector<ExampleProject> projects;
 
     // A clay polder field in Flevoland (Netherlands): winter wheat on a young marine clay,
     // ploughed every year; the headland and a tramline carry the traffic.
-    ExampleProject flevo;
-    flevo.fileName = "flevoland-2024.pen";
-    flevo.projectName = "FLEVO-24";
-    flevo.userName = "FIELDLAB";
-    flevo.serialNumber = 1187;
-    flevo.plotCount = 6;
-    flevo.pensPerPlot = 20;
-    flevo.site = FieldSite{52.5310, 5.5575, 24.0, 4.0};
-    flevo.plots = {
-        {"WHEAT-A", "140324", 27.0, 1.8, 0.8, 1.2, 29.0, 20},
-        {"WHEAT-B", "140324", 29.0, 2.0, 0.9, 1.2, 28.0, 20},
-        {"TRAMLINE", "140324", 26.0, 2.7, 1.1, 1.3, 30.0, 20},
-        {"HEADLAND", "150324", 31.0, 2.9, 1.2, 1.4, 27.0, 13},
-    };
-    projects.push_back(flevo);
+    projects.push_back(exampleProject("flevoland-2024.pen", "FLEVO-24", "FIELDLAB", 6, 20,
+                                      FieldSite{52.5310, 5.5575, 24.0, 4.0},
+                                      {
+                                          {"WHEAT-A", "140324", 27.0, 1.8, 0.8, 1.2, 29.0, 20},
+                                          {"WHEAT-B", "140324", 29.0, 2.0, 0.9, 1.2, 28.0, 20},
+                                          {"TRAMLINE", "140324", 26.0, 2.7, 1.1, 1.3, 30.0, 20},
+                                          {"HEADLAND", "150324", 31.0, 2.9, 1.2, 1.4, 27.0, 13},
+                                      }));
+    projects.back().serialNumber = 1187;
 
     // A long-term wheat experiment on flinty silty clay loam near Harpenden (England): west
     // of Greenwich, so the longitudes are W.
-    ExampleProject broadbalk;
-    broadbalk.fileName = "broadbalk-2023.pen";
-    broadbalk.projectName = "BROADBLK";
-    broadbalk.userName = "SOILTEAM";
-    broadbalk.serialNumber = 1187;
-    broadbalk.plotCount = 3;
-    broadbalk.pensPerPlot = 10;
-    broadbalk.site = FieldSite{51.8093, -0.3726, 18.0, 5.0, 0.04};
-    broadbalk.plots = {
-        {"SECT-1", "021023", 25.0, 1.6, 0.7, 1.1, 24.0, 10},
-        {"SECT-6", "021023", 27.0, 2.1, 0.8, 1.2, 22.0, 10},
-        {"SECT-9", "031023", 33.0, 2.4, 0.9, 1.3, 19.0, 10},
-    };
-    projects.push_back(broadbalk);
+    projects.push_back(exampleProject("broadbalk-2023.pen", "BROADBLK", "SOILTEAM", 3, 10,
+                                      FieldSite{51.8093, -0.3726, 18.0, 5.0, 0.04},
+                                      {
+                                          {"SECT-1", "021023", 25.0, 1.6, 0.7, 1.1, 24.0, 10},
+                                          {"SECT-6", "021023", 27.0, 2.1, 0.8, 1.2, 22.0, 10},
+                                          {"SECT-9", "031023", 33.0, 2.4, 0.9, 1.3, 19.0, 10},
+                                      }));
+    projects.back().serialNumber = 1187;
 
     // The experimental farm at Wageningen (Netherlands) on sandy soil, measured with the
     // 2.0 cm² cone: the same resistance gives twice the force.
-    ExampleProject wageningen;
-    wageningen.fileName = "wageningen-2cm2.pen";
-    wageningen.projectName = "DROEVEND";
-    wageningen.userName = "STUDENT1";
-    wageningen.serialNumber = 2304;
-    wageningen.coneArea = 20;
-    wageningen.plotCount = 4;
-    wageningen.pensPerPlot = 12;
-    wageningen.site = FieldSite{51.9905, 5.6598, 15.0, 3.0};
-    wageningen.plots = {
-        {"GRASS", "200524", 25.0, 1.6, 0.6, 1.0, 22.0, 12},
-        {"MAIZE", "200524", 30.0, 2.3, 0.7, 1.1, 18.0, 12},
-        {"POTATO", "210524", 34.0, 2.6, 0.5, 1.2, 16.0, 9},
-    };
-    projects.push_back(wageningen);
+    projects.push_back(exampleProject("wageningen-2cm2.pen", "DROEVEND", "STUDENT1", 4, 12,
+                                      FieldSite{51.9905, 5.6598, 15.0, 3.0},
+                                      {
+                                          {"GRASS", "200524", 25.0, 1.6, 0.6, 1.0, 22.0, 12},
+                                          {"MAIZE", "200524", 30.0, 2.3, 0.7, 1.1, 18.0, 12},
+                                          {"POTATO", "210524", 34.0, 2.6, 0.5, 1.2, 16.0, 9},
+                                      }));
+    projects.back().serialNumber = 2304;
+    projects.back().coneArea = 20;
 
     // An older file from the research centre at Foulum (Denmark), written in version 5.
-    ExampleProject foulum;
-    foulum.fileName = "foulum-v5.pen";
-    foulum.version = 5;
-    foulum.projectName = "FOULUM-1";
-    foulum.userName = "TECHNICN";
-    foulum.plotCount = 2;
-    foulum.pensPerPlot = 15;
-    foulum.site = FieldSite{56.4952, 9.5703, 20.0, 4.0};
-    foulum.plots = {
-        {"BARLEY", "110418", 28.0, 2.2, 0.8, 1.2, 31.0, 15},
-        {"CLOVER", "110418", 32.0, 1.7, 0.7, 1.1, 34.0, 10},
-    };
-    projects.push_back(foulum);
+    projects.push_back(exampleProject("foulum-v5.pen", "FOULUM-1", "TECHNICN", 2, 15,
+                                      FieldSite{56.4952, 9.5703, 20.0, 4.0},
+                                      {
+                                          {"BARLEY", "110418", 28.0, 2.2, 0.8, 1.2, 31.0, 15},
+                                          {"CLOVER", "110418", 32.0, 1.7, 0.7, 1.1, 34.0, 10},
+                                      }));
+    projects.back().version = 5;
     return projects;
 }
 

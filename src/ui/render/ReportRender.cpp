@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/NumericalReport.h"
+#include "report/NumericalReport.h"
 #include "ui/GraphPainter.h"
 #include "ui/TextConvert.h"
 

@@ -15,7 +15,7 @@
 #include <QString>
 #include <vector>
 
-#include "view/ReportPrintView.h"
+#include "report/ReportPrintView.h"
 
 class QFont;
 class QPagedPaintDevice;

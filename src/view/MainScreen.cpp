@@ -1,4 +1,4 @@
-#include "app/MainScreen.h"
+#include "view/MainScreen.h"
 
 namespace talmaro {
 

@@ -1,11 +1,11 @@
-#include "view/ReportHeader.h"
+#include "report/ReportHeader.h"
 
 #include <cstdio>
 
-#include "app/UiTexts.h"
 #include "common/FixedText.h"
 #include "common/Version.h"
 #include "data/ProjectDataFile.h"
+#include "settings/UiTexts.h"
 #include "view/PlotStatistics.h"
 #include "view/PlotTexts.h"
 

@@ -1,18 +1,18 @@
-#include "data/NumericalReport.h"
+#include "report/NumericalReport.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "app/UiTexts.h"
 #include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "data/GpsText.h"
 #include "data/ProjectDataFile.h"
-#include "data/TextExport.h"
+#include "report/ReportHeader.h"
+#include "report/TextExport.h"
+#include "settings/UiTexts.h"
 #include "view/PlotTexts.h"
-#include "view/ReportHeader.h"
 
 namespace talmaro {
 

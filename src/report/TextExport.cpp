@@ -1,9 +1,8 @@
-#include "data/TextExport.h"
+#include "report/TextExport.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "app/UiTexts.h"
 #include "common/AtomicFile.h"
 #include "common/FixedText.h"
 #include "common/Interaction.h"
@@ -11,6 +10,7 @@
 #include "data/GpsText.h"
 #include "data/PenFileCommands.h"
 #include "data/ProjectDataFile.h"
+#include "settings/UiTexts.h"
 #include "view/PlotStatistics.h"
 #include "view/PlotTexts.h"
 

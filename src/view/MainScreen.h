@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MenuBar.h"
 #include "view/GraphModel.h"
+#include "view/MenuBar.h"
 #include "view/PenColours.h"
 
 namespace talmaro {

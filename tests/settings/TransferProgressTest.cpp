@@ -1,9 +1,9 @@
 // The wait panel's progress and the three communication reports.
 #include <gtest/gtest.h>
 
-#include "app/UiTexts.h"
 #include "link/CommReports.h"
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
+#include "settings/UiTexts.h"
 #include "support/ScriptedInteraction.h"
 
 namespace talmaro {

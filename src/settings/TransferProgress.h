@@ -3,7 +3,7 @@
 // 0 .. maximum and a percentage text.
 #include <string>
 
-#include "app/UiTexts.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -1,12 +1,12 @@
-#include "view/GraphPrint.h"
+#include "report/GraphPrint.h"
 
-#include "app/UiTexts.h"
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
-#include "data/TextExport.h"
+#include "report/ReportHeader.h"
+#include "report/TextExport.h"
+#include "settings/UiTexts.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotTexts.h"
-#include "view/ReportHeader.h"
 
 namespace talmaro {
 

@@ -1,7 +1,7 @@
 // The text export: the table byte for byte in newtons and in MPa (golden files), the readings
 // and file names, and the SAVE command with its dialog, its messages and the plot it leaves
 // on screen.
-#include "data/TextExport.h"
+#include "report/TextExport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/UiTexts.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 

@@ -1,4 +1,4 @@
-#include "link/TransferProgress.h"
+#include "settings/TransferProgress.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/MenuBar.h"
+#include "view/MenuBar.h"
 
 #include <string>
 

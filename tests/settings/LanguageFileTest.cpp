@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "app/LanguageFile.h"
 #include "common/AtomicFile.h"
+#include "settings/LanguageFile.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 

@@ -1,7 +1,7 @@
 // The numerical report: its rows in newtons and in MPa, in the single and the average view,
 // the header of page 1 and of the continuation page, the page breaks, the UTF-8 form, and the
 // LIST command's messages.
-#include "data/NumericalReport.h"
+#include "report/NumericalReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The graphical print: the print graph drawn by the screen's own code in force and pressure
 // mode, in the single and the average view, its header block, and the GRAPH command's
 // messages.
-#include "view/GraphPrint.h"
+#include "report/GraphPrint.h"
 
 #include <gtest/gtest.h>
 

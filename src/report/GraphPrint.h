@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "report/ReportPrintView.h"
 #include "view/PlotStatistics.h"
-#include "view/ReportPrintView.h"
 
 namespace talmaro {
 
