@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +15,7 @@
 
 #include "common/SystemClock.h"
 #include "ui/DesktopApp.h"
+#include "ui/EqualAdvances.h"
 #include "ui/GraphWidget.h"
 #include "ui/InfoScreen.h"
 #include "ui/ListScreen.h"
@@ -152,7 +152,7 @@ TEST_F(PlotViewTest, InfoScreenUsesAFixedPitchFontAndClosesOnAnyKey) {
     auto* text = info.findChild<QPlainTextEdit*>("INFOSCR_PLOTINFO");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+    EXPECT_TRUE(test::equalAdvances(text->font()));
     EXPECT_EQ(info.windowTitle(), "Plot info");
 
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
@@ -182,7 +182,7 @@ TEST_F(PlotViewTest, ListScreenShowsEveryDepthWithTheFirstRowSelected) {
     EXPECT_EQ(items->currentRow(), 0);
     EXPECT_EQ(items->item(80)->data(Qt::UserRole).toInt(), 80);
     EXPECT_EQ(items->item(5)->text(), rows[5]);
-    EXPECT_TRUE(QFontInfo(items->font()).fixedPitch());
+    EXPECT_TRUE(test::equalAdvances(items->font()));
     EXPECT_EQ(list.findChild<QLineEdit*>("LISTSCR_TEKSTHEADER")->text().toStdString(), lines.header);
     for (int i = 1; i <= 4; ++i)
         EXPECT_NE(list.findChild<QPlainTextEdit*>(QString("LISTSCR_PLOTINFO%1").arg(i)), nullptr);
