@@ -140,7 +140,7 @@ TEST_F(ProjectSelectionTest, ANewProjectCarriesTheDateOfNowAfterMidnightPassedIn
         flow.newPressed();
     });
     EXPECT_EQ(pick(1), 2);
-    EXPECT_EQ(plan->editProject.projectName, "24051502");
+    EXPECT_EQ(plan->editProject.projectName, "24051501");  // the first of the new day
 }
 
 TEST_F(ProjectSelectionTest, MoreProjectsThanLinesGiveTheListAScrollBar) {

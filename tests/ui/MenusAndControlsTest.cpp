@@ -42,6 +42,8 @@ protected:
         project.pensPerPlot = 2;
         for (int i = 0; i < 6; ++i) project.pens.push_back(test::flat(100 + 20 * i, 60));
         test::writeProject(app().dataFile, project);
+        for (int plot = 1; plot <= 3; ++plot)  // the plot names, as the import gives them
+            app().display.appendPlotName("PLOT" + std::to_string(plot) + "   ", plot);
         app().display.showLoadedProject();
         app().menuTimerTick();
         desktop->pass(std::nullopt);

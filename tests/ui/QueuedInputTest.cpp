@@ -32,6 +32,8 @@ protected:
         project.pensPerPlot = 2;
         for (int i = 0; i < 8; ++i) project.pens.push_back(test::flat(100 + 20 * i, 60));
         test::writeProject(desktop->app().dataFile, project);
+        for (int plot = 1; plot <= 4; ++plot)  // the plot names, as the import gives them
+            desktop->app().display.appendPlotName("PLOT" + std::to_string(plot) + "   ", plot);
         desktop->app().display.showLoadedProject();
         menuStatePass();
         QApplication::processEvents();  // nothing of the start-up is left to deliver

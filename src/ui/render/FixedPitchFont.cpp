@@ -24,13 +24,13 @@ QFont chooseFont() {
     if (hasEqualAdvances(system)) return system;
     for (const char* family : kKnownMonospaced) {
         QFont candidate = system;
-        candidate.setFamilies({QString::fromLatin1(family)});
+        candidate.setFamily(QString::fromLatin1(family));
         candidate.setStyleHint(QFont::Monospace);
         if (hasEqualAdvances(candidate)) return candidate;
     }
     // Nothing measured right: the generic monospace family is the best left.
     QFont generic = system;
-    generic.setFamilies({QStringLiteral("monospace")});
+    generic.setFamily(QStringLiteral("monospace"));
     generic.setStyleHint(QFont::Monospace);
     generic.setFixedPitch(true);
     return generic;
