@@ -9,12 +9,10 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
-#include "common/SystemClock.h"
 #include "plan/Plan.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
 #include "view/PlotFixture.h"
@@ -22,16 +20,8 @@
 namespace talmaro::ui {
 namespace {
 
-class MenusAndControlsTest : public ::testing::Test {
+class MenusAndControlsTest : public test::StartedDesktop {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
-    }
-
     App& app() { return desktop->app(); }
     MainWindow* window() { return desktop->window(); }
     QAction* action(int item) { return window()->menuAction(item); }
@@ -59,9 +49,6 @@ protected:
         });
     }
 
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 // Qt flips a checkable item on every choice; the mark must follow the program, which keeps

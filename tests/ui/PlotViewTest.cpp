@@ -9,12 +9,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 
-#include "common/SystemClock.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
 #include "ui/EqualAdvances.h"
 #include "ui/GraphWidget.h"
 #include "ui/InfoScreen.h"
@@ -50,16 +48,8 @@ TestProject fieldProject(int pens) {
     return project;
 }
 
-class PlotViewTest : public ::testing::Test {
+class PlotViewTest : public test::StartedDesktop {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
-    }
-
     // Writes the project into the program's data file and shows it as Load file does.
     void loadProject(const TestProject& project) {
         App& app = desktop->app();
@@ -74,10 +64,6 @@ protected:
             widget->grab().save(QString(shots) + "/" + name);
         }
     }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {

@@ -8,25 +8,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "common/SystemClock.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
 #include "ui/MainWindow.h"
 #include "view/PlotFixture.h"
 
 namespace talmaro::ui {
 namespace {
 
-class QueuedInputTest : public ::testing::Test {
+class QueuedInputTest : public test::StartedDesktop {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
+        StartedDesktop::SetUp();
         // Four plots of two penetrations, plot 1 shown.
         test::TestProject project;
         project.pensPerPlot = 2;
@@ -65,9 +59,6 @@ protected:
         desktop->pass(std::nullopt);
     }
 
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 TEST_F(QueuedInputTest, AClickPostedJustBeforeTheMenuStatePassIsHandledAfterIt) {
