@@ -73,7 +73,10 @@ public:
 
     // Menu dispatch and menu state.
     void dispatchMenuCommand(std::optional<UserEvent> event);
+    // The periodic menu-state pass: followMenuState, then let pending events run.
     void updateMenuState();
+    // Dims or enables the items that need a plan project or a plot on screen.
+    void followMenuState();
     std::string aboutText() const;
 
     // Preferences.
@@ -113,6 +116,8 @@ public:
     void chooseDefaultConeCommand();
     // Offers to save downloaded data that was never saved.
     void askSaveFirst();
+    // After the plan took the measured data with it: nothing to save, the plot cleared.
+    void forgetMeasuredData();
 
     // Language.
     bool loadLanguage();

@@ -128,7 +128,6 @@ bool App::startUp() {
     toggleGrid();
 
     showCurrentChoices();
-    date.refreshDate();
     closeRequested = false;
 
     const double left = splashDeadline - clock.seconds();
@@ -179,6 +178,8 @@ void App::loopPass(std::optional<UserEvent> event) {
     }
     if (closeRequested) event = UserEvent{menu::HEADER, menu::LEAVE};
     dispatchMenuCommand(event);
+    // What a command changed shows in the menus at once, not at the next timer tick.
+    if (event) followMenuState();
 }
 
 void App::presenceCheck() {

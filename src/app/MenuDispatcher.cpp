@@ -131,13 +131,17 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
 }
 
 void App::updateMenuState() {
+    followMenuState();
+    person.processEvents();
+}
+
+void App::followMenuState() {
     const bool noPlanProject = plan.projectCount < 1;
     for (int item : {menu::PROGPROJ, menu::SAVEPLAN, menu::PLAN_CLOSE})
         screen.menus.setDimmed(item, noPlanProject);  // changes only what differs
     const bool noPlot = !display.plotShown;
     for (int item : {menu::RESULTS, menu::SAVE, menu::CLOSE, menu::AFDRUKKEN})
         screen.menus.setDimmed(item, noPlot);
-    person.processEvents();
 }
 
 std::string App::aboutText() const {

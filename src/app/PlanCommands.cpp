@@ -25,13 +25,20 @@ void App::loadPlanCommand() {
     // Clearing the plan forgets the measured projects' directory, so downloaded data that
     // was never saved is offered for saving first.
     askSaveFirst();
-    if (planFiles.loadPlan()) dataSaved = true;
+    if (planFiles.loadPlan()) forgetMeasuredData();
     editPlan();
 }
 
 void App::closePlanCommand() {
     askSaveFirst();
-    if (planFiles.closePlan()) dataSaved = true;
+    if (planFiles.closePlan()) forgetMeasuredData();
+}
+
+void App::forgetMeasuredData() {
+    // The plot on screen goes with its data, and so does every control that needs them.
+    dataSaved = true;
+    display.resetDisplay();
+    followMenuState();
 }
 
 }  // namespace talmaro

@@ -23,19 +23,17 @@ std::string systemTimeText(const LocalDateTime& now) {
 
 }  // namespace
 
-void DateKeeper::refreshDate() {
+std::string DateKeeper::currentDate() const {
     const std::string system = systemDateText(clock_.now());
     // Swap month and day; the separators and the year stay in place.
-    currentDate_ = system;
-    currentDate_[0] = system[3];
-    currentDate_[1] = system[4];
-    currentDate_[3] = system[0];
-    currentDate_[4] = system[1];
+    std::string date = system;
+    date[0] = system[3];
+    date[1] = system[4];
+    date[3] = system[0];
+    date[4] = system[1];
+    return date;
 }
 
-void DateKeeper::clockTick() {
-    currentTime_ = systemTimeText(clock_.now());
-    if (currentTime_ == "00:00:00") refreshDate();
-}
+void DateKeeper::clockTick() { currentTime_ = systemTimeText(clock_.now()); }
 
 }  // namespace talmaro

@@ -19,12 +19,6 @@ std::string rightAligned(long value, int width) {
     return buffer;
 }
 
-std::string decimals(double value, int width, int precision) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width, precision, value);
-    return buffer;
-}
-
 std::optional<long> leadingInteger(const std::string& text) {
     const char* begin = text.c_str();
     char* end = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// Small text helpers: fixed-width numbers, leading integers and Latin-1 conversion.
+// Small text helpers: fixed-width texts and whole numbers, leading integers and Latin-1
+// conversion. Figures with decimals are written by DecimalText.h.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -10,8 +11,6 @@ namespace talmaro {
 std::string fixedWidth(const std::string& text, std::size_t width);
 // A whole number right-aligned in `width` characters; a wider number is not cut.
 std::string rightAligned(long value, int width);
-// A number with `precision` decimals right-aligned in `width` characters ("%*.*f").
-std::string decimals(double value, int width, int precision);
 
 // The integer at the start of `text` (after blanks), as a C scanner reads it; empty when
 // the text does not start with a number or the number does not fit.

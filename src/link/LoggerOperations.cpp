@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/DecimalText.h"
 #include "common/Interaction.h"
 #include "common/SystemClock.h"
 #include "data/PenFileCommands.h"
@@ -114,10 +115,8 @@ std::string LoggerOperations::statusText() const {
     std::string text = "\n";
     std::snprintf(line, sizeof line, " %15d", c_.loggerSerialNumber);
     text += c_.texts[1] + line + "\n";
-    std::snprintf(line, sizeof line, " %15.2f", statusNumberB / 100.0);
-    text += c_.texts[2] + line + "\n";
-    std::snprintf(line, sizeof line, " %15.2f", statusNumberA / 100.0);
-    text += c_.texts[3] + line + "\n";
+    text += c_.texts[2] + " " + fractionText(statusNumberB, 100, 2, 15) + "\n";
+    text += c_.texts[3] + " " + fractionText(statusNumberA, 100, 2, 15) + "\n";
     return text;
 }
 

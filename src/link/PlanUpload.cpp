@@ -112,8 +112,7 @@ bool PlanUpload::uploadPlotNames() {
     link_.linkFailed = false;
     int wrong = 0;
     int next = 0;
-    date_.refreshDate();
-    const std::string& date = date_.currentDate();
+    const std::string date = date_.currentDate();
     const std::string ddmmyy = date.substr(0, 2) + date.substr(3, 2) + date.substr(8, 2);
     const PlanTotals totals = recomputeTotals(plan_);
     progress_.resetProgress(plan_.projectCount + totals.totalPlots / 10);

@@ -1,5 +1,6 @@
 #include "link/ProtocolLog.h"
 
+#include "common/DecimalText.h"
 #include "common/SystemClock.h"
 #include "link/LoggerLink.h"
 
@@ -36,7 +37,8 @@ void ProtocolLog::byte(bool sent, std::uint8_t value) {
     const int direction = sent ? 1 : -1;
     if (direction != direction_ || onLine_ == kBytesPerLine) {
         endLine();
-        std::fprintf(file_, "%10.3f %c", clock_.seconds() - start_, sent ? '>' : '<');
+        const std::string seconds = decimalText(clock_.seconds() - start_, 3, 10);
+        std::fprintf(file_, "%s %c", seconds.c_str(), sent ? '>' : '<');
         direction_ = direction;
     }
     std::fprintf(file_, " %02X", value);

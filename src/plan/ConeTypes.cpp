@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/DecimalText.h"
 #include "settings/Preferences.h"
 
 namespace talmaro {
@@ -22,13 +23,7 @@ constexpr std::array<ConeType, 9> kFixedCones = {{
 // clang-format on
 
 // Tenths of cm² as cm² with one decimal: 25 gives "2.5" (three characters up to 9.9).
-std::string areaText(int area) {
-    const long magnitude = std::labs(static_cast<long>(area));
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%ld", area < 0 ? "-" : "", magnitude / 10,
-                  magnitude % 10);
-    return text;
-}
+std::string areaText(int area) { return fractionText(area, 10, 1, 0); }
 
 }  // namespace
 

@@ -203,7 +203,6 @@ void editPlan(const PlanDialogsContext& context) {
     PlanEditorView& view = context.views.planEditor;
     PlanEditorFlow flow(context);
     view.openPlanEditor(flow.texts());
-    context.date.refreshDate();
     int current = plan.projectCount > 0 ? plan.projectCount : 1;
     plan.newProjectPending = false;
     for (;;) {

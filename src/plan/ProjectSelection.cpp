@@ -92,7 +92,6 @@ void ProjectSelectionFlow::deletePressed() {
 
 void ProjectSelectionFlow::newPressed() {
     if (finished_) return;
-    c_.date.clockTick();
     const int n = newPlanProject(c_.plan, c_.preferences, c_.date.currentDate());
     if (n > 0) finish(n);  // 0: the plan is full (the button is hidden then)
 }

@@ -58,9 +58,10 @@ std::vector<ReportLine> tableHead(int columns, bool averageView, const UiTexts& 
             border(kFrame::leftTee, kFrame::rightTee, segments)};
 }
 
-// One 6-character cell: a reading in N ("  %4d") or MPa (" %5.2f").
+// One 6-character cell: a reading in N ("  %4d") or MPa (" %5.2f"). Readings, averages and
+// spreads are whole newtons.
 std::string valueCell(double value, int coneArea) {
-    if (isPressureMode(coneArea)) return " " + decimals(toPressure(value, coneArea), 5, 2);
+    if (isPressureMode(coneArea)) return " " + pressureText(std::llround(value), coneArea, 2, 5);
     return "  " + rightAligned(static_cast<int>(value), 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "common/Version.h"
 #include "data/ProjectDataFile.h"
@@ -20,9 +21,9 @@ constexpr int kSerialNumber = 213, kProject = 18, kUser = 19, kPlotName = 20, kD
 // The cone as both reports print it: the area in cm² with one decimal (at least three
 // characters), " cm2, ", the angle in two characters, " deg".
 std::string coneLine(int coneArea, int coneAngle) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%3.1f cm2, %2d deg", coneArea / 10.0, coneAngle);
-    return buffer;
+    char angle[32];
+    std::snprintf(angle, sizeof angle, "%2d", coneAngle);
+    return fractionText(coneArea, 10, 1, 3) + " cm2, " + angle + " deg";
 }
 
 }  // namespace

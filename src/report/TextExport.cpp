@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/AtomicFile.h"
+#include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "common/Interaction.h"
 #include "common/Version.h"
@@ -39,9 +40,9 @@ bool hasTextExtension(const std::string& path) {
 // The cone fields of header line 9: the area in cm² with one decimal (at least three
 // characters) and "cm2", TAB, the angle in two characters and "deg".
 std::string coneFields(int coneArea, int coneAngle) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%3.1fcm2\t%2ddeg", coneArea / 10.0, coneAngle);
-    return buffer;
+    char angle[32];
+    std::snprintf(angle, sizeof angle, "%2d", coneAngle);
+    return fractionText(coneArea, 10, 1, 3) + "cm2\t" + angle + "deg";
 }
 
 }  // namespace
@@ -72,11 +73,9 @@ std::vector<std::string> textExportHeaderLines(const ProjectHeader& header,
 }
 
 std::string textExportReading(int force, int coneArea) {
+    if (isPressureMode(coneArea) && force != MISSING_FORCE) return pressureText(force, coneArea, 1, 4);
     char buffer[48];
-    if (!isPressureMode(coneArea) || force == MISSING_FORCE)
-        std::snprintf(buffer, sizeof buffer, "%4d", force);
-    else
-        std::snprintf(buffer, sizeof buffer, "%4.1f", toPressure(force, coneArea));
+    std::snprintf(buffer, sizeof buffer, "%4d", force);
     return buffer;
 }
 

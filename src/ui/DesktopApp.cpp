@@ -25,7 +25,11 @@ DesktopApp::DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClo
 DesktopApp::~DesktopApp() = default;
 
 bool DesktopApp::start() {
-    if (!app_->startUp()) {
+    // The start-up resets the display, which lets events run; input waits for the loop.
+    inPass_ = true;
+    const bool started = app_->startUp();
+    inPass_ = false;
+    if (!started) {
         finished_ = true;
         return false;
     }
@@ -47,7 +51,8 @@ bool DesktopApp::start() {
     // cursor moved.
     cursorTimer_.setInterval(50);
     connect(&cursorTimer_, &QTimer::timeout, this, [this] {
-        if (!app_->display.plotShown) return;
+        // A tick during a command is skipped: the next one reads the cursor where it is then.
+        if (!app_->display.plotShown || inPass_) return;
         windowCallback([this] { app_->display.cursorTick(); });
     });
     menuTimer_.start();
@@ -59,12 +64,29 @@ bool DesktopApp::start() {
 
 void DesktopApp::pass(std::optional<UserEvent> event) {
     // While a command runs (a dialog or a transfer lets events through), timer ticks only
-    // leave their flags set; the periodic jobs run when the command has returned.
-    if (finished_ || inPass_) return;
-    inPass_ = true;
+    // leave their flags set; the periodic jobs run when the command has returned. A menu
+    // event waits for its turn.
+    if (!event && inPass_) return;
+    perform([this, event] { runPass(event); });
+}
+
+void DesktopApp::runPass(std::optional<UserEvent> event) {
     app_->loopPass(event);
-    inPass_ = false;
     afterPass();
+}
+
+void DesktopApp::perform(std::function<void()> work) {
+    if (finished_) return;
+    queuedInput_.push_back(std::move(work));
+    if (inPass_) return;  // the loop below, further up the stack, runs it
+    inPass_ = true;
+    while (!queuedInput_.empty() && !finished_) {
+        const std::function<void()> next = std::move(queuedInput_.front());
+        queuedInput_.pop_front();
+        next();
+    }
+    queuedInput_.clear();  // what came after the program ended
+    inPass_ = false;
 }
 
 void DesktopApp::followPlotShown() {
@@ -88,12 +110,11 @@ void DesktopApp::afterPass() {
 }
 
 void DesktopApp::windowCallback(const std::function<void()>& action) {
-    if (finished_ || inPass_) return;
-    inPass_ = true;
-    action();
-    inPass_ = false;
-    if (window_) window_->sync();
-    followPlotShown();
+    perform([this, action] {
+        action();
+        if (window_) window_->sync();
+        followPlotShown();
+    });
 }
 
 void DesktopApp::chooseCom() {
@@ -144,7 +165,8 @@ bool DesktopApp::loadMainWindow() {
         windowCallback([&display, plot] { display.choosePlot(plot); });
     });
     connect(w->graph(), &GraphWidget::cursorMoved, this, [this, &display](double) {
-        if (display.plotShown) windowCallback([&display] { display.cursorTick(); });
+        // The cursor is in the model already; during a command the next tick shows it.
+        if (display.plotShown && !inPass_) windowCallback([&display] { display.cursorTick(); });
     });
     connect(w, &MainWindow::menuCommitted, this, [this](int item) {
         if (item == menu::COMMPORT)
@@ -154,10 +176,16 @@ bool DesktopApp::loadMainWindow() {
     });
     connect(w, &MainWindow::closeRequested, this, [this] {
         app_->requestClose();
-        pass(std::nullopt);
+        perform([this] { runPass(std::nullopt); });
     });
     connect(w, &MainWindow::geometryChanged, this, [this] {
-        if (app_->display.plotShown) windowCallback([this] { app_->redrawPlot(); });
+        // One redraw serves every size change that came while it waited.
+        if (!app_->display.plotShown || redrawQueued_) return;
+        redrawQueued_ = true;
+        windowCallback([this] {
+            redrawQueued_ = false;
+            app_->redrawPlot();
+        });
     });
     return true;
 }

@@ -2,22 +2,28 @@
 // The desktop program: the application object driven by Qt's event loop. Menu commits,
 // the close box and the two timers each run one pass of the main loop; between events the
 // program sleeps in the event loop instead of spinning.
+//
+// A pass or a command may let events run in the middle (the menu-state pass, the display
+// reset, a transfer, a dialog). Input that arrives then — a menu item, a button, the close
+// box — is queued and handled after the running work, in the order it came; none is
+// dropped. Timer ticks only leave their flags, which the next pass reads.
 #include <QObject>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 
 #include "app/App.h"
 #include "common/SystemClock.h"
-#include "ui/QtInteraction.h"
-#include "ui/QtPlotScreens.h"
 #include "ui/ComPortDialog.h"
-#include "ui/LoggerStatusPanel.h"
-#include "ui/QtReportPrinter.h"
 #include "ui/ConeDialogs.h"
+#include "ui/LoggerStatusPanel.h"
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
+#include "ui/QtInteraction.h"
+#include "ui/QtPlotScreens.h"
+#include "ui/QtReportPrinter.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -50,7 +56,11 @@ signals:
     void quitRequested();
 
 private:
+    // One pass of the main loop, then the window follows.
+    void runPass(std::optional<UserEvent> event);
     void afterPass();
+    // Runs `work` now, or after the pass or command in progress, in the order of arrival.
+    void perform(std::function<void()> work);
     // COMMPORT has its own callback: the serial-port dialog.
     void chooseCom();
     void followPlotShown();
@@ -76,6 +86,8 @@ private:
     QTimer cursorTimer_;
     bool finished_ = false;
     bool inPass_ = false;  // a pass, and with it a command, is running
+    std::deque<std::function<void()>> queuedInput_;  // input that came while inPass_
+    bool redrawQueued_ = false;                      // a resize's redraw is waiting
 };
 
 }  // namespace talmaro::ui

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/DecimalText.h"
 #include "ui/TextConvert.h"
 #include "view/GraphModel.h"
 
@@ -68,7 +69,7 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
             painter.setPen(axisPen);
         }
         painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.top() - 4));
-        const QString label = QString::number(x, 'f', graph.xDecimals);
+        const QString label = QString::fromLatin1(decimalText(x, graph.xDecimals, 0).c_str());
         const double w = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(px - w / 2, plot.top() - 6), label);
     }

@@ -1,11 +1,12 @@
 #include "ui/InfoScreen.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "ui/render/FixedPitchFont.h"
 
 namespace talmaro::ui {
 
@@ -19,7 +20,7 @@ InfoScreen::InfoScreen(const QString& title, const QString& text, QWidget* paren
     text_->setObjectName("INFOSCR_PLOTINFO");
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setFont(fixedPitchFont());
     text_->setPlainText(text);
     text_->installEventFilter(this);
 

@@ -1,6 +1,5 @@
 #include "ui/ListScreen.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/render/FixedPitchFont.h"
+
 namespace talmaro::ui {
 
 ListScreen::ListScreen(const QString& title, const QString& header,
@@ -21,7 +22,7 @@ ListScreen::ListScreen(const QString& title, const QString& header,
     setObjectName("LISTSCR");
     setWindowTitle(title);
     setModal(true);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = fixedPitchFont();
     const QFontMetricsF metrics(fixed);
 
     auto* boxes = new QHBoxLayout;

@@ -1,12 +1,12 @@
 #include "ui/LoggerStatusPanel.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "ui/TextConvert.h"
+#include "ui/render/FixedPitchFont.h"
 
 namespace talmaro::ui {
 
@@ -18,7 +18,7 @@ LoggerStatusPanel::LoggerStatusPanel(const QString& title, QWidget* parent) : QD
     info_ = new QPlainTextEdit(this);
     info_->setObjectName("SXSYSTEM_SYSTEMINFO");
     info_->setReadOnly(true);
-    info_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    info_->setFont(fixedPitchFont());
     info_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(info_);
     resize(460, 170);

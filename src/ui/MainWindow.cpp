@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +18,7 @@
 
 #include "ui/GraphWidget.h"
 #include "ui/TextConvert.h"
+#include "ui/render/FixedPitchFont.h"
 
 namespace talmaro::ui {
 
@@ -120,8 +120,16 @@ void MainWindow::buildMenus() {
                 QAction* action = parentMenu->addAction(toQt(e.label));
                 action->setObjectName(QString::fromLatin1(e.name.c_str()));
                 const int number = e.number;
-                connect(action, &QAction::triggered, this, [this, number] {
-                    if (!syncing_) emit menuCommitted(number);
+                connect(action, &QAction::triggered, this, [this, action, number] {
+                    if (syncing_) return;
+                    // Qt flips a checkable item by itself; the mark shows the program's
+                    // choice, which the command may or may not change (choosing the checked
+                    // language keeps it checked).
+                    if (action->isCheckable()) {
+                        action->setChecked(screen_.menus.isChecked(number));
+                        syncedMenuRevision_ = -1;
+                    }
+                    emit menuCommitted(number);
                 });
                 actions_[e.number] = action;
                 break;
@@ -186,7 +194,7 @@ QWidget* MainWindow::buildLegend() {
     auto* layout = new QGridLayout(legendPanel_);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setVerticalSpacing(2);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = fixedPitchFont();
     for (int i = 0; i < kLegendSlots; ++i) {
         auto* number = new QLabel(QString::number(i + 1), legendPanel_);
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -290,8 +298,10 @@ void MainWindow::syncControls() {
         plotRing_->clear();
         for (const RingItem& item : screen_.plotRing) plotRing_->addItem(toQt(item.label), item.value);
     }
-    const int ringIndex = plotRing_->findData(static_cast<int>(screen_.control(Control::MAIN_PLOTNAME).value));
+    const ControlState& ring = screen_.control(Control::MAIN_PLOTNAME);
+    const int ringIndex = plotRing_->findData(static_cast<int>(ring.value));
     if (plotRing_->currentIndex() != ringIndex) plotRing_->setCurrentIndex(ringIndex);
+    if (plotRing_->isEnabled() == ring.dimmed) plotRing_->setEnabled(!ring.dimmed);
 
     const bool statusShown = screen_.control(Control::MAIN_SONDEXSTATUS).visible;
     if (status_->isVisibleTo(this) != statusShown) status_->setVisible(statusShown);

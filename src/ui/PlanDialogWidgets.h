@@ -2,7 +2,6 @@
 // Small pieces shared by the plan dialogs: inputs that keep the Return key, the font and width
 // of 8-character names, and the parent a dialog opens over.
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "ui/TextConvert.h"
+#include "ui/render/FixedPitchFont.h"
 
 namespace talmaro::ui {
 
@@ -33,7 +33,7 @@ using CommitLineEdit = ReturnCommits<QLineEdit>;
 using CommitSpinBox = ReturnCommits<QSpinBox>;
 
 // Names are 8 characters in fixed pitch, so that they line up as the logger shows them.
-inline QFont nameFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+inline QFont nameFont() { return fixedPitchFont(); }
 
 // Width of a field that shows `characters` characters of the name font, with its frame.
 inline int nameFieldWidth(int characters) {

@@ -214,6 +214,9 @@ void PlotDisplay::resetDisplay() {
     resetMainValues(screen_);
     screen_.control(Control::MAIN_PLOTNAME).value = 0;
     screen_.control(Control::PRESSURE_DEPTH).value = 0;
+    // The names of plots that are gone are no choice.
+    screen_.plotRing.clear();
+    screen_.control(Control::MAIN_PLOTNAME).dimmed = true;
 
     screen_.menus.setDimmed(menu::NEXTPLOT, true);
     screen_.menus.setDimmed(menu::PREVPLOT, true);
@@ -330,6 +333,7 @@ void PlotDisplay::paintSwatches() {
 
 void PlotDisplay::showPlotNumber(int plot) {
     screen_.control(Control::MAIN_PLOTNAME).value = plot;
+    screen_.control(Control::MAIN_PLOTNAME).dimmed = false;
     screen_.changed();
 }
 

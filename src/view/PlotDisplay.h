@@ -116,7 +116,9 @@ public:
     // Delete all curves; no plot shown.
     void clearGraph();
     // Forget the shown project: no data loaded (dataProjectCount 0), average off, controls
-    // of MAIN to their defaults, legend empty and dimmed, navigation dimmed, graph cleared.
+    // of MAIN to their defaults, legend empty and dimmed, navigation and the emptied plot
+    // ring dimmed, graph cleared. Every control that needs data is dimmed until a plot is
+    // selected again.
     void resetDisplay() override;
     // Project name and plot date of the shown plot into MAIN_PROJECTNAME and MAIN_PLOTDATE;
     // nothing while no plot is shown.

@@ -1,6 +1,7 @@
 #include "view/PlotScreens.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "common/FixedText.h"
@@ -38,10 +39,11 @@ std::string listCell(int v, double spread, bool shown, bool averageView, int con
     if (!shown) return blanks(7);
     if (v == MISSING_FORCE) return "  **** ";
     const bool inPressure = isPressureMode(coneArea);
-    std::string cell = inPressure ? " " + decimals(toPressure(v, coneArea), 5, 2) + " "
+    std::string cell = inPressure ? " " + pressureText(v, coneArea, 2, 5) + " "
                                   : "  " + rightAligned(v, 4) + " ";
     if (averageView) {
-        cell += inPressure ? " " + decimals(toPressure(spread, coneArea), 5, 2) + " "
+        // The spread is whole newtons.
+        cell += inPressure ? " " + pressureText(std::llround(spread), coneArea, 2, 5) + " "
                            : "  " + rightAligned(static_cast<long>(spread), 4) + " ";
     }
     return cell;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/DecimalText.h"
 #include "data/GpsText.h"
 
 namespace talmaro {
@@ -16,17 +17,19 @@ std::string plotDateText(const std::string& plotDate) {
     return date.substr(0, 2) + "-" + date.substr(2, 2) + "-" + date.substr(4, 2);
 }
 
+std::string pressureText(long long force, int coneArea, int precision, int width) {
+    return fractionText(force, 10LL * coneArea, precision, width);
+}
+
 std::string coneIndexValueText(double coneIndex, int coneArea) {
-    const double value = isPressureMode(coneArea) ? toPressure(coneIndex, coneArea) : coneIndex;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%5.1f", value);
-    return buffer;
+    // Four times the cone index is the sum of its readings, a whole number held exactly.
+    const long long sum = std::llround(coneIndex * 4);
+    const long long denominator = isPressureMode(coneArea) ? 40LL * coneArea : 4LL;
+    return fractionText(sum, denominator, 1, 5);
 }
 
 std::string moistureValueText(double meanMoisture) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%4.1f %% VOL", meanMoisture);
-    return buffer;
+    return decimalText(meanMoisture, 1, 4) + " % VOL";
 }
 
 std::string meanPositionText(double meanLatitude, double meanLongitude) {
@@ -37,11 +40,9 @@ std::string meanPositionText(double meanLatitude, double meanLongitude) {
 
 std::string readoutValueText(int force, int coneArea) {
     if (force == MISSING_FORCE) return "****";
+    if (isPressureMode(coneArea)) return pressureText(force, coneArea, 2, 5);
     char buffer[48];
-    if (isPressureMode(coneArea))
-        std::snprintf(buffer, sizeof buffer, "%5.2f", toPressure(force, coneArea));
-    else
-        std::snprintf(buffer, sizeof buffer, "%5d", force);
+    std::snprintf(buffer, sizeof buffer, "%5d", force);
     return buffer;
 }
 

@@ -12,8 +12,13 @@ namespace talmaro {
 // record never written) show as blanks, so the result is always 8 characters.
 std::string plotDateText(const std::string& plotDate);
 
+// A force in whole newtons as cone resistance in MPa, force / (10 coneArea), with
+// `precision` decimals right-aligned in `width` (halves away from zero, see DecimalText.h).
+std::string pressureText(long long force, int coneArea, int precision, int width);
+
 // The cone index as "%5.1f": in N in force mode, in MPa in pressure mode. Only meaningful for
-// a coneIndex above 0; each place has its own text for "none".
+// a coneIndex above 0; each place has its own text for "none". The cone index is the mean
+// of four whole readings (a multiple of 1/4), which keeps its halves exact.
 std::string coneIndexValueText(double coneIndex, int coneArea);
 // A moisture as "%4.1f % VOL", e.g. "23.5 % VOL". Only meaningful above 0.
 std::string moistureValueText(double meanMoisture);

@@ -69,6 +69,33 @@ TEST_F(DispatcherTest, CloseForgetsTheShownProject) {
     EXPECT_TRUE(person.questions.empty());  // loaded files count as saved
 }
 
+// Closing the plan forgets the measured data; the plot and what acts on it go with them at
+// once, in the same pass.
+TEST_F(DispatcherTest, ClosingThePlanTakesThePlotAndItsControlsWithTheData) {
+    startedApp();
+    loadExample("broadbalk-2023.pen");
+    app->plan.projectCount = 1;
+    person.questionAnswers = {1};
+    app->loopPass(UserEvent{menu::HEADER, menu::PLAN_CLOSE});
+    EXPECT_EQ(app->dataFile.dataProjectCount(), 0);
+    EXPECT_FALSE(app->display.plotShown);
+    EXPECT_TRUE(app->screen.graph.curves.empty());
+    EXPECT_TRUE(app->screen.plotRing.empty());
+    for (Control c : {Control::MAIN_NEXTPLOT, Control::MAIN_PREVPLOT, Control::MAIN_AVERAGE,
+                      Control::MAIN_PLOTNAME})
+        EXPECT_TRUE(app->screen.control(c).dimmed) << controlName(c);
+    for (int item : {menu::RESULTS, menu::AFDRUKKEN, menu::SAVE, menu::CLOSE, menu::NEXTPLOT})
+        EXPECT_TRUE(app->screen.menus.isDimmed(item)) << item;
+
+    // Answered No, the plan and the plot stay.
+    loadExample("broadbalk-2023.pen");
+    app->plan.projectCount = 1;
+    person.questionAnswers = {2};
+    choose(menu::PLAN_CLOSE);
+    EXPECT_TRUE(app->display.plotShown);
+    EXPECT_FALSE(app->screen.menus.isDimmed(menu::AFDRUKKEN));
+}
+
 TEST_F(DispatcherTest, LeavingWithUnsavedDownloadedDataAsksFirst) {
     startedApp();
     app->dataSaved = false;

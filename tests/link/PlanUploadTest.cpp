@@ -244,7 +244,7 @@ TEST_F(PlanUploadTest, TheDateOfTheFirstNameFrameHoldsAcrossMidnight) {
             if (command == command::PLOT_NAMES) clock.time = {2031, 3, 8, 0, 0, 0};
     };
     sendPlan();
-    EXPECT_EQ(app->date.currentDate(), "08-03-2031");  // the tick did see the new day
+    EXPECT_EQ(app->date.currentDate(), "08-03-2031");  // a new day began during the upload
     const std::vector<SentFrame> names = sent(command::PLOT_NAMES);
     ASSERT_EQ(names.size(), 3u);
     for (const SentFrame& frame : names)

@@ -221,7 +221,6 @@ protected:
     PlanDialogsFixture() : plan(std::make_unique<Plan>()), date(clock) {
         for (int n = 0; n < kUiTextCount; ++n) texts.set(n, "T" + std::to_string(n));
         clock.time = {2024, 5, 14, 10, 0, 0};
-        date.refreshDate();
     }
 
     void usePlan(std::unique_ptr<Plan> made) { plan = std::move(made); }

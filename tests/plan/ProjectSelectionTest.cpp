@@ -132,6 +132,17 @@ TEST_F(ProjectSelectionTest, NewMakesAPendingProjectAtTheEnd) {
     EXPECT_EQ(plan->editProject.plotCount, 25);
 }
 
+TEST_F(ProjectSelectionTest, ANewProjectCarriesTheDateOfNowAfterMidnightPassedInTheDialog) {
+    usePlan(planOf({{2, 1}}));
+    clock.time = {2024, 5, 14, 23, 59, 58};
+    then([this](ProjectSelectionFlow& flow) {
+        clock.time = {2024, 5, 15, 0, 0, 3};  // no tick ran at midnight
+        flow.newPressed();
+    });
+    EXPECT_EQ(pick(1), 2);
+    EXPECT_EQ(plan->editProject.projectName, "24051501");  // the first of the new day
+}
+
 TEST_F(ProjectSelectionTest, MoreProjectsThanLinesGiveTheListAScrollBar) {
     selection.lines = 3;
     for (const auto& [projects, scrollBar] : {std::pair{3, false}, {4, true}}) {

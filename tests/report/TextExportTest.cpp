@@ -137,7 +137,8 @@ TEST_F(TextExportTest, ReadingsInNewtonsAndMegapascals) {
     };
     for (const Case& c : {Case{250, 10, " 2.5"}, Case{1234, 50, " 2.5"}, Case{-1, 10, "  -1"},
                           Case{-1, 0, "  -1"}, Case{250, 0, " 250"}, Case{250, 8, " 250"},
-                          Case{250, 9, " 2.8"}, Case{32767, 10, "327.7"}, Case{1000, 10, "10.0"}})
+                          Case{250, 9, " 2.8"}, Case{32767, 10, "327.7"}, Case{1000, 10, "10.0"},
+                          Case{25, 10, " 0.3"}, Case{125, 10, " 1.3"}})  // halves go up
         EXPECT_EQ(textExportReading(c.force, c.coneArea), c.text) << c.force << " " << c.coneArea;
 }
 

@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <fstream>
 
-#include "common/SystemClock.h"
 #include "data/PenFile.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
 #include "ui/ListScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
@@ -19,14 +17,10 @@
 namespace talmaro::ui {
 namespace {
 
-class ExampleFileTest : public ::testing::Test {
+class ExampleFileTest : public test::StartedDesktop {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
+        StartedDesktop::SetUp();
         desktop->window()->resize(1180, 780);
     }
 
@@ -53,10 +47,6 @@ protected:
         if (const char* dir = std::getenv("TALMARO_SCREENSHOTS"))
             widget.grab().save(QString(dir) + "/" + name);
     }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 TEST_F(ExampleFileTest, AnExampleShowsItsPlotsAndCanBeSteppedThrough) {

@@ -5,30 +5,16 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <filesystem>
 
-#include "common/SystemClock.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
 
 namespace talmaro::ui {
 namespace {
 
-class DesktopStart : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-    }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
-};
+using DesktopStart = test::DesktopFixture;
 
 TEST_F(DesktopStart, FirstStartShowsTheMainWindowWithTheLanguageTexts) {
     ASSERT_TRUE(desktop->start());

@@ -4,18 +4,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 
-#include "common/SystemClock.h"
-#include "ui/DesktopApp.h"
+#include "ui/DesktopFixture.h"
+#include "ui/EqualAdvances.h"
 #include "ui/GraphWidget.h"
 #include "ui/InfoScreen.h"
 #include "ui/ListScreen.h"
@@ -50,16 +48,8 @@ TestProject fieldProject(int pens) {
     return project;
 }
 
-class PlotViewTest : public ::testing::Test {
+class PlotViewTest : public test::StartedDesktop {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
-    }
-
     // Writes the project into the program's data file and shows it as Load file does.
     void loadProject(const TestProject& project) {
         App& app = desktop->app();
@@ -74,10 +64,6 @@ protected:
             widget->grab().save(QString(shots) + "/" + name);
         }
     }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {
@@ -152,7 +138,7 @@ TEST_F(PlotViewTest, InfoScreenUsesAFixedPitchFontAndClosesOnAnyKey) {
     auto* text = info.findChild<QPlainTextEdit*>("INFOSCR_PLOTINFO");
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
-    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+    EXPECT_TRUE(test::equalAdvances(text->font()));
     EXPECT_EQ(info.windowTitle(), "Plot info");
 
     QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
@@ -182,7 +168,7 @@ TEST_F(PlotViewTest, ListScreenShowsEveryDepthWithTheFirstRowSelected) {
     EXPECT_EQ(items->currentRow(), 0);
     EXPECT_EQ(items->item(80)->data(Qt::UserRole).toInt(), 80);
     EXPECT_EQ(items->item(5)->text(), rows[5]);
-    EXPECT_TRUE(QFontInfo(items->font()).fixedPitch());
+    EXPECT_TRUE(test::equalAdvances(items->font()));
     EXPECT_EQ(list.findChild<QLineEdit*>("LISTSCR_TEKSTHEADER")->text().toStdString(), lines.header);
     for (int i = 1; i <= 4; ++i)
         EXPECT_NE(list.findChild<QPlainTextEdit*>(QString("LISTSCR_PLOTINFO%1").arg(i)), nullptr);

@@ -8,11 +8,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+
+#include "ui/EqualAdvances.h"
 
 namespace talmaro::ui {
 namespace {
@@ -55,7 +56,7 @@ TEST(ReportRenderTest, NumericalReportFontFitsTheWidestTableOnA4AndLetter) {
         EXPECT_GT(area.width(), area.height()) << "landscape";
 
         const QFont font = numericalReportFont(widestPages(1), area, &writer);
-        EXPECT_TRUE(QFontInfo(font).fixedPitch());
+        EXPECT_TRUE(test::equalAdvances(font, &writer));
         const QFontMetricsF metrics(font, &writer);
         EXPECT_LE(metrics.horizontalAdvance(QString(129, QChar(0x2500))), area.width());
         EXPECT_LE(metrics.height() * 58, area.height());

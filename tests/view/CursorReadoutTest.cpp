@@ -23,6 +23,8 @@ TEST(CursorReadoutText, ForcesInNewtonsPressuresInMegapascalMissingAsStars) {
         {MISSING_FORCE, 20, "****"},
         {MISSING_FORCE, 0, "****"},
         {1234, 9, "13.71"},
+        {25, 20, " 0.13"},   // an exact half rounds away from zero
+        {125, 20, " 0.63"},
     };
     for (const Case& c : cases) EXPECT_EQ(readoutValueText(c.force, c.coneArea), c.text) << c.force;
 }

@@ -237,6 +237,24 @@ TEST_F(PlotDisplayTest, MeansShowDashesWhenNothingIsLeftAndTheConeIndexNeedsFort
     }
 }
 
+// A mean that ends in an exact half is shown rounded away from zero, as a person rounds.
+TEST_F(PlotDisplayTest, MeansEndingInAHalfRoundUp) {
+    TestProject project;
+    project.coneArea = 0;
+    Pen pen = flat(100);
+    pen.force[1] = 101;  // cone index (101 + 100 + 100 + 100) / 4 = 100.25
+    project.pens = {pen, pen, pen, pen};
+    for (int i = 0; i < 4; ++i) project.pens[static_cast<std::size_t>(i)].moisture = i < 3 ? 23 : 24;
+    load(project);
+    EXPECT_EQ(control(Control::MAIN_CONEINDEX).text, "100.3");
+    EXPECT_EQ(control(Control::MAIN_MOISTURE).text, "23.3 % VOL");  // 93 / 4 = 23.25
+
+    project.coneArea = 10;
+    project.pens = {flat(25), flat(25)};  // 25 N on 1.0 cm2: 0.25 MPa
+    load(project);
+    EXPECT_EQ(control(Control::MAIN_CONEINDEX).text, "  0.3");
+}
+
 TEST_F(PlotDisplayTest, TheOnlyCurveShownCannotBeSwitchedOff) {
     TestProject project;
     project.pens = pensAt({100, 200, 300});

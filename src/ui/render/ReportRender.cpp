@@ -1,7 +1,5 @@
 #include "ui/render/ReportRender.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +13,7 @@
 #include "report/NumericalReport.h"
 #include "ui/GraphPainter.h"
 #include "ui/TextConvert.h"
+#include "ui/render/FixedPitchFont.h"
 
 namespace talmaro::ui {
 
@@ -33,16 +32,6 @@ constexpr int kHeaderMinPixels = 7;
 constexpr double kHeaderShare = 0.36;
 constexpr double kHeaderGap = 12.0;
 constexpr int kPdfResolution = 1200;
-
-QFont fixedPitchFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(font).fixedPitch()) {
-        font.setFamily(QStringLiteral("monospace"));
-        font.setStyleHint(QFont::Monospace);
-        font.setFixedPitch(true);
-    }
-    return font;
-}
 
 QString toQString(const ReportLine& line) {
     return QString::fromUcs4(line.data(), static_cast<qsizetype>(line.size()));
