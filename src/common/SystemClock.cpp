@@ -1,5 +1,7 @@
 #include "common/SystemClock.h"
 
+#include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -35,6 +37,26 @@ namespace talmaro {
 
 void RealClock::sleepSeconds(double seconds) const {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void RealClock::sleepUntil(double runningSeconds) const {
+#if defined(__linux__)
+    // seconds() reads steady_clock, which is CLOCK_MONOTONIC here.
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(runningSeconds);
+    // Rounded up: never wake before the time asked for.
+    until.tv_nsec = static_cast<long>(std::ceil((runningSeconds - static_cast<double>(until.tv_sec)) * 1e9));
+    if (until.tv_nsec >= 1000000000L) {
+        until.tv_sec += 1;
+        until.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+#else
+    using namespace std::chrono;
+    std::this_thread::sleep_until(steady_clock::time_point{
+        duration_cast<steady_clock::duration>(duration<double>(runningSeconds))});
+#endif
 }
 
 }  // namespace talmaro

@@ -26,7 +26,7 @@ public:
     void flushQueues(int) override {}
     void setTimeout(int, double) override {}
     int modemStatus(int) override { return 0; }
-    void waitForMoreData(int, int, double) override {}
+    bool waitForMoreData(int, int, double) override { return false; }
 };
 
 std::string deliveredFolder() {

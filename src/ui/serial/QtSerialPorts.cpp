@@ -85,11 +85,14 @@ int QtSerialPorts::modemStatus(int port) {
     return (signalsNow & QSerialPort::ClearToSendSignal) ? kModemCts : 0;
 }
 
-void QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
+bool QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
     QSerialPort* serial = find(port);
-    if (!serial || seconds <= 0) return;
-    if (serial->bytesAvailable() > waitingNow) return;
-    serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5));
+    if (!serial) return false;
+    if (seconds <= 0 || serial->bytesAvailable() > waitingNow) return true;
+    if (serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5))) return true;
+    // A device that went away (a USB adapter pulled out, the other end of a terminal closed)
+    // makes every wait return at once with a resource error.
+    return serial->error() != QSerialPort::ResourceError;
 }
 
 }  // namespace talmaro::ui
