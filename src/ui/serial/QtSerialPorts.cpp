@@ -87,7 +87,7 @@ int QtSerialPorts::modemStatus(int port) {
 
 bool QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
     QSerialPort* serial = find(port);
-    if (!serial) return false;
+    if (!serial || !serial->isOpen()) return false;
     if (seconds <= 0 || serial->bytesAvailable() > waitingNow) return true;
     if (serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5))) return true;
     // A device that went away (a USB adapter pulled out, the other end of a terminal closed)
