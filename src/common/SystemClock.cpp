@@ -6,6 +6,10 @@
 #include <ctime>
 #include <thread>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 namespace talmaro {
 
 LocalDateTime RealClock::now() const {
@@ -41,6 +45,10 @@ void RealClock::sleepSeconds(double seconds) const {
 
 void RealClock::sleepUntil(double runningSeconds) const {
 #if defined(__linux__)
+    // Short pauses that must not overrun (the 2 ms between bytes on the serial line): the
+    // system may otherwise let a sleep run up to 50 us late to save wake-ups.
+    static thread_local const bool preciseTimers = ::prctl(PR_SET_TIMERSLACK, 1000UL) == 0;
+    (void)preciseTimers;
     // seconds() reads steady_clock, which is CLOCK_MONOTONIC here.
     timespec until{};
     until.tv_sec = static_cast<time_t>(runningSeconds);

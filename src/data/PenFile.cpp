@@ -237,7 +237,9 @@ private:
             line = readKeywordLine(lines_, kPenPlotDateKeyword + number);
             if (line.result != kPenReadOk) return line.result;
             if (line.value.size() < kDateValueLength) return kPenReadBadValue;
-            for (std::size_t position : kDatePositions) plot.plotDate.push_back(line.value[position]);
+            std::string date;
+            for (std::size_t position : kDatePositions) date.push_back(line.value[position]);
+            plot.plotDate = date;
             plots_.push_back(std::move(plot));
         }
         return kPenReadOk;
