@@ -109,7 +109,7 @@ done
 if command -v flock >/dev/null; then
   start_emulator --pen "$examples/foulum-v5.pen"
   lock="$home/Korvan Talmaro 6 Data/talmaro.lock"
-  flock "$lock" sleep 30 &
+  flock -o "$lock" sleep 30 &  # the lock stays with flock itself
   holder=$!
   for _ in $(seq 50); do flock -n "$lock" true || break; sleep 0.1; done
   msg=$("$cli" download --dir "$home/dl" --device "$home/logger" --lang en 2>&1 >/dev/null)

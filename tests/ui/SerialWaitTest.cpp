@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "common/DateKeeper.h"
@@ -33,12 +34,12 @@ TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
     emulator::EmulatorOptions options;
     options.faults = {*emulator::parseFault("delay:0x43:30", error)};
     emulator::LoggerEmulator logger(options);
-    emulator::PtyServer server(logger);
-    ASSERT_TRUE(server.open("", error)) << error;
-    server.start();
+    auto server = std::make_unique<emulator::PtyServer>(logger);
+    ASSERT_TRUE(server->open("", error)) << error;
+    server->start();
 
     PortTable table;
-    table.setDevice(1, server.devicePath());
+    table.setDevice(1, server->devicePath());
     QtSerialPorts ports(table);
     RealClock clock;
     DateKeeper date(clock);
@@ -48,9 +49,10 @@ TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
     ASSERT_TRUE(link.linkReady());
 
     // The erase's waits, as the logger menu runs them: up to 20 of 1 s.
+    // The terminal goes away with the server, as a device does when its adapter is pulled.
     std::thread unplug([&server] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        server.stop();
+        server.reset();
     });
     const double cpuBefore = threadCpuSeconds();
     const double before = clock.seconds();

@@ -91,8 +91,10 @@ bool QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
     if (seconds <= 0 || serial->bytesAvailable() > waitingNow) return true;
     if (serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5))) return true;
     // A device that went away (a USB adapter pulled out, the other end of a terminal closed)
-    // makes every wait return at once with a resource error.
-    return serial->error() != QSerialPort::ResourceError;
+    // makes the wait fail on a read that the system refuses (EIO: a read error, or a
+    // resource error where the system says the device is gone).
+    const QSerialPort::SerialPortError error = serial->error();
+    return error != QSerialPort::ResourceError && error != QSerialPort::ReadError;
 }
 
 }  // namespace talmaro::ui
