@@ -298,7 +298,7 @@ if $sendPlanAvailable; then
   add upload 0 90 noise:3
   add upload 0 90 mark-zero:1
   add upload 0 90 project-count:120
-  add upload 1 90 cut:P@2:10
+  add upload 1 90 cut:P@2:3
   add upload 1 90 stray-header:F@3
   for bytes in "${uploadHangups[@]}"; do add upload 1 90 "hangup-after:$bytes"; done
 fi

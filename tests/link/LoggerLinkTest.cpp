@@ -4,6 +4,7 @@
 #include "common/DateKeeper.h"
 #include "link/LoggerLink.h"
 #include "support/FakeClock.h"
+#include "support/FakePortLink.h"
 #include "support/FakeSerialPorts.h"
 
 namespace talmaro::test {
@@ -170,18 +171,11 @@ private:
 
 TEST(LoggerLinkPacing, EveryByteLeavesTwoMillisecondsAfterThePreviousOneLeft) {
     OversleepingClock clock;
-    FakeSerialPorts ports;
-    ports.clock = &clock;
-    ports.port(1).present = true;
-    DateKeeper date(clock);
-    int comPort = 1;
-    LoggerLink link(ports, clock, date, comPort);
-    link.resetLink(1);
-    ASSERT_TRUE(link.linkReady());
-    for (int i = 0; i < 26; ++i) link.txData[static_cast<size_t>(i)] = i;
-    link.sendFrame(0x50, 26);
-    link.sendFrame(0x52, 0);
-    const std::vector<double>& times = ports.port(1).writeTimes;
+    FakePortLink line(clock);
+    for (int i = 0; i < 26; ++i) line.link.txData[static_cast<size_t>(i)] = i;
+    line.link.sendFrame(0x50, 26);
+    line.link.sendFrame(0x52, 0);
+    const std::vector<double>& times = line.ports.port(1).writeTimes;
     ASSERT_EQ(times.size(), 31u + 5u);
     for (size_t i = 1; i < times.size(); ++i)
         EXPECT_GE(times[i] - times[i - 1], 0.002 - 1e-9) << "byte " << i;

@@ -17,6 +17,7 @@
 #include "plan/PlanFixture.h"
 #include "support/AppFixture.h"
 #include "support/EmulatedLogger.h"
+#include "support/FakePortLink.h"
 #include "common/SystemClock.h"
 #include "link/PlanUpload.h"
 
@@ -405,24 +406,18 @@ TEST_F(PlanUploadTest, AProjectWithoutPlotsCannotKeepTheUploadGoing) {
 // the previous one.
 TEST(PlanUploadOnTheClock, NoTwoBytesLeaveLessThanTwoMillisecondsApart) {
     RealClock clock;
-    FakeSerialPorts ports;
-    ports.clock = &clock;
-    ports.clockSleepsInWaits = false;
-    EmulatedLogger logger(ports, clock, 1);
-    DateKeeper date(clock);
-    int comPort = 1;
-    LoggerLink link(ports, clock, date, comPort);
-    link.resetLink(1);
-    ASSERT_TRUE(link.linkReady());
+    FakePortLink line(clock);
+    line.ports.clockSleepsInWaits = false;
+    EmulatedLogger logger(line.ports, clock, 1);
     Plan plan;
     ASSERT_EQ(loadPlanFile(std::string(TALMARO_LANG_DIR) + "/../examples/field-day.pla",
                            planFileHeader(), plan),
               PlanLoadResult::loaded);
     UiTexts texts;
     ScriptedInteraction person;
-    ASSERT_TRUE(PlanUpload(link, person, texts, date, plan).uploadPlan());
+    ASSERT_TRUE(PlanUpload(line.link, person, texts, line.date, plan).uploadPlan());
 
-    const std::vector<double>& times = ports.port(1).writeTimes;
+    const std::vector<double>& times = line.ports.port(1).writeTimes;
     ASSERT_GT(times.size(), 600u);
     double smallest = 1.0;
     for (size_t i = 1; i < times.size(); ++i) smallest = std::min(smallest, times[i] - times[i - 1]);
