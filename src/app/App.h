@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppPaths.h"
+#include "common/DataFolderLock.h"
 #include "common/DateKeeper.h"
 #include "common/Interaction.h"
 #include "data/PenFileCommands.h"
@@ -59,6 +60,11 @@ public:
     // files, the preferences and the language (`language` overrides the stored one for this
     // run only). False when the language file cannot be read.
     bool prepareHeadless(std::optional<int> language = std::nullopt);
+    // Takes the lock on the data folder for this program's run (the desktop program at
+    // start-up, talmaro-cli for the commands that write there or talk to the logger). When
+    // another program holds it: UI text 123 and false. A folder where no lock file can be made
+    // does not keep the program from running.
+    bool lockDataFolder();
     // One pass of the main loop with the polled event (or none).
     void loopPass(std::optional<UserEvent> event);
     // The main loop keeps running while this is true.
@@ -142,6 +148,7 @@ public:
     const SystemClock& clock;
     const AppPaths paths;
     const std::string deliveredDir;  // folder holding the delivered lang/ and examples/
+    DataFolderLock folderLock;
 
     Preferences preferences;
     UiTexts texts;

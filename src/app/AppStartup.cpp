@@ -19,6 +19,9 @@ const std::string kFatalStart1 =
     "Error in file system, programm aborted, please call your local dealer! (1)\n";
 const std::string kFatalStart2 =
     "Error in file system, programm aborted, please call your local dealer! (2)\n";
+// Another copy of the program works with the same data folder.
+constexpr int kUiTextAlreadyRunning = 123;
+
 const std::string kFatalRun =
     "Error in file system, programm aborted, please call your local dealer!\n";
 
@@ -46,6 +49,7 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       clock(clockIn),
       paths(std::move(pathsIn)),
       deliveredDir(std::move(deliveredDirIn)),
+      folderLock(paths.dataRoot),
       date(clockIn),
       display(screen, texts, personIn, dataFile, preferences),
       dataFile(paths.projectDataFilePath),
@@ -109,6 +113,14 @@ bool App::startUp() {
         return false;
     }
 
+    // Before the port is opened and the working data file emptied: they may be another
+    // copy's.
+    if (!lockDataFolder()) {
+        person.setBusyCursor(false);
+        shell.closeSplash();
+        return false;
+    }
+
     link.resetLink(preferences.comPort);
     openProtocolLog();
 
@@ -155,6 +167,13 @@ bool App::prepareHeadless(std::optional<int> language) {
     if (language && *language >= 0 && *language <= 4) preferences.language = *language;
     openProtocolLog();
     return loadLanguage();
+}
+
+bool App::lockDataFolder() {
+    if (folderLock.acquire() != DataFolderLock::Result::heldElsewhere) return true;
+    person.beep();
+    person.message(texts[kUiTextAlreadyRunning]);
+    return false;
 }
 
 void App::showCurrentChoices() {

@@ -69,8 +69,9 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
             display.resetDisplay();
             break;
         case menu::LEAVE:
-            askSaveFirst();
-            quitRequested = true;
+            // The menu and the close box; a person who stays can close again later.
+            closeRequested = false;
+            if (penFiles.confirmLeave()) quitRequested = true;
             break;
         case menu::STYLE1:
         case menu::STYLE2:

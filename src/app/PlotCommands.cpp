@@ -13,7 +13,14 @@ void App::setForceAxis() {
 }
 
 void App::loadFile() {
-    if (penFiles.loadPenFile() == 1) display.showLoadedProject();
+    if (penFiles.loadPenFile() != 1) return;
+    // A project without penetrations (files of earlier versions hold such) has no plot: it
+    // is loaded, and the person is told why nothing is drawn.
+    if (dataFile.currentProjectValues().plotCount == 0) {
+        person.message(texts[kUiTextNoPlotToShow]);
+        return;
+    }
+    display.showLoadedProject();
 }
 
 bool App::plotOnScreen() const {

@@ -6,6 +6,12 @@
 #include <random>
 #include <system_error>
 
+#if !defined(_WIN32)
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace talmaro {
 
 namespace {
@@ -17,29 +23,78 @@ std::string temporaryNameFor(const std::string& path) {
     return path + suffix;
 }
 
+void removeQuietly(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+#if !defined(_WIN32)
+
+// Writes every byte, through interrupted and partial writes.
+bool writeAll(int fd, const std::string& bytes) {
+    const char* next = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// The bytes are on the disk once fsync returned; close can still report a failed write (on
+// network file systems it is where the write happens).
+bool writeDurably(const std::string& temporary, const std::string& bytes) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+// The rename is durable once the folder that holds the names is on the disk.
+void syncFolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some file systems cannot sync a folder; the file itself is on the disk by then.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#else
+
+bool writeDurably(const std::string& temporary, const std::string& bytes) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    out.close();
+    return static_cast<bool>(out);
+}
+
+void syncFolderOf(const std::string&) {}
+
+#endif
+
 }  // namespace
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
     const std::string temporary = temporaryNameFor(path);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
+    if (!writeDurably(temporary, bytes)) {
+        removeQuietly(temporary);
+        return false;
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        removeQuietly(temporary);
         return false;
     }
+    syncFolderOf(path);
     return true;
 }
 

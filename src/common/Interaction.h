@@ -31,6 +31,16 @@ public:
     // focusButton (1 or 2) names the button that has the initial keyboard focus.
     virtual int question(const std::string& text, const std::string& firstButton,
                          const std::string& secondButton, int focusButton) = 0;
+    // Three-button question; returns 1, 2 or 3 for the button chosen. The third button is the
+    // one that changes nothing: Escape and the box's close button choose it. focusButton
+    // names the button with the initial focus. Where only two buttons can be shown, the
+    // first and the third are (the default here).
+    virtual int choice(const std::string& text, const std::string& firstButton,
+                       const std::string& secondButton, const std::string& thirdButton,
+                       int focusButton) {
+        (void)secondButton;
+        return question(text, firstButton, thirdButton, focusButton == 3 ? 2 : 1) == 1 ? 1 : 3;
+    }
     // Prompt box with an answer field of at most maxLength characters. An empty
     // optional means the user cancelled; an empty string is an empty answer.
     virtual std::optional<std::string> prompt(const std::string& text, int maxLength) = 0;

@@ -1,8 +1,14 @@
 #include "common/SystemClock.h"
 
+#include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <ctime>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 
 namespace talmaro {
 
@@ -35,6 +41,30 @@ namespace talmaro {
 
 void RealClock::sleepSeconds(double seconds) const {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void RealClock::sleepUntil(double runningSeconds) const {
+#if defined(__linux__)
+    // Short pauses that must not overrun (the 2 ms between bytes on the serial line): the
+    // system may otherwise let a sleep run up to 50 us late to save wake-ups.
+    static thread_local const bool preciseTimers = ::prctl(PR_SET_TIMERSLACK, 1000UL) == 0;
+    (void)preciseTimers;
+    // seconds() reads steady_clock, which is CLOCK_MONOTONIC here.
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(runningSeconds);
+    // Rounded up: never wake before the time asked for.
+    until.tv_nsec = static_cast<long>(std::ceil((runningSeconds - static_cast<double>(until.tv_sec)) * 1e9));
+    if (until.tv_nsec >= 1000000000L) {
+        until.tv_sec += 1;
+        until.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+#else
+    using namespace std::chrono;
+    std::this_thread::sleep_until(steady_clock::time_point{
+        duration_cast<steady_clock::duration>(duration<double>(runningSeconds))});
+#endif
 }
 
 }  // namespace talmaro

@@ -22,6 +22,8 @@ public:
     virtual double seconds() const = 0;
     // Waits for `seconds`; a test clock advances its running timer instead.
     virtual void sleepSeconds(double seconds) const = 0;
+    // Waits until the running timer reads `runningSeconds` (at once when it has passed).
+    virtual void sleepUntil(double runningSeconds) const { sleepSeconds(runningSeconds - seconds()); }
 };
 
 // The real clock of the machine.
@@ -30,6 +32,9 @@ public:
     LocalDateTime now() const override;
     double seconds() const override;
     void sleepSeconds(double seconds) const override;
+    // Sleeps to an absolute time of the running timer, so that what the wake-up costs is not
+    // added to the pause once more.
+    void sleepUntil(double runningSeconds) const override;
 };
 
 }  // namespace talmaro

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <streambuf>
+#include <vector>
 
 #include "common/AtomicFile.h"
 #include "data/GpsText.h"
@@ -145,13 +146,19 @@ std::optional<Cone> parseCone(const std::string& value) {
     return Cone{static_cast<int>(tenths), angle};
 }
 
-// The counts of the file, checked before any penetration is placed: every penetration has a
-// slot, every started plot has at least one penetration, and the project fits in the file.
-bool countsAreSound(int plotsStarted, int pensPerPlot, int penetrationCount) {
-    if (pensPerPlot < 1 || pensPerPlot > kMaxStoredPensPerPlot) return false;
-    if (penetrationCount < 0) return false;
-    const std::int64_t slots = std::int64_t{plotsStarted} * pensPerPlot;
-    return penetrationCount <= slots && slots - penetrationCount < pensPerPlot;
+// The plots that hold the file's penetrations, or nothing when the counts are not sound: every
+// penetration needs a slot among the plots started (a count of plots too small would make
+// records overlap). Files of earlier versions may name more plots started than the
+// penetrations fill (the last ones hold none: they are left out), and an empty project may
+// have 0 penetrations per plot.
+std::optional<int> plotsHoldingPenetrations(int plotsStarted, int pensPerPlot,
+                                            int penetrationCount) {
+    if (penetrationCount < 0 || pensPerPlot < 0 || pensPerPlot > kMaxStoredPensPerPlot)
+        return std::nullopt;
+    if (penetrationCount == 0) return 0;
+    if (pensPerPlot < 1) return std::nullopt;
+    if (penetrationCount > std::int64_t{plotsStarted} * pensPerPlot) return std::nullopt;
+    return (penetrationCount + pensPerPlot - 1) / pensPerPlot;
 }
 
 class PenReader {
@@ -210,35 +217,43 @@ private:
         plotsStarted_ = convertPenNumber(line.value);
 
         view_.clearPlotNames();
-        if (plotsStarted_ < 0 || plotsStarted_ > kMaxPlotsPerProject ||
-            !dataFile_.setImportedProject(0, plotsStarted_, 0))
-            return kPenReadBadValue;
+        if (plotsStarted_ < 0 || plotsStarted_ > kMaxPlotsPerProject) return kPenReadBadValue;
         dataFile_.currentProject = 1;
         dataFile_.currentPlot = 1;
         dataFile_.currentPenetration = 1;
         return kPenReadOk;
     }
 
+    // The plot lines are kept until the counts tell which plots hold penetrations.
     int readPlotLines() {
+        plots_.clear();
         for (int p = 1; p <= plotsStarted_; ++p) {
             const std::string number = " " + std::to_string(p);
             KeywordLine line = readKeywordLine(lines_, kPenPlotNameKeyword + number);
             if (line.result != kPenReadOk) return line.result;
-            const std::string name = fixedName(line.value);
-            view_.appendPlotName(name, p);
+            PlotRecord plot;
+            plot.plotName = fixedName(line.value);
 
             line = readKeywordLine(lines_, kPenPlotDateKeyword + number);
             if (line.result != kPenReadOk) return line.result;
             if (line.value.size() < kDateValueLength) return kPenReadBadValue;
             std::string date;
             for (std::size_t position : kDatePositions) date.push_back(line.value[position]);
-
-            dataFile_.currentPlot = p;
-            dataFile_.currentPlotRecord.plotName = name;
-            dataFile_.currentPlotRecord.plotDate = date;
-            dataFile_.writePlot();
+            plot.plotDate = date;
+            plots_.push_back(std::move(plot));
         }
         return kPenReadOk;
+    }
+
+    void writePlots(int plotCount) {
+        for (int p = 1; p <= plotCount; ++p) {
+            const PlotRecord& plot = plots_[static_cast<std::size_t>(p - 1)];
+            view_.appendPlotName(plot.plotName, p);
+            dataFile_.currentPlot = p;
+            dataFile_.currentPlotRecord.plotName = plot.plotName;
+            dataFile_.currentPlotRecord.plotDate = plot.plotDate;
+            dataFile_.writePlot();
+        }
     }
 
     int readCountsConeAndSpeed() {
@@ -248,9 +263,11 @@ private:
         line = readKeywordLine(lines_, kPenPenetrationCountKeyword);
         if (line.result != kPenReadOk) return line.result;
         penetrationCount_ = convertPenNumber(line.value);
-        if (!countsAreSound(plotsStarted_, pensPerPlot, penetrationCount_) ||
-            !dataFile_.setImportedProject(penetrationCount_, plotsStarted_, pensPerPlot))
+        const std::optional<int> plots =
+            plotsHoldingPenetrations(plotsStarted_, pensPerPlot, penetrationCount_);
+        if (!plots || !dataFile_.setImportedProject(penetrationCount_, *plots, pensPerPlot))
             return kPenReadBadValue;
+        writePlots(*plots);
 
         line = readKeywordLine(lines_, kPenConeKeyword);
         if (line.result != kPenReadOk) return line.result;
@@ -314,6 +331,7 @@ private:
     TransferProgress* progress_;
     PenVersion version_ = PenVersion::v6;
     int plotsStarted_ = 0;
+    std::vector<PlotRecord> plots_;  // the plot lines read, plot 1 first
     int penetrationCount_ = 0;
 };
 

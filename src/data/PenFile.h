@@ -67,12 +67,17 @@ int convertPenNumber(const std::string& field);
 // Lines end with LF or CR LF. Fields are split at TABs; empty fields do not count (leading
 // TABs and runs of TABs act as one separator); blanks belong to the fields.
 //
+// The project gets the plots that hold penetrations: P = N / pensPerPlot rounded up. A file
+// may name more plots started than that (earlier versions wrote such files; the plots after P
+// are read and left out), and an empty project (N = 0) may give 0 penetrations per plot; it
+// loads with no plots.
+//
 // What it writes and reports, in file order:
 //   - dataFile.serialNumberText: the serial line's value, " ----- " when there is none (a
 //     version-6 file whose second line is not a serial line has that line skipped);
-//   - setImportedProject(0, S, 0) once S is known, then setImportedProject(N, S, pensPerPlot);
-//   - view.clearPlotNames() and, per plot p, view.appendPlotName(name padded to 8, p);
-//     writePlot() of plots 1..S;
+//   - view.clearPlotNames() once S is read;
+//   - once the counts are read: setImportedProject(N, P, pensPerPlot), then per plot p of
+//     1..P view.appendPlotName(name padded to 8, p) and writePlot();
 //   - writeHeader() with the names padded or cut to 8, coneArea, coneAngle, penSpeed and the
 //     reserved word as currentHeader held it; coneText rebuilt;
 //   - writePenetration() of penetrations 1..N (moisture high byte 0, 255 stored as 0; GPS
@@ -83,10 +88,9 @@ int convertPenNumber(const std::string& field);
 //
 // Refused with kPenReadBadValue, besides missing values (nothing is ever read beyond a line):
 //   - NUMBER OF PLOTS STARTED outside 0..kMaxPlotsPerProject;
-//   - NUMBER OF PEN/PLOT outside 1..kMaxStoredPensPerPlot;
-//   - NUMBER OF PENETRATIONS below 0, above S x pensPerPlot, or leaving a started plot
-//     without penetrations (S must be N / pensPerPlot rounded up), or counts whose records
-//     would not fit in the project data file;
+//   - NUMBER OF PEN/PLOT outside 1..kMaxStoredPensPerPlot (0 too when N = 0);
+//   - NUMBER OF PENETRATIONS below 0 or above S x pensPerPlot (records would overlap), or
+//     counts whose records would not fit in the project data file;
 //   - a PLOTDATE value shorter than 8 characters ("DD-MM-YY");
 //   - a CONE TYPE value without a leading number, with a negative number, without a comma or
 //     without an integer after the comma, or giving an area or angle above 32767;

@@ -24,6 +24,9 @@ constexpr int kUiTextReadingData = 78;
 constexpr int kUiTextCannotOpenFile = 111;
 constexpr int kUiTextCannotOpenDataFile = 112;
 constexpr int kUiTextInvalidPenFile = 114;
+constexpr int kUiTextSave = 120;
+constexpr int kUiTextQuitUnsaved = 122;
+constexpr int kUiTextCancel = 160;
 constexpr int kUiTextYes = 188;
 constexpr int kUiTextNo = 189;
 
@@ -181,11 +184,25 @@ int PenFileCommands::writePenFiles() {
     return 1;
 }
 
-void PenFileCommands::askSaveFirst() {
-    if (c_.dataSaved) return;
+bool PenFileCommands::askSaveFirst() {
+    if (c_.dataSaved) return false;
     const int answer = c_.person.question(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextYes],
                                           c_.texts[kUiTextNo], 1);
-    if (answer == 1 && writePenFiles() == 0) c_.dataSaved = false;
+    if (answer != 1) return false;
+    if (writePenFiles() == 0) c_.dataSaved = false;
+    return true;
+}
+
+bool PenFileCommands::confirmLeave() {
+    if (!askSaveFirst()) return true;  // saved already, or the person chose not to save
+    while (!c_.dataSaved) {
+        const int choice = c_.person.choice(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextSave],
+                                            c_.texts[kUiTextQuitUnsaved], c_.texts[kUiTextCancel], 1);
+        if (choice == 2) return true;
+        if (choice != 1) return false;
+        if (writePenFiles() == 0) c_.dataSaved = false;
+    }
+    return true;
 }
 
 }  // namespace talmaro

@@ -27,6 +27,9 @@ struct PenFileContext {
     const int& loggerSerialNumber;  // serial number last read from the logger; 0 when none
 };
 
+// UI text shown when a loaded file holds a project without penetrations, so no plot.
+constexpr int kUiTextNoPlotToShow = 110;
+
 class PenFileCommands {
 public:
     explicit PenFileCommands(PenFileContext context) : c_(context) {}
@@ -56,8 +59,15 @@ public:
 
     // When dataSaved is false: asks UI text 13 with the buttons UI text 188 (focused) and
     // UI text 189; the first runs writePenFiles, which sets dataSaved; the second leaves
-    // dataSaved false, so that the question comes again.
-    void askSaveFirst();
+    // dataSaved false, so that the question comes again. True when the person chose to save.
+    bool askSaveFirst();
+
+    // Before the program ends: askSaveFirst. When the person chose to save and the data are
+    // still unsaved (a save dialog cancelled, a write failed), asks UI text 13 again with the
+    // buttons UI text 120 (save, focused), 122 (quit without saving) and 160 (cancel: stay),
+    // until the data are saved or the person chose one of the other two. True when the
+    // program may end: the data are saved, or the person chose to go without them.
+    bool confirmLeave();
 
 private:
     PenFileContext c_;

@@ -14,7 +14,15 @@ constexpr double kWaitSlice = 0.05;
 }  // namespace
 
 bool LoggerLink::openWithSettings(int port) {
+    // A port opened afresh has an empty receive queue: a frame half received before belongs
+    // to nothing any more.
+    resetReceiver();
     return ports_.open(port, &settings_);
+}
+
+void LoggerLink::resetReceiver() {
+    startSeen = false;
+    headerRead = false;
 }
 
 void LoggerLink::resetLink(int port) {
@@ -29,6 +37,7 @@ void LoggerLink::resetLink(int port) {
 void LoggerLink::reopenPort(int port) {
     const bool wasOpen = ports_.isOpen(comPort_);
     ports_.close(comPort_);
+    resetReceiver();
     const bool known = port >= 1 && port <= kPortCount && portPresent[static_cast<size_t>(port - 1)];
     if (known && !openWithSettings(port)) {
         openWithSettings(comPort_);  // the previous port stays in use
@@ -72,18 +81,17 @@ bool LoggerLink::probePorts(int port) {
 
 void LoggerLink::closePort() { ports_.close(comPort_); }
 
-void LoggerLink::sendByte(int value) {
-    // Each byte waits for its slot 2 ms after the previous one. The slots follow a schedule
-    // started with the frame, so the small oversleeping of the system timer does not add up
-    // over a frame; a frame that fell behind by more than a slot starts a new schedule.
+void LoggerLink::sendByte(int value, bool firstOfFrame) {
+    // The logger's receiver is slow: every byte leaves at least bytePacing after the previous
+    // one actually left, measured from the end of its write, so a byte that left late never
+    // shortens the pause before the next one. The first byte of a frame pauses in full.
     const double now = clock_.seconds();
-    double slot = nextByteTime_ + bytePacing;
-    if (slot < now) slot = now + bytePacing;
-    if (nextByteTime_ == 0.0 || slot - now > bytePacing) slot = now + bytePacing;
-    clock_.sleepSeconds(slot - now);
-    nextByteTime_ = slot;
+    double due = now + bytePacing;
+    if (!firstOfFrame && lastByteSent_) due = *lastByteSent_ + bytePacing;
+    if (due > now) clock_.sleepUntil(due);
     const auto byte = static_cast<std::uint8_t>(value & 0xFF);
     ports_.writeByte(comPort_, byte);
+    lastByteSent_ = clock_.seconds();
     if (byteObserver) byteObserver(true, byte);
     txSum = (txSum + byte) % 256;
 }
@@ -99,9 +107,11 @@ int LoggerLink::readByte() {
 void LoggerLink::sendFrame(int command, int n) {
     n = std::clamp(n, 0, kLinkBufferSize);
     ports_.flushQueues(comPort_);
+    // The receive queue is empty now: a frame whose header came before (a reply cut off
+    // when the logger went away) can never be completed, and hunting goes on from scratch.
+    resetReceiver();
     ports_.setTimeout(comPort_, kPortTimeout);
-    nextByteTime_ = 0.0;  // a new schedule for this frame
-    sendByte(kFrameStart);
+    sendByte(kFrameStart, true);
     txSum = 0;
     sendByte(command);
     sendByte(n / 256);
@@ -163,8 +173,19 @@ bool LoggerLink::waitFrame(double seconds) {
             return true;
         }
         // Sleep until more bytes arrive (or a short slice passes, for the clock tick).
-        ports_.waitForMoreData(comPort_, ports_.bytesWaiting(comPort_),
-                               std::min(kWaitSlice, deadline - now));
+        const double slice = std::min(kWaitSlice, deadline - now);
+        const int waiting = ports_.bytesWaiting(comPort_);
+        if (!ports_.waitForMoreData(comPort_, waiting, slice)) {
+            // The device went away (or the port is closed): no reply can come.
+            date_.clockTick();
+            return pollFrame() && (takeFrame(), true);
+        }
+        // A port that returns at once without new bytes (an error it does not report) must
+        // not make this loop spin: the rest of the slice is slept here.
+        if (ports_.bytesWaiting(comPort_) <= waiting) {
+            const double sliceEnd = now + slice;
+            if (clock_.seconds() < sliceEnd) clock_.sleepUntil(sliceEnd);
+        }
         date_.clockTick();
         now = clock_.seconds();
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "link/CommReports.h"
 #include "link/LoggerFrame.h"
@@ -54,7 +55,9 @@ public:
     int comPort() const { return comPort_; }
     // Called with every byte sent (true) or received (false).
     std::function<void(bool sent, std::uint8_t value)> byteObserver;
-    // Pause before every byte sent; 2 ms on the line, settable for tests.
+    // Least time between two bytes sent, measured from the end of one write to the start
+    // of the next (the first byte of a run waits as long); 2 ms on the line, settable for
+    // tests.
     double bytePacing = 0.002;
 
     std::array<bool, kPortCount> portPresent{};
@@ -72,16 +75,19 @@ public:
     bool transferAborted = false;
 
 private:
-    void sendByte(int value);
+    void sendByte(int value, bool firstOfFrame = false);
     int readByte();
     bool openWithSettings(int port);
+    // Back to hunting for a start byte; whenever the receive queue is emptied (a request
+    // discards it, a port is opened) a frame begun before can never be completed.
+    void resetReceiver();
 
     SerialPorts& ports_;
     const SystemClock& clock_;
     DateKeeper& date_;
     int& comPort_;
     LineSettings settings_;
-    double nextByteTime_ = 0.0;  // when the last byte of the frame was due
+    std::optional<double> lastByteSent_;  // when the last write of a byte returned
 };
 
 }  // namespace talmaro

@@ -254,6 +254,10 @@ bool LoggerOperations::readPenetrations() {
                 // the request, or a reply that does not fit the project, would repeat or
                 // overwrite penetrations, so it ends the download.
                 if (sent < next || !data.storeDownloadedPenetration(reply.data(), reply.size())) {
+                    // Said before the general "reading interrupted", so that the person
+                    // knows it was the logger's reply that stopped it.
+                    c_.person.setBusyCursor(false);
+                    c_.person.message(c_.texts[kUiTextPenetrationMisfit]);
                     link.transferAborted = true;
                 } else {
                     next = sent + 1;

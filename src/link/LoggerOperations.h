@@ -34,6 +34,9 @@ struct LoggerContext {
 
 // UI text shown when the logger reports more projects or counts than the program can hold.
 constexpr int kUiTextLoggerTooMuch = 106;
+// UI text shown when a penetration reply is numbered behind the request or does not fit its
+// project, which ends the download.
+constexpr int kUiTextPenetrationMisfit = 109;
 
 class LoggerOperations {
 public:

@@ -39,8 +39,9 @@ public:
     // Modem line status bits; a device without modem lines reports CTS on.
     virtual int modemStatus(int port) = 0;
     // Sleeps until more than `waitingNow` bytes wait or `seconds` have passed, without
-    // busy waiting.
-    virtual void waitForMoreData(int port, int waitingNow, double seconds) = 0;
+    // busy waiting. False when the port can deliver nothing more: it is not open, or its
+    // device went away (a USB adapter pulled out, the other end of a terminal closed).
+    virtual bool waitForMoreData(int port, int waitingNow, double seconds) = 0;
 };
 
 }  // namespace talmaro

@@ -37,6 +37,22 @@ int QtInteraction::question(const std::string& text, const std::string& firstBut
     return box.clickedButton() == first ? 1 : 2;
 }
 
+int QtInteraction::choice(const std::string& text, const std::string& firstButton,
+                          const std::string& secondButton, const std::string& thirdButton,
+                          int focusButton) {
+    QMessageBox box(QMessageBox::Question, toQt(kMessageTitle), toQt(text), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* first = box.addButton(toQt(firstButton), QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(toQt(secondButton), QMessageBox::DestructiveRole);
+    QPushButton* third = box.addButton(toQt(thirdButton), QMessageBox::RejectRole);
+    box.setDefaultButton(focusButton == 3 ? third : focusButton == 2 ? second : first);
+    box.setEscapeButton(third);
+    box.exec();
+    if (box.clickedButton() == first) return 1;
+    return box.clickedButton() == second ? 2 : 3;
+}
+
 std::optional<std::string> QtInteraction::prompt(const std::string& text, int maxLength) {
     QDialog dialog(parent_);
     dialog.setWindowTitle(toQt(kMessageTitle));

@@ -25,6 +25,9 @@ public:
     void message(const std::string& text) override;
     int question(const std::string& text, const std::string& firstButton,
                  const std::string& secondButton, int focusButton) override;
+    int choice(const std::string& text, const std::string& firstButton,
+               const std::string& secondButton, const std::string& thirdButton,
+               int focusButton) override;
     std::optional<std::string> prompt(const std::string& text, int maxLength) override;
     std::optional<std::string> selectFile(const FileDialogRequest& request) override;
     void openWaitPanel(const std::string& title) override;

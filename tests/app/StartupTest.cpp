@@ -87,6 +87,24 @@ TEST_F(StartupTest, AWindowThatCannotBeLoadedEndsTheStartWithTwoBeeps) {
     EXPECT_EQ(person.messages[0], kFatal2);
 }
 
+TEST_F(StartupTest, ASecondCopyOnTheSameDataFolderSaysSoAndEndsWithoutTouchingIt) {
+    startedApp();
+    writeFileAtomically(paths.projectDataFilePath, "the running copy's data");
+    ScriptedInteraction secondPerson;
+    RecordingShell secondShell;
+    FakeSerialPorts secondPorts;
+    App second(secondPerson, secondShell, clock, secondPorts, paths, deliveredDir);
+    EXPECT_FALSE(second.startUp());
+    EXPECT_EQ(secondPerson.messages, std::vector<std::string>{app->texts[123]});
+    EXPECT_EQ(secondShell.calls.back(), "close splash");
+    EXPECT_FALSE(secondPerson.busy);
+    EXPECT_EQ(fs::file_size(paths.projectDataFilePath), 23u);  // not emptied
+    EXPECT_TRUE(secondPorts.ports.empty());                    // no port opened
+    app.reset();  // the first copy ends: the next start is free again
+    App third(secondPerson, secondShell, clock, secondPorts, paths, deliveredDir);
+    EXPECT_TRUE(third.startUp());
+}
+
 TEST_F(StartupTest, TheFirstPassRunsBothPeriodicJobsAndLaterTicksOnlySetFlags) {
     startedApp();
     EXPECT_TRUE(app->updateMenuDue);

@@ -253,6 +253,9 @@ add download 0 60 project-count:0
 add download 0 60 project-count:1
 add download 0 60 project-count:5
 add download 1 60 project-count:120
+add download 1 60 cut:G@3:64
+add download 1 60 cut:S:3
+add download 1 60 stray-header:I@2
 # Seeded hang-up points, spread over the whole download and the whole upload.
 # COUNT distinct points in 0 .. BYTES-1 drawn with SEED.
 hangupPoints() {
@@ -295,6 +298,8 @@ if $sendPlanAvailable; then
   add upload 0 90 noise:3
   add upload 0 90 mark-zero:1
   add upload 0 90 project-count:120
+  add upload 1 90 cut:P@2:3
+  add upload 1 90 stray-header:F@3
   for bytes in "${uploadHangups[@]}"; do add upload 1 90 "hangup-after:$bytes"; done
 fi
 

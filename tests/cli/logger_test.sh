@@ -88,5 +88,41 @@ check "a failed send-plan says so" test "$(printf '%s\n' "$msg" | tail -n 1)" = 
 "$cli" send-plan "$examples/foulum-v5.pen" --device "$home/logger" >/dev/null 2>&1
 check "send-plan of a file that is no plan exits 1" test $? -eq 1
 
+# A reply cut off in the middle, and a stray header: the download fails; the same logger
+# then answers identify, download and send-plan.
+for fault in "cut:0x47@3:64" "stray-header:0x47@3"; do
+  start_emulator --pen "$examples/foulum-v5.pen" --fault "$fault"
+  "$cli" download --dir "$home/dl" --device "$home/logger" >/dev/null 2>&1
+  check "$fault: the download fails" test $? -eq 1
+  "$cli" identify --device "$home/logger" >/dev/null 2>&1
+  check "$fault: identify afterwards" test $? -eq 0
+  rm -rf "$home/again" && mkdir -p "$home/again"
+  "$cli" download --dir "$home/again" --device "$home/logger" >/dev/null 2>&1
+  check "$fault: download afterwards" test $? -eq 0
+  check "$fault: the project downloaded" test -s "$home/again/FOULUM-1.pen"
+  "$cli" send-plan "$examples/field-day.pla" --device "$home/logger" >/dev/null 2>&1
+  check "$fault: send-plan afterwards" test $? -eq 0
+done
+
+# While another program holds the data folder, the commands that write there refuse (UI text
+# 123); identify, which only reads, still works.
+if command -v flock >/dev/null; then
+  start_emulator --pen "$examples/foulum-v5.pen"
+  lock="$home/Korvan Talmaro 6 Data/talmaro.lock"
+  flock -o "$lock" sleep 30 &  # the lock stays with flock itself
+  holder=$!
+  for _ in $(seq 50); do flock -n "$lock" true || break; sleep 0.1; done
+  msg=$("$cli" download --dir "$home/dl" --device "$home/logger" --lang en 2>&1 >/dev/null)
+  check "download beside a running program exits 1" test $? -eq 1
+  check "download beside a running program says why" test "$msg" = "$(sed -n 125p "$examples/../lang/en.txt")"
+  "$cli" send-plan "$examples/field-day.pla" --device "$home/logger" >/dev/null 2>&1
+  check "send-plan beside a running program exits 1" test $? -eq 1
+  "$cli" identify --device "$home/logger" >/dev/null 2>&1
+  check "identify beside a running program works" test $? -eq 0
+  kill "$holder"; wait "$holder" 2>/dev/null
+  "$cli" erase --device "$home/logger" >/dev/null 2>&1
+  check "erase once the lock is free" test $? -eq 0
+fi
+
 echo "logger: $passed passed, $failed failed"
 test "$failed" -eq 0

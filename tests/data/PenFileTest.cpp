@@ -27,6 +27,7 @@
 #include "data/PenImportView.h"
 #include "data/ProjectDataFile.h"
 #include "settings/UiTexts.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedInteraction.h"
 #include "support/TestHome.h"
 
@@ -34,6 +35,7 @@ namespace talmaro {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FileSizeLimit;
 
 class RecordingPenView : public PenImportView {
 public:
@@ -50,27 +52,6 @@ public:
     }
     void resetDisplay() override { calls.push_back("reset display"); }
     void refreshHeaderFields() override { calls.push_back("refresh header fields"); }
-};
-
-// Holds the size of files this process may write below `bytes` while it lives, so that a
-// write fails halfway (EFBIG) even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 // ---- Projects as a download from the logger leaves them in the project data file ----------
@@ -461,6 +442,37 @@ TEST_F(PenFileTest, Version6FileWhoseSecondLineIsNoSerialLineStillLoads) {
     EXPECT_EQ(dataFile.serialNumberText, " ----- ");
 }
 
+// Files that earlier versions of the program wrote and loaded: an empty project with 0
+// penetrations per plot, and more plots started than the penetrations fill.
+TEST_F(PenFileTest, FilesOfEarlierVersionsLoadWithThePlotsThatHoldPenetrations) {
+    const std::string fixtures = std::string(TALMARO_TEST_DATA) + "/pen/";
+    ASSERT_EQ(readText(fileBytes(fixtures + "older-empty-project.pen")), kPenReadOk);
+    StoredProject stored = readStored(dataFile);
+    EXPECT_EQ(stored.counts.plotCount, 0);
+    EXPECT_EQ(stored.counts.penetrationCount, 0);
+    EXPECT_EQ(stored.header.projectName, "NEWFIELD");
+    EXPECT_TRUE(view.plotNames.empty());
+
+    ASSERT_EQ(readText(fileBytes(fixtures + "older-unfilled-plots.pen")), kPenReadOk);
+    stored = readStored(dataFile);
+    EXPECT_EQ(stored.counts.plotCount, 2);  // of 5 started, 4 penetrations at 3 per plot
+    EXPECT_EQ(stored.counts.pensPerPlot, 3);
+    ASSERT_EQ(stored.penetrations.size(), 4u);
+    EXPECT_EQ(stored.penetrations[3].force[0], 400);
+    ASSERT_EQ(stored.plots.size(), 2u);
+    EXPECT_EQ(stored.plots[1].plotName, "ROW2    ");
+    EXPECT_EQ(stored.plots[1].plotDate, "120698");
+    EXPECT_EQ(view.plotNames, (std::vector<std::pair<std::string, int>>{{"ROW1    ", 1},
+                                                                         {"ROW2    ", 2}}));
+    // Written again, it is a file of today's form that reads the same.
+    ASSERT_TRUE(dataFile.openDataFile(DataFileMode::read));
+    const std::string text = makePenFileText(dataFile, 1, 0);
+    dataFile.close();
+    EXPECT_NE(text.find("NUMBER OF PLOTS STARTED:\t2\r\n"), std::string::npos);
+    ASSERT_EQ(readText(text), kPenReadOk);
+    EXPECT_EQ(readStored(dataFile).penetrations.size(), 4u);
+}
+
 TEST_F(PenFileTest, ConeTextGivesAreaFromTheLeadingNumberAndAngleAfterTheComma) {
     struct ConeCase {
         std::string value;
@@ -591,9 +603,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"negative penetration count",
                  [](auto& l) { setLine(l, kCountLine, "NUMBER OF PENETRATIONS:\t-1"); },
                  kPenReadBadValue},
-        ReadCase{"a started plot without penetrations",
-                 [](auto& l) { setLine(l, kCountLine, "NUMBER OF PENETRATIONS:\t2"); },
-                 kPenReadBadValue},
+        ReadCase{"no penetrations per plot, yet penetrations",
+                 [](auto& l) { l = penFileLines(6, 0, 0, 1, 1); }, kPenReadBadValue},
         ReadCase{"negative plots started",
                  [](auto& l) { setLine(l, kStartedLine, "NUMBER OF PLOTS STARTED:\t-1"); },
                  kPenReadBadValue},
@@ -888,6 +899,56 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       {kSaveQuestion, "save dialog: text 15 in RESULTS *.pen default ALPHA   .pen"},
                       false}));
+
+// Leaving the program with unsaved downloaded data: after "save first?" is answered yes, the
+// program never ends while the data are unsaved, unless the person chooses to go without them.
+struct LeaveCase {
+    const char* what;
+    std::vector<int> answers;                     // of question 13, then of each choice
+    std::vector<std::optional<std::string>> files;  // save dialogs; nullopt cancels
+    bool writeFails;
+    std::vector<std::string> asked;               // "13", "choice", "dialog", "111"
+    bool mayLeave;
+    bool savedAfter;
+};
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.what; }
+
+class PenFileLeave : public PenFileTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(PenFileLeave, EndsOnlyWithTheDataSavedOrLeftByChoice) {
+    const LeaveCase& c = GetParam();
+    storeDownload(dataFile, {sampleProject("ALPHA   ", 1, 2, 2)});
+    dataSaved = false;
+    person.questionAnswers.assign(c.answers.begin(), c.answers.end());
+    for (const auto& file : c.files) person.fileAnswers.push_back(file ? inResults(*file) : file);
+    if (c.writeFails) sizeLimit.emplace(100);
+    const bool mayLeave = commands.confirmLeave();
+    sizeLimit.reset();
+    std::vector<std::string> asked;
+    for (const std::string& call : person.calls) {
+        if (call == kSaveQuestion) asked.push_back("13");
+        if (call == "choice: text 13 [text 120|text 122|text 160] focus 1") asked.push_back("choice");
+        if (call.rfind("save dialog", 0) == 0) asked.push_back("dialog");
+        if (call == "message: text 111") asked.push_back("111");
+    }
+    EXPECT_EQ(asked, c.asked) << ::testing::PrintToString(person.calls);
+    EXPECT_EQ(mayLeave, c.mayLeave);
+    EXPECT_EQ(dataSaved, c.savedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PenCases, PenFileLeave,
+    ::testing::Values(
+        LeaveCase{"no: the person leaves them", {2}, {}, false, {"13"}, true, false},
+        LeaveCase{"yes and saved", {1}, {"a.pen"}, false, {"13", "dialog"}, true, true},
+        LeaveCase{"dialog cancelled, then stay", {1, 3}, {std::nullopt}, false,
+                  {"13", "dialog", "choice"}, false, false},
+        LeaveCase{"dialog cancelled, then quit without saving", {1, 2}, {std::nullopt}, false,
+                  {"13", "dialog", "choice"}, true, false},
+        LeaveCase{"dialog cancelled, then saved", {1, 1}, {std::nullopt, "a.pen"}, false,
+                  {"13", "dialog", "choice", "dialog"}, true, true},
+        LeaveCase{"a write that fails is reported and asked again", {1, 3}, {"a.pen"}, true,
+                  {"13", "dialog", "111", "choice"}, false, false}));
 
 }  // namespace
 }  // namespace talmaro

@@ -551,6 +551,9 @@ TEST(LoggerEmulatorFaults, EachFaultChangesTheRepliesAsNamed) {
                                {0x49, {0, 100}, encodeFrame(0x49, {0, 1, 0, 0, 0, 1, 0, 1, 0, 100})},
                                {0x49, {0, 121}, encodeFrame(0x45, {3})}}},
         {"hangup-after:7", {{0x51, {}, presenceReply}, {0x73, {}, {0x01, 0x73}}, {0x51, {}, {}}}},
+        {"cut:s@1:6", {{0x73, {}, Bytes(summary.begin(), summary.begin() + 6)}, {0x73, {}, summary}}},
+        {"cut:0x73:0", {{0x73, {}, {}}, {0x15, {}, summary}}},
+        {"stray-header:S", {{0x53, {}, {0x01, 0x20, 0x05, 0x00}}, {0x51, {}, presenceReply}}},
     };
     for (const Case& c : cases) {
         EmulatorOptions options;
@@ -563,6 +566,27 @@ TEST(LoggerEmulatorFaults, EachFaultChangesTheRepliesAsNamed) {
             EXPECT_EQ(logger.takeOutput(), s.reply) << c.option << ", step " << ++step;
         }
     }
+}
+
+TEST(LoggerEmulatorRetry, ARetryAfterAFaultReplyBringsThatReplyAndARepeatedRequestItsAnswer) {
+    EmulatorOptions options;
+    options.faults = {fault("notice:0x49:1"), fault("error:0x47@1:5")};
+    LoggerEmulator logger(options);
+    logger.addProject(sampleProject());
+    logger.receive(encodeFrame(0x73, {}));
+    logger.takeOutput();
+    logger.receive(encodeFrame(0x49, {0, 1}));
+    EXPECT_EQ(logger.takeOutput(), encodeFrame(0x41, {'d'}));
+    logger.receive(encodeFrame(0x15, {}));
+    EXPECT_EQ(logger.takeOutput(), encodeFrame(0x41, {'d'}));  // the notice, not the summary
+    logger.receive(encodeFrame(0x49, {0, 1}));                // asked again: the answer
+    EXPECT_EQ(logger.takeOutput(), encodeFrame(0x49, {0, 1, 0, 5, 0, 2, 0, 3, 0, 1}));
+    logger.receive(encodeFrame(0x47, {0, 1, 0, 1}));
+    EXPECT_EQ(logger.takeOutput(), encodeFrame(0x45, {5}));
+    logger.receive(encodeFrame(0x15, {}));
+    EXPECT_EQ(logger.takeOutput(), encodeFrame(0x45, {5}));
+    logger.receive(encodeFrame(0x47, {0, 1, 0, 1}));
+    EXPECT_EQ(logger.takeOutput().size(), 212u + 5u);
 }
 
 TEST(LoggerEmulatorFaults, RefusedRequestsAreNotCarriedOut) {
@@ -631,7 +655,8 @@ TEST(LoggerEmulatorFaults, OptionsAreParsedAsTheTableNamesThem) {
     EXPECT_EQ(notice.code, 0x6E);
     EXPECT_EQ(fault("error:71:010").code, 10);  // decimal, never octal
     for (const char* bad : {"", "no-reply", "no-reply:0x100", "no-reply:0x47@0", "error:0x47", "notice:0x49:d",
-                            "bad-checksum:0", "delay:0x43:-1", "hangup-after:x", "explode:1", "noise:3:4"}) {
+                            "bad-checksum:0", "delay:0x43:-1", "hangup-after:x", "explode:1", "noise:3:4",
+                            "cut:0x47", "cut:0x47:x", "stray-header:0x47:3"}) {
         EXPECT_FALSE(parseFault(bad, error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }

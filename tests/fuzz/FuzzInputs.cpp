@@ -59,7 +59,9 @@ public:
         path_ = base / ("talmaro-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(path_, error);
     }
-    ~ScratchFolder() {
+    ~ScratchFolder() { remove(); }
+    // Also before a failed check stops the process, which runs no destructors.
+    void remove() const {
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
@@ -607,6 +609,7 @@ void runFuzzInput(std::string (*feed)(const std::string&), const std::uint8_t* d
     const std::string problem = feed(bytes);
     if (problem.empty()) return;
     std::fprintf(stderr, "check failed: %s\n", problem.c_str());
+    scratch().remove();
     std::abort();
 }
 

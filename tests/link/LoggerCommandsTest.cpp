@@ -8,6 +8,7 @@
 #include "data/PenFile.h"
 #include "emulator/FaultPlan.h"
 #include "emulator/PenProjectLoader.h"
+#include "plan/PlanFile.h"
 #include "support/AppFixture.h"
 #include "support/EmulatedLogger.h"
 
@@ -15,6 +16,17 @@ namespace talmaro::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A logger project of `plots` plots of `pens` penetrations, all measured.
+emulator::LoggerProject measuredProject(int plots, int pens) {
+    emulator::LoggerProject project;
+    project.header.projectName = "FIELD   ";
+    project.header.userName = "ANNA    ";
+    project.plotCount = plots;
+    project.pensPerPlot = pens;
+    project.penetrations.resize(static_cast<size_t>(plots * pens));
+    return project;
+}
 
 class LoggerCommandsTest : public AppFixture {
 protected:
@@ -137,6 +149,85 @@ INSTANTIATE_TEST_SUITE_P(
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;
     });
+
+// A reply that stops in the middle (the logger switched off, the cable pulled) or a stray
+// header on the line: the download fails, and everything afterwards works without a restart.
+class LoggerAfterACutReply : public LoggerCommandsTest,
+                             public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LoggerAfterACutReply, IdentifyReadDataAndSendPlanSucceedAfterwards) {
+    attachLogger({kOne}, {GetParam()});
+    person.fileAnswers = {std::nullopt};
+    choose(menu::READ);
+    EXPECT_EQ(person.messages, (std::vector<std::string>{app->texts[93], app->texts[118]}));
+    person.messages.clear();
+
+    struct Panel : LoggerStatusView {
+        std::string text;
+        void openStatusPanel(const std::string&) override {}
+        void showStatusText(const std::string& t) override { text = t; }
+        void closeStatusPanel() override {}
+    } panel;
+    app->statusView = &panel;
+    choose(menu::IDENTIFYSX);
+    EXPECT_NE(panel.text.find(std::to_string(app->loggerSerialNumber)), std::string::npos);
+    EXPECT_NE(app->loggerSerialNumber, 0);
+
+    const std::string saved = home.path() + "/read.pen";
+    person.fileAnswers = {saved};
+    choose(menu::READ);
+    EXPECT_TRUE(person.messages.empty()) << person.messages.front();
+    EXPECT_TRUE(app->dataSaved);
+    EXPECT_TRUE(fs::exists(saved));
+
+    ASSERT_EQ(loadPlanFile(deliveredDir + "/examples/field-day.pla", app->planHeader, app->plan),
+              PlanLoadResult::loaded);
+    person.questionAnswers = {1};
+    choose(menu::PROGPROJ);
+    EXPECT_EQ(person.messages, std::vector<std::string>{app->texts[108]});
+    EXPECT_EQ(logger->emulator.plan().projects.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logger, LoggerAfterACutReply,
+                         ::testing::Values("cut:0x47@3:64", "stray-header:0x47@3"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "Cut" : "StrayHeader");
+                         });
+
+TEST_F(LoggerCommandsTest, APenetrationThatDoesNotFitItsProjectIsNamedAsTheReason) {
+    attachLogger({});
+    // Two directory entries with the same logger number: the penetrations of the second come
+    // from the first, laid out for one penetration per plot where the second has five.
+    emulator::LoggerProject first = measuredProject(10, 1);
+    emulator::LoggerProject second = measuredProject(2, 5);
+    second.loggerProjectNumber = first.loggerProjectNumber = 7;
+    logger->emulator.addProject(first);
+    logger->emulator.addProject(second);
+    person.fileAnswers = {std::nullopt, std::nullopt};
+    choose(menu::READ);
+    EXPECT_EQ(person.messages, (std::vector<std::string>{app->texts[109], app->texts[118]}));
+}
+
+TEST_F(LoggerCommandsTest, LeavingWithUnsavedDataAsksAgainFromTheCloseBoxAndTheMenu) {
+    attachLogger({kOne});
+    person.fileAnswers = {std::nullopt};
+    choose(menu::READ);
+    ASSERT_FALSE(app->dataSaved);
+    // The close box: save, the dialog cancelled, then stay.
+    person.questionAnswers = {1, 3};
+    app->requestClose();
+    app->loopPass(std::nullopt);
+    EXPECT_TRUE(app->running());
+    const size_t asked = person.questions.size();
+    app->loopPass(std::nullopt);  // staying is not asked again by the next pass
+    EXPECT_EQ(person.questions.size(), asked);
+    // Exit from the menu: save, cancelled again, then quit without saving.
+    person.questionAnswers = {1, 2};
+    person.fileAnswers = {std::nullopt};
+    choose(menu::LEAVE);
+    EXPECT_FALSE(app->running());
+    EXPECT_FALSE(app->dataSaved);
+}
 
 TEST_F(LoggerCommandsTest, AProjectWithoutPenetrationsIsReportedAsNothingToRead) {
     attachLogger({});

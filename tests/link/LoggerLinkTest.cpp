@@ -4,6 +4,7 @@
 #include "common/DateKeeper.h"
 #include "link/LoggerLink.h"
 #include "support/FakeClock.h"
+#include "support/FakePortLink.h"
 #include "support/FakeSerialPorts.h"
 
 namespace talmaro::test {
@@ -99,18 +100,85 @@ TEST_F(LoggerLinkTest, AGoodFrameRestartsTheCountOfDamagedOnes) {
     EXPECT_FALSE(link.linkFailed);
 }
 
-TEST_F(LoggerLinkTest, AFrameWhoseHeaderCameBeforeTheDeadlineIsCompletedLater) {
+TEST_F(LoggerLinkTest, AFrameWhoseHeaderCameBeforeTheDeadlineIsCompletedByTheNextWait) {
     ports.deliver(1, {0x01, 0x73, 0x00, 0x02});
     ports.deliver(1, {0x05});
     const double before = clock.running;
     EXPECT_FALSE(link.waitFrame(5.0));
     EXPECT_NEAR(clock.running - before, 5.0, 1e-6);
     EXPECT_TRUE(link.headerRead);
-    link.sendFrame(0x73, 0);  // discards the waiting byte, keeps the receive state
-    ports.deliver(1, {0x05, 0x06, 0x73 + 0x02 + 0x05 + 0x06});
+    ports.deliver(1, {0x06, 0x73 + 0x02 + 0x05 + 0x06});
     ASSERT_TRUE(link.waitFrame(1.0));
     EXPECT_TRUE(link.frameValid);
     EXPECT_EQ(link.rxData[1], 6);
+}
+
+// A reply cut off after its header (the logger switched off, the cable pulled) or a stray
+// header on the line must not swallow the replies to later requests.
+TEST_F(LoggerLinkTest, AReplyCutOffDoesNotKeepLaterRepliesFromCompleting) {
+    Bytes cutPenetration = {0x01, 0x47, 0x00, 0xD4};
+    cutPenetration.resize(4 + 60, 0x33);
+    const Bytes strayHeader = {0x01, 0x20, 0x05, 0x00};
+    const Bytes identity = encodeFrame(0x53, {12, 0, 25, 7, 2, 100, 0, 17, 0});
+    for (const Bytes& cut : {cutPenetration, strayHeader}) {
+        for (const bool reopen : {false, true}) {
+            ports.deliver(1, cut);
+            EXPECT_FALSE(link.waitFrame(1.0));
+            if (reopen) link.reopenPortInUse();  // as the report of the missing reply does
+            for (int exchange = 0; exchange < 3; ++exchange) {
+                link.sendFrame(0x53, 0);
+                ports.deliver(1, identity);
+                ASSERT_TRUE(link.waitFrame(1.0)) << cut.size() << " " << reopen << " " << exchange;
+                EXPECT_TRUE(link.frameValid);
+                EXPECT_EQ(link.rxCommand, 0x53);
+                EXPECT_EQ(link.rxData[3], 7);
+            }
+        }
+    }
+}
+
+TEST_F(LoggerLinkTest, AWaitOnADeviceThatWentAwayEndsAtOnce) {
+    ports.port(1).gone = true;
+    const double before = clock.running;
+    EXPECT_FALSE(link.waitFrame(30.0));
+    EXPECT_LT(clock.running - before, 0.01);
+    EXPECT_LE(ports.port(1).waits, 2);
+}
+
+TEST_F(LoggerLinkTest, AWaitSleepsWhenThePortReturnsAtOnceWithoutSayingWhy) {
+    ports.port(1).gone = true;
+    ports.goneReportsLoss = false;  // every wait returns at once and claims all is well
+    const double before = clock.running;
+    EXPECT_FALSE(link.waitFrame(2.0));
+    EXPECT_NEAR(clock.running - before, 2.0, 0.06);
+    // One wait per slice of 50 ms, not one per microsecond.
+    EXPECT_LE(ports.port(1).waits, 45);
+}
+
+// A clock whose sleeps sometimes last longer than asked, as a busy machine's do.
+class OversleepingClock : public FakeClock {
+public:
+    void sleepSeconds(double seconds) const override {
+        if (seconds <= 0) return;
+        running += seconds;
+        if (++sleeps_ % 3 == 0) running += 0.0016;
+    }
+    void sleepUntil(double until) const override { sleepSeconds(until - running); }
+
+private:
+    mutable int sleeps_ = 0;
+};
+
+TEST(LoggerLinkPacing, EveryByteLeavesTwoMillisecondsAfterThePreviousOneLeft) {
+    OversleepingClock clock;
+    FakePortLink line(clock);
+    for (int i = 0; i < 26; ++i) line.link.txData[static_cast<size_t>(i)] = i;
+    line.link.sendFrame(0x50, 26);
+    line.link.sendFrame(0x52, 0);
+    const std::vector<double>& times = line.ports.port(1).writeTimes;
+    ASSERT_EQ(times.size(), 31u + 5u);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(times[i] - times[i - 1], 0.002 - 1e-9) << "byte " << i;
 }
 
 TEST_F(LoggerLinkTest, AReplyIsTakenAsSoonAsItIsComplete) {

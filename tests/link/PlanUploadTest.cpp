@@ -4,18 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/SystemClock.h"
 #include "emulator/FaultPlan.h"
 #include "link/LoggerFrame.h"
+#include "link/PlanUpload.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanFixture.h"
 #include "support/AppFixture.h"
 #include "support/EmulatedLogger.h"
+#include "support/FakePortLink.h"
 
 namespace talmaro::test {
 namespace {
@@ -395,6 +399,32 @@ TEST_F(PlanUploadTest, AProjectWithoutPlotsCannotKeepTheUploadGoing) {
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].data, bytesOf({0, 2, 0, 1, 3}, kTodayChars + "P1-1    P1-2    P1-3    "));
     }
+}
+
+// The example plan sent on the machine's own clock, every byte's write time taken from the
+// monotonic clock: however the system's sleeps oversleep, no byte leaves less than 2 ms after
+// the previous one.
+TEST(PlanUploadOnTheClock, NoTwoBytesLeaveLessThanTwoMillisecondsApart) {
+    RealClock clock;
+    FakePortLink line(clock);
+    line.ports.clockSleepsInWaits = false;
+    EmulatedLogger logger(line.ports, clock, 1);
+    Plan plan;
+    ASSERT_EQ(loadPlanFile(std::string(TALMARO_LANG_DIR) + "/../examples/field-day.pla",
+                           planFileHeader(), plan),
+              PlanLoadResult::loaded);
+    UiTexts texts;
+    ScriptedInteraction person;
+    ASSERT_TRUE(PlanUpload(line.link, person, texts, line.date, plan).uploadPlan());
+
+    const std::vector<double>& times = line.ports.port(1).writeTimes;
+    ASSERT_GT(times.size(), 600u);
+    double smallest = 1.0;
+    for (size_t i = 1; i < times.size(); ++i) smallest = std::min(smallest, times[i] - times[i - 1]);
+    EXPECT_GE(smallest, 0.002);
+    std::printf("plan upload: %zu bytes, smallest gap between two bytes %.4f ms\n", times.size(),
+                smallest * 1000);
+    RecordProperty("smallest_gap_ms", std::to_string(smallest * 1000));
 }
 
 }  // namespace

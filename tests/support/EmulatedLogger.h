@@ -9,7 +9,7 @@ namespace talmaro::test {
 
 class EmulatedLogger {
 public:
-    EmulatedLogger(FakeSerialPorts& ports, FakeClock& clock, int port,
+    EmulatedLogger(FakeSerialPorts& ports, const SystemClock& clock, int port,
                    emulator::EmulatorOptions options = {})
         : emulator(std::move(options)), ports_(ports), clock_(clock), port_(port) {
         ports.port(port).present = true;
@@ -24,7 +24,7 @@ public:
             catchUp();
             pump();
         };
-        lastTime_ = clock.running;
+        lastTime_ = clock.seconds();
     }
     ~EmulatedLogger() {
         ports_.device = nullptr;
@@ -36,15 +36,16 @@ public:
 private:
     // The emulator's time follows the program's clock.
     void catchUp() {
-        emulator.advance(clock_.running - lastTime_);
-        lastTime_ = clock_.running;
+        const double now = clock_.seconds();
+        emulator.advance(now - lastTime_);
+        lastTime_ = now;
     }
     void pump() {
         const std::vector<std::uint8_t> bytes = emulator.takeOutput();
         if (ports_.isOpen(port_)) ports_.deliver(port_, bytes);
     }
     FakeSerialPorts& ports_;
-    FakeClock& clock_;
+    const SystemClock& clock_;
     int port_;
     double lastTime_ = 0;
 };

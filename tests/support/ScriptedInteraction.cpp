@@ -20,6 +20,19 @@ int ScriptedInteraction::question(const std::string& text, const std::string& fi
     return answer;
 }
 
+int ScriptedInteraction::choice(const std::string& text, const std::string& firstButton,
+                                const std::string& secondButton, const std::string& thirdButton,
+                                int focusButton) {
+    calls.push_back("choice: " + text + " [" + firstButton + "|" + secondButton + "|" +
+                    thirdButton + "] focus " + std::to_string(focusButton));
+    questions.push_back(text);
+    // Unscripted, the person stays where they are.
+    if (questionAnswers.empty()) return 3;
+    int answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> ScriptedInteraction::prompt(const std::string& text, int maxLength) {
     calls.push_back("prompt: " + text + " max " + std::to_string(maxLength));
     prompts.push_back(text);

@@ -20,7 +20,8 @@ public:
     bool busy = false;
     bool waitPanelOpen = false;
 
-    std::deque<int> questionAnswers;                    // 1 or 2; default 1
+    // Answers of question (1 or 2; default 1) and choice (1 to 3; default 3, staying put).
+    std::deque<int> questionAnswers;
     std::deque<std::optional<std::string>> promptAnswers;  // default: cancel
     std::deque<std::optional<std::string>> fileAnswers;    // default: cancel
     std::deque<bool> cancelAnswers;                     // default: not cancelled
@@ -28,6 +29,9 @@ public:
     void message(const std::string& text) override;
     int question(const std::string& text, const std::string& firstButton,
                  const std::string& secondButton, int focusButton) override;
+    int choice(const std::string& text, const std::string& firstButton,
+               const std::string& secondButton, const std::string& thirdButton,
+               int focusButton) override;
     std::optional<std::string> prompt(const std::string& text, int maxLength) override;
     std::optional<std::string> selectFile(const FileDialogRequest& request) override;
     void openWaitPanel(const std::string& title) override;

@@ -3,10 +3,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 
+#include "common/SystemClock.h"
+#include "data/PenFile.h"
+#include "data/PenImportView.h"
+#include "ui/DesktopApp.h"
 #include "ui/DesktopFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -51,6 +60,53 @@ TEST_F(DesktopStart, TheCloseBoxEndsTheProgramLikeLeave) {
     desktop->window()->close();
     EXPECT_TRUE(desktop->finished());
     EXPECT_TRUE(desktop->app().quitRequested);
+}
+
+// Downloaded data that the person tried to save, but did not: the close box asks again, and
+// the program stays open or ends as the person chooses.
+TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksAgainAfterACancelledSave) {
+    ASSERT_TRUE(desktop->start());
+    App& app = desktop->app();
+    ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
+    std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen",
+                     std::ios::binary);
+    SilentPenImportView view;
+    ASSERT_EQ(readPenFile(in, app.dataFile, view, nullptr), kPenReadOk);
+    app.dataFile.close();
+    app.dataFile.directory().setDataProjectCount(1);
+    app.dataSaved = false;
+
+    // Each modal box in turn: the first button of question 13, the save dialog cancelled,
+    // then the button of the three-way question named by `last`.
+    std::vector<std::string> seen;
+    std::string last;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            seen.push_back("dialog");
+            dialog->reject();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const bool threeWay = box->buttons().size() == 3;
+            seen.push_back(threeWay ? "choice" : "13");
+            const std::string wanted = threeWay ? last : app.texts[188];
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().toStdString() == wanted) button->click();
+        }
+    });
+    timer.start();
+    last = app.texts[160];  // stay
+    desktop->window()->close();
+    EXPECT_EQ(seen, (std::vector<std::string>{"13", "dialog", "choice"}));
+    EXPECT_FALSE(desktop->finished());
+    EXPECT_TRUE(desktop->window()->isVisible());
+
+    seen.clear();
+    last = app.texts[122];  // quit without saving
+    desktop->window()->close();
+    EXPECT_EQ(seen, (std::vector<std::string>{"13", "dialog", "choice"}));
+    EXPECT_TRUE(desktop->finished());
 }
 
 TEST_F(DesktopStart, ChoosingALanguageRelabelsTheMenus) {

@@ -26,7 +26,7 @@ public:
     void flushQueues(int) override {}
     void setTimeout(int, double) override {}
     int modemStatus(int) override { return 0; }
-    void waitForMoreData(int, int, double) override {}
+    bool waitForMoreData(int, int, double) override { return false; }
 };
 
 std::string deliveredFolder() {
@@ -111,6 +111,10 @@ bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& o
     App& a = *app_;
     a.display.showLoadedProject();
     const int plots = a.dataFile.currentProjectValues().plotCount;
+    if (plots == 0) {
+        person_.message(a.texts[kUiTextNoPlotToShow]);
+        return false;
+    }
     if (plot < 1 || plot > plots) {
         std::fprintf(stderr, "The file has plots 1 to %d; there is no plot %d.\n", plots, plot);
         return false;

@@ -31,6 +31,10 @@ public:
     bool connect(const CommandLine& command);
     // Both of the above.
     bool open(const CommandLine& command) { return prepare(command) && connect(command); }
+    // For the commands that write (a download, an erase, a plan): the lock on the data folder,
+    // so that they never work beside the desktop program or another such command. False
+    // after UI text 123. Call after prepare().
+    bool lockDataFolder() { return session.app().lockDataFolder(); }
 
     HeadlessSession session;
 

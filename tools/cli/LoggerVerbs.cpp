@@ -75,7 +75,7 @@ int runDownload(const CommandLine& command) {
         return 1;
     }
     LoggerSession logger;
-    if (!logger.open(command)) return 1;
+    if (!logger.prepare(command) || !logger.lockDataFolder() || !logger.connect(command)) return 1;
     App& app = logger.session.app();
     logger.session.person().showProgress = true;
     if (!app.logger.readLoggerData()) return 1;
@@ -108,7 +108,7 @@ int runErase(const CommandLine& command) {
     if (!command.arguments.empty()) return usage("erase");
 #if defined(TALMARO_HAVE_SERIAL)
     LoggerSession logger;
-    if (!logger.open(command)) return 1;
+    if (!logger.prepare(command) || !logger.lockDataFolder() || !logger.connect(command)) return 1;
     App& app = logger.session.app();
     const bool erased = app.logger.eraseLoggerMemory(true);
     app.link.sendSessionEnd();

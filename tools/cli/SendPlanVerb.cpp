@@ -29,7 +29,7 @@ int runSendPlan(const CommandLine& command) {
         std::fprintf(stderr, "The plan has no projects; nothing was sent.\n");
         return 1;
     }
-    if (!logger.connect(command)) return 1;
+    if (!logger.lockDataFolder() || !logger.connect(command)) return 1;
     person.showProgress = true;
     bool sent = false;
     if (!app.logger.eraseLoggerMemory(false)) {

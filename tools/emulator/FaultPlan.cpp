@@ -61,6 +61,10 @@ const std::vector<FaultDescription>& faultTable() {
         {"project-count", "N",
          "the summary reports N projects; directory indices beyond those held get an empty project"},
         {"hangup-after", "BYTES", "after BYTES bytes sent in all nothing more is sent, even in mid-frame"},
+        {"cut", "CMD[@N]:BYTES",
+         "the reply to CMD stops after its first BYTES bytes (e.g. cut:G@3:60); carried out"},
+        {"stray-header", "CMD[@N]",
+         "a lone header 01 20 05 00 (1280 data bytes announced) in place of the reply to CMD"},
     };
     return table;
 }
@@ -114,11 +118,19 @@ std::optional<Fault> parseFault(const std::string& text, std::string& error) {
     };
 
     Fault fault;
-    if (name == "no-reply" || name == "error" || name == "wrong-reply" || name == "delay") {
-        const std::size_t wanted = name == "no-reply" ? 1 : 2;
+    if (name == "no-reply" || name == "error" || name == "wrong-reply" || name == "delay" ||
+        name == "cut" || name == "stray-header") {
+        const std::size_t wanted = name == "no-reply" || name == "stray-header" ? 1 : 2;
         if (args != wanted || !parseCommand(arg(0), fault)) return bad();
         if (name == "no-reply") {
             fault.kind = FaultKind::noReply;
+        } else if (name == "stray-header") {
+            fault.kind = FaultKind::strayHeader;
+        } else if (name == "cut") {
+            fault.kind = FaultKind::cutReply;
+            const auto bytes = parseNumber(arg(1), kMaxCount);
+            if (!bytes) return bad();
+            fault.count = *bytes;
         } else if (name == "delay") {
             fault.kind = FaultKind::delay;
             const auto seconds = parseSeconds(arg(1));

@@ -3,6 +3,7 @@
 // can be tried on purpose. Each fault is one named option, "name:arg:arg", e.g.
 //   no-reply:0x73        error:0x47:5        notice-forever:0x49      delay:0x43:4.5
 //   bad-checksum:3       hangup-after:2000   mark-zero:2              project-count:120
+//   cut:0x47@3:60        stray-header:S@1
 // The table (faultTable) is the one place that names them; --help prints it.
 //
 // Command arguments (CMD) are the request's command code: a number (0x47, 71) or a single
@@ -27,6 +28,9 @@ enum class FaultKind {
     projectCount,   // the summary reports N projects; directory indices beyond those held
                     // are answered with an empty project
     hangupAfter,    // after N bytes sent in all, nothing more is sent, even in mid-frame
+    cutReply,       // the reply to CMD stops after its first N bytes; carried out
+    strayHeader,    // a lone frame header announcing 1280 data bytes in place of the reply
+                    // to CMD; not carried out
 };
 
 struct Fault {
@@ -34,7 +38,7 @@ struct Fault {
     int command = -1;    // the request command it applies to; -1: not bound to a command
     int ordinal = 0;     // only the ordinal-th request of that command; 0: every one
     int code = 0;        // error code, notice code, or the reply command of wrongReply
-    int count = 0;       // the N of the kinds above
+    int count = 0;       // the N of the kinds above; the bytes kept by cutReply
     int length = 1;      // badChecksum: frames in a row
     double seconds = 0;  // delay
 };

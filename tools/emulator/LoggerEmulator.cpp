@@ -13,6 +13,9 @@ constexpr std::size_t kFrameOverhead = 5;  // start, command, 2 length bytes, ch
 constexpr int kBitsPerByte = 10;           // start bit, 8 data bits, stop bit
 // A byte is due when its time has come; this absorbs rounding in the caller's clock.
 constexpr double kTimeSlack = 1e-9;
+// A frame header announcing 1280 data bytes that never come: what a glitch on the line, or a
+// logger switched off after four bytes, leaves behind.
+const Bytes kStrayHeader = {kFrameStart, 0x20, 0x05, 0x00};
 
 int get16(const Bytes& data, std::size_t at) { return data[at] * 256 + data[at + 1]; }
 
@@ -78,6 +81,12 @@ void LoggerEmulator::handleRequest(int command, const Bytes& data) {
                 return;
             }
             break;
+        case FaultKind::strayHeader:
+            if (hitsRequest(fault, command, ordinal)) {
+                queueBytes(kStrayHeader, 0);
+                return;
+            }
+            break;
         case FaultKind::notice:
         case FaultKind::noticeForever:
             if (fault.command == command && (fault.kind == FaultKind::noticeForever || ordinal <= fault.count)) {
@@ -99,14 +108,15 @@ void LoggerEmulator::handleRequest(int command, const Bytes& data) {
 
     // Faults that change how the reply goes out.
     double delay = 0;
+    std::optional<std::size_t> cutAfter;
     for (const Fault& fault : options_.faults) {
         if (!hitsRequest(fault, command, ordinal)) continue;
         if (fault.kind == FaultKind::wrongReply) reply->command = fault.code;
         if (fault.kind == FaultKind::delay) delay += fault.seconds;
+        if (fault.kind == FaultKind::cutReply && !cutAfter)
+            cutAfter = static_cast<std::size_t>(fault.count);
     }
-    const Bytes frame = encodeFrame(reply->command, reply->data);
-    lastFrame_ = frame;
-    transmit(frame, delay);
+    transmit(encodeFrame(reply->command, reply->data), delay, cutAfter);
 }
 
 // ---- The commands ---------------------------------------------------------------------
@@ -238,13 +248,17 @@ bool LoggerEmulator::hungUp() const {
     return hangup && bytesSent_ >= hangup->count;
 }
 
-void LoggerEmulator::transmit(Bytes frame, double delay) {
+void LoggerEmulator::transmit(Bytes frame, double delay, std::optional<std::size_t> cutAfter) {
     if (hungUp()) return;
     ++framesSent_;
+    // Every frame sent, fault replies included, is what a retry request brings again, whole
+    // and with its right checksum.
+    lastFrame_ = frame;
     for (const Fault& fault : options_.faults)
         if (fault.kind == FaultKind::badChecksum && framesSent_ >= fault.count &&
             framesSent_ < fault.count + fault.length)
             frame.back() = static_cast<std::uint8_t>(frame.back() ^ 0xFF);
+    if (cutAfter && *cutAfter < frame.size()) frame.resize(*cutAfter);
     Bytes line;
     if (const Fault* noise = findFault(FaultKind::noise)) {
         for (int i = 0; i < noise->count; ++i) {
@@ -257,7 +271,10 @@ void LoggerEmulator::transmit(Bytes frame, double delay) {
         }
     }
     line.insert(line.end(), frame.begin(), frame.end());
+    queueBytes(line, delay);
+}
 
+void LoggerEmulator::queueBytes(const Bytes& line, double delay) {
     const double byteTime = options_.baudRate > 0 ? kBitsPerByte / options_.baudRate : 0;
     double due = now_ + delay;
     for (std::uint8_t byte : line) {

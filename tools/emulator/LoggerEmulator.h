@@ -105,9 +105,11 @@ private:
     Reply storePlanProject(const Bytes& data);
     Reply storePlotNames(const Bytes& data);
     void endSession();
-    // Queues a frame: counted, damaged or preceded by noise as the faults say, paced, and cut
-    // off by a hang-up.
-    void transmit(Bytes frame, double delay);
+    // Queues a frame: counted, damaged or preceded by noise as the faults say, cut after
+    // `cutAfter` bytes when given, paced, and cut off by a hang-up.
+    void transmit(Bytes frame, double delay, std::optional<std::size_t> cutAfter = std::nullopt);
+    // Queues bytes as they are, paced and cut off by a hang-up.
+    void queueBytes(const Bytes& line, double delay);
     const Fault* findFault(FaultKind kind) const;
 
     EmulatorOptions options_;
@@ -119,7 +121,7 @@ private:
     std::deque<std::pair<double, std::uint8_t>> output_;  // (due time, byte)
     double now_ = 0;
     double lastDue_ = 0;
-    Bytes lastFrame_;  // the last frame sent, undamaged, for a retry request
+    Bytes lastFrame_;  // the last frame sent, whole and undamaged, for a retry request
     std::map<int, int> requestCounts_;
     std::vector<int> receivedCommands_;
     int damagedRequests_ = 0;

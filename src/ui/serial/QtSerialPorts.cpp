@@ -85,11 +85,16 @@ int QtSerialPorts::modemStatus(int port) {
     return (signalsNow & QSerialPort::ClearToSendSignal) ? kModemCts : 0;
 }
 
-void QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
+bool QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
     QSerialPort* serial = find(port);
-    if (!serial || seconds <= 0) return;
-    if (serial->bytesAvailable() > waitingNow) return;
-    serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5));
+    if (!serial || !serial->isOpen()) return false;
+    if (seconds <= 0 || serial->bytesAvailable() > waitingNow) return true;
+    if (serial->waitForReadyRead(static_cast<int>(seconds * 1000.0 + 0.5))) return true;
+    // A device that went away (a USB adapter pulled out, the other end of a terminal closed)
+    // makes the wait fail on a read that the system refuses (EIO: a read error, or a
+    // resource error where the system says the device is gone).
+    const QSerialPort::SerialPortError error = serial->error();
+    return error != QSerialPort::ResourceError && error != QSerialPort::ReadError;
 }
 
 }  // namespace talmaro::ui

@@ -23,7 +23,7 @@ public:
     void flushQueues(int port) override;
     void setTimeout(int port, double seconds) override;
     int modemStatus(int port) override;
-    void waitForMoreData(int port, int waitingNow, double seconds) override;
+    bool waitForMoreData(int port, int waitingNow, double seconds) override;
 
 private:
     QSerialPort* find(int port) const;
