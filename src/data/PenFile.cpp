@@ -32,13 +32,15 @@ enum class PenVersion { v5, v6 };
 // Reads lines of at most kPenLineLimit characters without ever holding more than that.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) {}
+    explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) { line_.reserve(kPenLineLimit + 2); }
 
     // The next line without its line end; empty when there is none, the line is empty or
-    // longer than the limit (all end the import with kPenReadNoLine).
-    std::optional<std::string> next() {
+    // longer than the limit (all end the import with kPenReadNoLine). The line lives in the
+    // reader until the next call (one buffer for every line, so reading allocates nothing).
+    std::optional<std::string_view> next() {
         if (buffer_ == nullptr) return std::nullopt;
-        std::string line;
+        std::string& line = line_;
+        line.clear();
         bool ended = false;
         while (true) {
             const int c = buffer_->sbumpc();
@@ -54,21 +56,22 @@ public:
         if (!ended && line.empty()) return std::nullopt;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.size() > kPenLineLimit) return std::nullopt;
-        return line;
+        return std::string_view(line);
     }
 
 private:
     std::streambuf* buffer_;
+    std::string line_;
 };
 
 // One field of a line and the index just past it (a TAB or the end of the line).
 struct Field {
-    std::string text;
+    std::string_view text;
     std::size_t end = 0;
 };
 
 // The next non-empty field at or after `from`; empty when the line has no more.
-std::optional<Field> nextField(const std::string& line, std::size_t from) {
+std::optional<Field> nextField(std::string_view line, std::size_t from) {
     std::size_t begin = from;
     while (begin < line.size() && line[begin] == kTab) ++begin;
     if (begin >= line.size()) return std::nullopt;
@@ -85,13 +88,13 @@ struct KeywordLine {
 
 // Reads a line whose first field must be `keyword`, followed by a value.
 KeywordLine readKeywordLine(LineReader& lines, const std::string& keyword) {
-    const std::optional<std::string> line = lines.next();
+    const std::optional<std::string_view> line = lines.next();
     if (!line) return {kPenReadNoLine, {}};
     const std::optional<Field> first = nextField(*line, 0);
     if (!first || first->text != keyword) return {kPenReadWrongKeyword, {}};
     const std::optional<Field> value = nextField(*line, first->end);
     if (!value) return {kPenReadBadValue, {}};
-    return {kPenReadOk, value->text};
+    return {kPenReadOk, std::string(value->text)};
 }
 
 // Exactly 8 characters: cut, or padded with blanks on the right.
@@ -154,14 +157,89 @@ bool countsAreSound(int plotsStarted, int pensPerPlot, int penetrationCount) {
     return penetrationCount <= slots && slots - penetrationCount < pensPerPlot;
 }
 
+// Where the reader puts what it read. It fills the records in place (header(), plotRecord(),
+// penetrationRecord()) and then stores them; setCounts is called with pensPerPlot 0 once the
+// number of plots is known, then with all three counts, which the reader has checked.
+class PenRecordSink {
+public:
+    virtual ~PenRecordSink() = default;
+    virtual void setSerialNumberText(const std::string& text) = 0;
+    // False refuses the counts (the import ends with kPenReadBadValue).
+    virtual bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) = 0;
+    virtual ProjectHeader& header() = 0;
+    virtual PlotRecord& plotRecord() = 0;
+    virtual PenetrationRecord& penetrationRecord() = 0;
+    virtual void storeHeader() = 0;
+    virtual void storePlot(int plot) = 0;
+    virtual void storePenetration(int penetration) = 0;
+};
+
+// The import into the project data file: records go to the current records of the file and
+// are written at once.
+class DataFileSink : public PenRecordSink {
+public:
+    explicit DataFileSink(ProjectDataFile& dataFile) : dataFile_(dataFile) {}
+    void setSerialNumberText(const std::string& text) override { dataFile_.serialNumberText = text; }
+    bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) override {
+        if (!dataFile_.setImportedProject(penetrationCount, plotsStarted, pensPerPlot)) return false;
+        if (pensPerPlot == 0) {
+            dataFile_.currentProject = 1;
+            dataFile_.currentPlot = 1;
+            dataFile_.currentPenetration = 1;
+        }
+        return true;
+    }
+    ProjectHeader& header() override { return dataFile_.currentHeader; }
+    PlotRecord& plotRecord() override { return dataFile_.currentPlotRecord; }
+    PenetrationRecord& penetrationRecord() override { return dataFile_.currentPenetrationRecord; }
+    void storeHeader() override { dataFile_.writeHeader(); }
+    void storePlot(int plot) override {
+        dataFile_.currentPlot = plot;
+        dataFile_.writePlot();
+    }
+    void storePenetration(int penetration) override {
+        dataFile_.currentPenetration = penetration;
+        dataFile_.writePenetration();
+    }
+
+private:
+    ProjectDataFile& dataFile_;
+};
+
+// The project held in memory.
+class MemorySink : public PenRecordSink {
+public:
+    explicit MemorySink(PenProject& project) : project_(project) {}
+    void setSerialNumberText(const std::string& text) override { project_.serialNumberText = text; }
+    bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) override {
+        project_.pensPerPlot = pensPerPlot;
+        project_.plots.resize(static_cast<std::size_t>(plotsStarted));
+        project_.penetrations.resize(static_cast<std::size_t>(penetrationCount));
+        return true;
+    }
+    ProjectHeader& header() override { return project_.header; }
+    PlotRecord& plotRecord() override { return plot_; }
+    PenetrationRecord& penetrationRecord() override { return penetration_; }
+    void storeHeader() override {}
+    void storePlot(int plot) override { project_.plots[static_cast<std::size_t>(plot - 1)] = plot_; }
+    void storePenetration(int penetration) override {
+        project_.penetrations[static_cast<std::size_t>(penetration - 1)] = penetration_;
+    }
+
+private:
+    PenProject& project_;
+    PlotRecord plot_;
+    PenetrationRecord penetration_;
+};
+
 class PenReader {
 public:
-    PenReader(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
+    PenReader(std::istream& in, PenRecordSink& sink, PenImportView& view,
               TransferProgress* progress)
-        : lines_(in), dataFile_(dataFile), view_(view), progress_(progress) {}
+        : lines_(in), sink_(sink), view_(view), progress_(progress) {}
 
     int read() {
-        dataFile_.serialNumberText = " ----- ";
+        sink_.setSerialNumberText(" ----- ");
         int result = readVersion();
         if (result == kPenReadOk) result = readProjectLines();
         if (result == kPenReadOk) result = readPlotLines();
@@ -172,7 +250,7 @@ public:
 
 private:
     int readVersion() {
-        const std::optional<std::string> line = lines_.next();
+        const std::optional<std::string_view> line = lines_.next();
         if (!line) return kPenReadNoLine;
         const std::optional<Field> first = nextField(*line, 0);
         if (first && first->text == kPenVersion6Keyword) {
@@ -184,13 +262,13 @@ private:
             return kPenReadWrongKeyword;
         }
         // Version 6: a serial line, or any other line, which is skipped.
-        const std::optional<std::string> serialLine = lines_.next();
+        const std::optional<std::string_view> serialLine = lines_.next();
         if (!serialLine) return kPenReadNoLine;
         const std::optional<Field> keyword = nextField(*serialLine, 0);
         if (keyword && keyword->text == kPenSerialKeyword) {
             const std::optional<Field> value = nextField(*serialLine, keyword->end);
             if (!value) return kPenReadBadValue;
-            dataFile_.serialNumberText = value->text;
+            sink_.setSerialNumberText(std::string(value->text));
         }
         return kPenReadOk;
     }
@@ -198,10 +276,10 @@ private:
     int readProjectLines() {
         KeywordLine line = readKeywordLine(lines_, kPenProjectNameKeyword);
         if (line.result != kPenReadOk) return line.result;
-        dataFile_.currentHeader.projectName = fixedName(line.value);
+        sink_.header().projectName = fixedName(line.value);
         line = readKeywordLine(lines_, kPenUserNameKeyword);
         if (line.result != kPenReadOk) return line.result;
-        dataFile_.currentHeader.userName = fixedName(line.value);
+        sink_.header().userName = fixedName(line.value);
         // The number of plots planned is not kept: the imported project has the plots started.
         line = readKeywordLine(lines_, kPenPlotCountKeyword);
         if (line.result != kPenReadOk) return line.result;
@@ -211,11 +289,8 @@ private:
 
         view_.clearPlotNames();
         if (plotsStarted_ < 0 || plotsStarted_ > kMaxPlotsPerProject ||
-            !dataFile_.setImportedProject(0, plotsStarted_, 0))
+            !sink_.setCounts(0, plotsStarted_, 0))
             return kPenReadBadValue;
-        dataFile_.currentProject = 1;
-        dataFile_.currentPlot = 1;
-        dataFile_.currentPenetration = 1;
         return kPenReadOk;
     }
 
@@ -233,10 +308,9 @@ private:
             std::string date;
             for (std::size_t position : kDatePositions) date.push_back(line.value[position]);
 
-            dataFile_.currentPlot = p;
-            dataFile_.currentPlotRecord.plotName = name;
-            dataFile_.currentPlotRecord.plotDate = date;
-            dataFile_.writePlot();
+            sink_.plotRecord().plotName = name;
+            sink_.plotRecord().plotDate = date;
+            sink_.storePlot(p);
         }
         return kPenReadOk;
     }
@@ -249,14 +323,14 @@ private:
         if (line.result != kPenReadOk) return line.result;
         penetrationCount_ = convertPenNumber(line.value);
         if (!countsAreSound(plotsStarted_, pensPerPlot, penetrationCount_) ||
-            !dataFile_.setImportedProject(penetrationCount_, plotsStarted_, pensPerPlot))
+            !sink_.setCounts(penetrationCount_, plotsStarted_, pensPerPlot))
             return kPenReadBadValue;
 
         line = readKeywordLine(lines_, kPenConeKeyword);
         if (line.result != kPenReadOk) return line.result;
         const std::optional<Cone> cone = parseCone(line.value);
         if (!cone) return kPenReadBadValue;
-        ProjectHeader& header = dataFile_.currentHeader;
+        ProjectHeader& header = sink_.header();
         header.coneArea = cone->area;
         header.coneAngle = cone->angle;
         header.coneText = makeConeText(header.coneArea, header.coneAngle);
@@ -264,7 +338,7 @@ private:
         line = readKeywordLine(lines_, kPenSpeedKeyword);
         if (line.result != kPenReadOk) return line.result;
         header.penSpeed = convertPenNumber(line.value);
-        dataFile_.writeHeader();
+        sink_.storeHeader();
         return kPenReadOk;
     }
 
@@ -279,9 +353,9 @@ private:
     }
 
     int readPenetrationLine(int k) {
-        const std::optional<std::string> line = lines_.next();
+        const std::optional<std::string_view> line = lines_.next();
         if (!line) return kPenReadNoLine;
-        PenetrationRecord& record = dataFile_.currentPenetrationRecord;
+        PenetrationRecord& record = sink_.penetrationRecord();
         std::optional<Field> field = nextField(*line, 0);
         for (int d = 0; d < DEPTH_STEPS; ++d) {
             // A line that ends before its moisture field would shift every later record.
@@ -297,19 +371,18 @@ private:
 
         // The GPS text is the rest of the line after the TAB that ends the moisture field.
         if (field->end >= line->size()) return kPenReadBadValue;
-        const std::string gpsText = line->substr(field->end + 1);
+        const std::string gpsText(line->substr(field->end + 1));
         if (gpsText.empty()) return kPenReadBadValue;
         const GpsPosition position =
             version_ == PenVersion::v6 ? parseGpsV6(gpsText) : parseGpsV5(gpsText);
         record.gps = gpsToBytes(position);
 
-        dataFile_.currentPenetration = k;
-        dataFile_.writePenetration();
+        sink_.storePenetration(k);
         return kPenReadOk;
     }
 
     LineReader lines_;
-    ProjectDataFile& dataFile_;
+    PenRecordSink& sink_;
     PenImportView& view_;
     TransferProgress* progress_;
     PenVersion version_ = PenVersion::v6;
@@ -336,7 +409,7 @@ void appendLine(std::string& out, const std::string& keyword, const std::string&
 
 }  // namespace
 
-int convertPenNumber(const std::string& field) {
+int convertPenNumber(std::string_view field) {
     std::size_t i = 0;
     while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) ++i;
     bool negative = false;
@@ -350,7 +423,17 @@ int convertPenNumber(const std::string& field) {
 
 int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
                 TransferProgress* progress) {
-    return PenReader(in, dataFile, view, progress).read();
+    DataFileSink sink(dataFile);
+    return PenReader(in, sink, view, progress).read();
+}
+
+int readPenProject(std::istream& in, PenProject& project) {
+    project = PenProject{};
+    MemorySink sink(project);
+    SilentPenImportView view;
+    const int result = PenReader(in, sink, view, nullptr).read();
+    if (result != kPenReadOk) project = PenProject{};
+    return result;
 }
 
 std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNumber) {
