@@ -2,108 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AnalysisDialog</name>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Bodenanalyse</translation>
-    </message>
-    <message>
-        <source>Top (cm)</source>
-        <translation>Oben (cm)</translation>
-    </message>
-    <message>
-        <source>Bottom (cm)</source>
-        <translation>Unten (cm)</translation>
-    </message>
-    <message>
-        <source>Add layer</source>
-        <translation>Schicht hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove layer</source>
-        <translation>Schicht entfernen</translation>
-    </message>
-    <message>
-        <source>Default layers</source>
-        <translation>Standardschichten</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Schwellenwert</translation>
-    </message>
-    <message>
-        <source>Class depth</source>
-        <translation>Klassentiefe</translation>
-    </message>
-    <message>
-        <source>Unit of the results</source>
-        <translation>Einheit der Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
-        <translation>Schicht %1: Oben und Unten müssen ganze Zahlen in cm sein.</translation>
-    </message>
-    <message>
-        <source>Give at least one layer.</source>
-        <translation>Geben Sie mindestens eine Schicht an.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies outside 0 to 80 cm.</source>
-        <translation>Schicht %1 liegt außerhalb von 0 bis 80 cm.</translation>
-    </message>
-    <message>
-        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
-        <translation>Schicht %1 hat keine Dicke: ihre Oberseite muss über ihrer Unterseite liegen.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
-        <translation>Schicht %1 liegt über der Schicht davor: geben Sie die Schichten von oben nach unten an.</translation>
-    </message>
-    <message>
-        <source>Layer %1 overlaps the layer before it.</source>
-        <translation>Schicht %1 überlappt die Schicht davor.</translation>
-    </message>
-    <message>
-        <source>The threshold must be a number above 0.</source>
-        <translation>Der Schwellenwert muss eine Zahl über 0 sein.</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisMenus</name>
-    <message>
-        <source>Analysis...</source>
-        <translation>Analyse...</translation>
-    </message>
-    <message>
-        <source>Layers...</source>
-        <translation>Schichten...</translation>
-    </message>
-    <message>
-        <source>Threshold line</source>
-        <translation>Schwellenwertlinie</translation>
-    </message>
-    <message>
-        <source>Hardpan band</source>
-        <translation>Verdichtungsband</translation>
-    </message>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Bodenanalyse</translation>
-    </message>
-    <message>
-        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
-        <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisTexts</name>
     <message>
         <source>Soil analysis</source>
@@ -278,6 +176,108 @@
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Oben (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Unten (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Schicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Standardschichten</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Klassentiefe</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Einheit der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Schicht %1: Oben und Unten müssen ganze Zahlen in cm sein.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Geben Sie mindestens eine Schicht an.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>Schicht %1 liegt außerhalb von 0 bis 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>Schicht %1 hat keine Dicke: ihre Oberseite muss über ihrer Unterseite liegen.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>Schicht %1 liegt über der Schicht davor: geben Sie die Schichten von oben nach unten an.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>Schicht %1 überlappt die Schicht davor.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>Der Schwellenwert muss eine Zahl über 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Schichten...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Schwellenwertlinie</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Verdichtungsband</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
     </message>
 </context>

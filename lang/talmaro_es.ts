@@ -2,108 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>AnalysisDialog</name>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Análisis del suelo</translation>
-    </message>
-    <message>
-        <source>Top (cm)</source>
-        <translation>Superior (cm)</translation>
-    </message>
-    <message>
-        <source>Bottom (cm)</source>
-        <translation>Inferior (cm)</translation>
-    </message>
-    <message>
-        <source>Add layer</source>
-        <translation>Añadir capa</translation>
-    </message>
-    <message>
-        <source>Remove layer</source>
-        <translation>Quitar capa</translation>
-    </message>
-    <message>
-        <source>Default layers</source>
-        <translation>Capas por defecto</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Umbral</translation>
-    </message>
-    <message>
-        <source>Class depth</source>
-        <translation>Profundidad de clase</translation>
-    </message>
-    <message>
-        <source>Unit of the results</source>
-        <translation>Unidad de los resultados</translation>
-    </message>
-    <message>
-        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
-        <translation>Capa %1: superior e inferior deben ser números enteros de cm.</translation>
-    </message>
-    <message>
-        <source>Give at least one layer.</source>
-        <translation>Indique al menos una capa.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies outside 0 to 80 cm.</source>
-        <translation>La capa %1 queda fuera de 0 a 80 cm.</translation>
-    </message>
-    <message>
-        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
-        <translation>La capa %1 no tiene espesor: su parte superior debe estar por encima de la inferior.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
-        <translation>La capa %1 está por encima de la capa anterior: indique las capas de arriba hacia abajo.</translation>
-    </message>
-    <message>
-        <source>Layer %1 overlaps the layer before it.</source>
-        <translation>La capa %1 se solapa con la capa anterior.</translation>
-    </message>
-    <message>
-        <source>The threshold must be a number above 0.</source>
-        <translation>El umbral debe ser un número mayor que 0.</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisMenus</name>
-    <message>
-        <source>Analysis...</source>
-        <translation>Análisis...</translation>
-    </message>
-    <message>
-        <source>Layers...</source>
-        <translation>Capas...</translation>
-    </message>
-    <message>
-        <source>Threshold line</source>
-        <translation>Línea de umbral</translation>
-    </message>
-    <message>
-        <source>Hardpan band</source>
-        <translation>Banda de capa compactada</translation>
-    </message>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Análisis del suelo</translation>
-    </message>
-    <message>
-        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
-        <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisTexts</name>
     <message>
         <source>Soil analysis</source>
@@ -278,6 +176,108 @@
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Análisis del suelo</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Superior (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Inferior (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Añadir capa</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Quitar capa</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Capas por defecto</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Profundidad de clase</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Unidad de los resultados</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Capa %1: superior e inferior deben ser números enteros de cm.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Indique al menos una capa.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>La capa %1 queda fuera de 0 a 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>La capa %1 no tiene espesor: su parte superior debe estar por encima de la inferior.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>La capa %1 está por encima de la capa anterior: indique las capas de arriba hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>La capa %1 se solapa con la capa anterior.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>El umbral debe ser un número mayor que 0.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Análisis...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Capas...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Línea de umbral</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Banda de capa compactada</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Análisis del suelo</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
     </message>
 </context>

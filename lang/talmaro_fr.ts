@@ -2,108 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AnalysisDialog</name>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Analyse du sol</translation>
-    </message>
-    <message>
-        <source>Top (cm)</source>
-        <translation>Haut (cm)</translation>
-    </message>
-    <message>
-        <source>Bottom (cm)</source>
-        <translation>Bas (cm)</translation>
-    </message>
-    <message>
-        <source>Add layer</source>
-        <translation>Ajouter une couche</translation>
-    </message>
-    <message>
-        <source>Remove layer</source>
-        <translation>Supprimer la couche</translation>
-    </message>
-    <message>
-        <source>Default layers</source>
-        <translation>Couches par défaut</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Seuil</translation>
-    </message>
-    <message>
-        <source>Class depth</source>
-        <translation>Profondeur de classe</translation>
-    </message>
-    <message>
-        <source>Unit of the results</source>
-        <translation>Unité des résultats</translation>
-    </message>
-    <message>
-        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
-        <translation>Couche %1 : le haut et le bas doivent être des nombres entiers de cm.</translation>
-    </message>
-    <message>
-        <source>Give at least one layer.</source>
-        <translation>Indiquez au moins une couche.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies outside 0 to 80 cm.</source>
-        <translation>La couche %1 sort de 0 à 80 cm.</translation>
-    </message>
-    <message>
-        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
-        <translation>La couche %1 n&apos;a pas d&apos;épaisseur : son haut doit être au-dessus de son bas.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
-        <translation>La couche %1 est au-dessus de la couche précédente : donnez les couches de haut en bas.</translation>
-    </message>
-    <message>
-        <source>Layer %1 overlaps the layer before it.</source>
-        <translation>La couche %1 chevauche la couche précédente.</translation>
-    </message>
-    <message>
-        <source>The threshold must be a number above 0.</source>
-        <translation>Le seuil doit être un nombre supérieur à 0.</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisMenus</name>
-    <message>
-        <source>Analysis...</source>
-        <translation>Analyse...</translation>
-    </message>
-    <message>
-        <source>Layers...</source>
-        <translation>Couches...</translation>
-    </message>
-    <message>
-        <source>Threshold line</source>
-        <translation>Ligne de seuil</translation>
-    </message>
-    <message>
-        <source>Hardpan band</source>
-        <translation>Bande de semelle</translation>
-    </message>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Analyse du sol</translation>
-    </message>
-    <message>
-        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
-        <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisTexts</name>
     <message>
         <source>Soil analysis</source>
@@ -278,6 +176,108 @@
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Analyse du sol</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Haut (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Bas (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Ajouter une couche</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Supprimer la couche</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Couches par défaut</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Profondeur de classe</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Unité des résultats</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Couche %1 : le haut et le bas doivent être des nombres entiers de cm.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Indiquez au moins une couche.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>La couche %1 sort de 0 à 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>La couche %1 n&apos;a pas d&apos;épaisseur : son haut doit être au-dessus de son bas.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>La couche %1 est au-dessus de la couche précédente : donnez les couches de haut en bas.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>La couche %1 chevauche la couche précédente.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>Le seuil doit être un nombre supérieur à 0.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Couches...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Ligne de seuil</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Bande de semelle</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Analyse du sol</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
     </message>
 </context>

@@ -2,108 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>AnalysisDialog</name>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Bodemanalyse</translation>
-    </message>
-    <message>
-        <source>Top (cm)</source>
-        <translation>Boven (cm)</translation>
-    </message>
-    <message>
-        <source>Bottom (cm)</source>
-        <translation>Onder (cm)</translation>
-    </message>
-    <message>
-        <source>Add layer</source>
-        <translation>Laag toevoegen</translation>
-    </message>
-    <message>
-        <source>Remove layer</source>
-        <translation>Laag verwijderen</translation>
-    </message>
-    <message>
-        <source>Default layers</source>
-        <translation>Standaardlagen</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Drempelwaarde</translation>
-    </message>
-    <message>
-        <source>Class depth</source>
-        <translation>Klassediepte</translation>
-    </message>
-    <message>
-        <source>Unit of the results</source>
-        <translation>Eenheid van de resultaten</translation>
-    </message>
-    <message>
-        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
-        <translation>Laag %1: boven en onder moeten gehele getallen in cm zijn.</translation>
-    </message>
-    <message>
-        <source>Give at least one layer.</source>
-        <translation>Geef ten minste één laag op.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies outside 0 to 80 cm.</source>
-        <translation>Laag %1 ligt buiten 0 tot 80 cm.</translation>
-    </message>
-    <message>
-        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
-        <translation>Laag %1 heeft geen dikte: de bovenkant moet boven de onderkant liggen.</translation>
-    </message>
-    <message>
-        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
-        <translation>Laag %1 ligt boven de laag ervoor: geef de lagen van boven naar beneden op.</translation>
-    </message>
-    <message>
-        <source>Layer %1 overlaps the layer before it.</source>
-        <translation>Laag %1 overlapt de laag ervoor.</translation>
-    </message>
-    <message>
-        <source>The threshold must be a number above 0.</source>
-        <translation>De drempelwaarde moet een getal boven 0 zijn.</translation>
-    </message>
-</context>
-<context>
-    <name>AnalysisMenus</name>
-    <message>
-        <source>Analysis...</source>
-        <translation>Analyse...</translation>
-    </message>
-    <message>
-        <source>Layers...</source>
-        <translation>Lagen...</translation>
-    </message>
-    <message>
-        <source>Threshold line</source>
-        <translation>Drempellijn</translation>
-    </message>
-    <message>
-        <source>Hardpan band</source>
-        <translation>Storende-laagband</translation>
-    </message>
-    <message>
-        <source>Soil analysis</source>
-        <translation>Bodemanalyse</translation>
-    </message>
-    <message>
-        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
-        <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
-    </message>
-</context>
-<context>
     <name>AnalysisTexts</name>
     <message>
         <source>Soil analysis</source>
@@ -278,6 +176,108 @@
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodemanalyse</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Boven (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Onder (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Laag toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Laag verwijderen</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Standaardlagen</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Drempelwaarde</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Klassediepte</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Eenheid van de resultaten</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Laag %1: boven en onder moeten gehele getallen in cm zijn.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Geef ten minste één laag op.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>Laag %1 ligt buiten 0 tot 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>Laag %1 heeft geen dikte: de bovenkant moet boven de onderkant liggen.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>Laag %1 ligt boven de laag ervoor: geef de lagen van boven naar beneden op.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>Laag %1 overlapt de laag ervoor.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>De drempelwaarde moet een getal boven 0 zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Lagen...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Drempellijn</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Storende-laagband</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodemanalyse</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
     </message>
 </context>

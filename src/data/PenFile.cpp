@@ -32,36 +32,27 @@ enum class PenVersion { v5, v6 };
 // Reads lines of at most kPenLineLimit characters without ever holding more than that.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) { line_.reserve(kPenLineLimit + 2); }
+    explicit LineReader(std::istream& in) : in_(in) {}
 
     // The next line without its line end; empty when there is none, the line is empty or
     // longer than the limit (all end the import with kPenReadNoLine). The line lives in the
     // reader until the next call (one buffer for every line, so reading allocates nothing).
     std::optional<std::string_view> next() {
-        if (buffer_ == nullptr) return std::nullopt;
-        std::string& line = line_;
-        line.clear();
-        bool ended = false;
-        while (true) {
-            const int c = buffer_->sbumpc();
-            if (c == std::char_traits<char>::eof()) break;
-            if (c == '\n') {
-                ended = true;
-                break;
-            }
-            line.push_back(static_cast<char>(c));
-            // One character more than the limit may still be the CR of a CR LF.
-            if (line.size() > kPenLineLimit + 1) return std::nullopt;
-        }
-        if (!ended && line.empty()) return std::nullopt;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.size() > kPenLineLimit) return std::nullopt;
-        return std::string_view(line);
+        // Room for the limit, the CR of a CR LF and one character more, which marks a line
+        // that is too long; a longer line stops the stream (failbit) with the buffer full.
+        in_.getline(line_, sizeof line_);
+        if (in_.fail()) return std::nullopt;  // no line, a read error, or too long
+        // The count includes the LF unless the line ended with the file.
+        auto size = static_cast<std::size_t>(in_.gcount());
+        if (!in_.eof() && size > 0) --size;
+        if (size > 0 && line_[size - 1] == '\r') --size;
+        if (size == 0 || size > kPenLineLimit) return std::nullopt;
+        return std::string_view(line_, size);
     }
 
 private:
-    std::streambuf* buffer_;
-    std::string line_;
+    std::istream& in_;
+    char line_[kPenLineLimit + 3];
 };
 
 // One field of a line and the index just past it (a TAB or the end of the line).

@@ -52,7 +52,7 @@ std::vector<std::string> compactLayerTableLines(const PlotAnalysis& result, cons
     constexpr int narrow = 9;
     std::vector<std::string> lines = {fixedWidth(texts.layer, kLayerWidth) + headCell(texts.count, kCountWidth) +
                                       headCell(texts.mean, narrow) + headCell(texts.deviation, narrow) +
-                                      " " + unitText(result)};
+                                      "  " + unitText(result)};
     for (const analysis::LayerSummary& layer : result.layers) {
         const analysis::SampleStats& s = layer.stats;
         const int places = analysis::unitDecimals(result.unit);

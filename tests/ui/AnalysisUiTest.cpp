@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -71,6 +72,8 @@ protected:
 TEST_F(AnalysisUiTest, TheGraphShowsTheThresholdAndTheBandEachSwitchable) {
     load("broadbalk-2023.pen");
     App& app = desktop->app();
+    app.display.choosePlot(2);  // SECT-6: 9 of 10 penetrations reach 2 MPa
+    pass();
     const GraphLine* line = thresholdLine();
     ASSERT_NE(line, nullptr);
     EXPECT_DOUBLE_EQ(line->x1, 2.0);  // MPa, the default threshold
@@ -135,10 +138,11 @@ TEST_F(AnalysisUiTest, TheDialogRefusesBadValuesWithAMessageNamingThem) {
 TEST_F(AnalysisUiTest, TheLayersScreenShowsThePlotOnScreen) {
     load("broadbalk-2023.pen");
     App& app = desktop->app();
+    app.display.choosePlot(2);
     app.display.toggleSlot(3);  // penetration 4 switched off in the legend
     pass();
     const analysis::PlotAnalysis shown = app.analyseShownPlot();
-    LayersScreen screen("BROADBLK   SECT-1", shown, app.analysis.texts);
+    LayersScreen screen("BROADBLK   SECT-6", shown, app.analysis.texts);
     auto* table = screen.findChild<QTableWidget*>("LAYERS_TABLE");
     ASSERT_EQ(table->rowCount(), 6);
     EXPECT_EQ(table->item(0, 1)->text(), "9");  // n: the 9 penetrations switched on
