@@ -21,6 +21,7 @@
 #include "ui/DesktopApp.h"
 #include "ui/LayersScreen.h"
 #include "ui/MainWindow.h"
+#include "ExampleDesktop.h"
 
 namespace talmaro::ui {
 namespace {
@@ -39,14 +40,7 @@ protected:
     void TearDown() override { desktop.reset(); }
 
     void load(const std::string& name) {
-        App& app = desktop->app();
-        std::ifstream in(std::string(TALMARO_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-        ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-        app.display.resetDisplay();
-        ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-        app.dataFile.close();
-        app.dataFile.directory().setDataProjectCount(1);
-        app.display.showLoadedProject();
+        test::loadExample(desktop->app(), name);
         pass();
     }
     void pass() {
@@ -55,9 +49,7 @@ protected:
         desktop->window()->sync();
         QApplication::processEvents();
     }
-    void shoot(QWidget& widget, const char* name) {
-        if (const char* dir = std::getenv("TALMARO_SCREENSHOTS")) widget.grab().save(QString(dir) + "/" + name);
-    }
+    void shoot(QWidget& widget, const char* name) { test::shootIfAsked(widget, name); }
     const GraphLine* thresholdLine() const {
         const auto& lines = desktop->app().screen.graph.lines;
         const auto it = std::find_if(lines.begin(), lines.end(), [](const GraphLine& l) { return l.dashed; });

@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
 #include "view/PlotScreens.h"
+#include "ExampleDesktop.h"
 
 namespace talmaro::ui {
 namespace {
@@ -32,14 +33,7 @@ protected:
 
     // What Load file does once the file is chosen: import it and show its first plot.
     void load(const std::string& name) {
-        App& app = desktop->app();
-        std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/" + name, std::ios::binary);
-        ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-        app.display.resetDisplay();
-        ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-        app.dataFile.close();
-        app.dataFile.directory().setDataProjectCount(1);
-        app.display.showLoadedProject();
+        test::loadExample(desktop->app(), name);
         pass();
     }
     void pass() {
@@ -49,10 +43,7 @@ protected:
         desktop->window()->sync();
         QApplication::processEvents();
     }
-    void shoot(QWidget& widget, const char* name) {
-        if (const char* dir = std::getenv("TALMARO_SCREENSHOTS"))
-            widget.grab().save(QString(dir) + "/" + name);
-    }
+    void shoot(QWidget& widget, const char* name) { test::shootIfAsked(widget, name); }
 
     QTemporaryDir home;
     RealClock clock;
