@@ -26,39 +26,17 @@
 namespace talmaro::ui {
 namespace {
 
-class AnalysisUiTest : public ::testing::Test {
+class AnalysisUiTest : public test::ExampleDesktopTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        // The build tree holds the delivered files and the translations.
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               TALMARO_BUILD_DIR, clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
-        desktop->window()->resize(1180, 780);
-    }
+    // The build tree holds the delivered files and the translations.
+    void SetUp() override { startDesktop(TALMARO_BUILD_DIR); }
     void TearDown() override { desktop.reset(); }
 
-    void load(const std::string& name) {
-        test::loadExample(desktop->app(), name);
-        pass();
-    }
-    void pass() {
-        desktop->app().menuTimerTick();
-        desktop->pass(std::nullopt);
-        desktop->window()->sync();
-        QApplication::processEvents();
-    }
-    void shoot(QWidget& widget, const char* name) { test::shootIfAsked(widget, name); }
     const GraphLine* thresholdLine() const {
         const auto& lines = desktop->app().screen.graph.lines;
         const auto it = std::find_if(lines.begin(), lines.end(), [](const GraphLine& l) { return l.dashed; });
         return it == lines.end() ? nullptr : &*it;
     }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
 };
 
 TEST_F(AnalysisUiTest, TheGraphShowsTheThresholdAndTheBandEachSwitchable) {

@@ -20,34 +20,9 @@
 namespace talmaro::ui {
 namespace {
 
-class ExampleFileTest : public ::testing::Test {
+class ExampleFileTest : public test::ExampleDesktopTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
-        desktop->app().splashSeconds = 0;
-        ASSERT_TRUE(desktop->start());
-        desktop->window()->resize(1180, 780);
-    }
-
-    // What Load file does once the file is chosen: import it and show its first plot.
-    void load(const std::string& name) {
-        test::loadExample(desktop->app(), name);
-        pass();
-    }
-    void pass() {
-        desktop->app().menuTimerTick();
-        desktop->pass(std::nullopt);
-        desktop->app().display.cursorTick();
-        desktop->window()->sync();
-        QApplication::processEvents();
-    }
-    void shoot(QWidget& widget, const char* name) { test::shootIfAsked(widget, name); }
-
-    QTemporaryDir home;
-    RealClock clock;
-    std::unique_ptr<DesktopApp> desktop;
+    void SetUp() override { startDesktop(std::string(TALMARO_LANG_DIR) + "/.."); }
 };
 
 TEST_F(ExampleFileTest, AnExampleShowsItsPlotsAndCanBeSteppedThrough) {
