@@ -1,5 +1,7 @@
-// Importing a .pen file of 1500 penetrations (75 plots of 20), against reading and splitting
-// the same file's lines with plain C++, measured side by side in one run.
+// Importing a .pen file of 1500 penetrations (75 plots of 20), and the soil analysis of all
+// its plots (the three tables of talmaro-cli analyse: read the file, analyse, write the CSV),
+// each against reading and splitting the same file's lines with plain C++, measured side by
+// side in one run.
 //   build/talmaro-bench-pen-import [ROUNDS]
 #include <algorithm>
 #include <chrono>
@@ -12,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ProjectAnalysis.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
 #include "data/ProjectDataFile.h"
+#include "report/AnalysisTables.h"
 
 namespace {
 
@@ -50,6 +54,21 @@ double importOnce(const std::string& penPath, const std::string& dataPath) {
     const int result = talmaro::readPenFile(in, data, view, nullptr);
     data.close();
     if (result != 0) std::fprintf(stderr, "import failed: %d\n", result);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// What talmaro-cli analyse does for each of its three tables, all three in one go.
+double analyseOnce(const std::string& penPath, size_t& bytes) {
+    const auto start = Clock::now();
+    std::ifstream in(penPath, std::ios::binary);
+    talmaro::PenProject project;
+    if (talmaro::readPenProject(in, project) != 0) std::fprintf(stderr, "analyse: read failed\n");
+    std::vector<int> plots;
+    for (int p = 1; p <= project.plotCount(); ++p) plots.push_back(p);
+    const auto results = talmaro::analysis::analyseProject(project, plots, {}, {});
+    bytes = 0;
+    for (auto table : {talmaro::AnalysisTable::layers, talmaro::AnalysisTable::hardpan, talmaro::AnalysisTable::plots})
+        bytes += talmaro::analysisTableText(results, table, talmaro::TableFormat::csv).size();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -91,18 +110,23 @@ int main(int argc, char** argv) {
     const std::string dataPath = (dir / "PROJDATA.TMP").string();
     std::ofstream(penPath, std::ios::binary) << makeFile(75, 20);
 
-    std::vector<double> imports, splits;
-    size_t fields = 0;
+    std::vector<double> imports, splits, analyses;
+    size_t fields = 0, tableBytes = 0;
     importOnce(penPath, dataPath);  // warm the file cache
     for (int i = 0; i < rounds; ++i) {
         imports.push_back(importOnce(penPath, dataPath));
         splits.push_back(splitOnce(penPath, fields));
+        analyses.push_back(analyseOnce(penPath, tableBytes));
     }
     const double importTime = median(imports), splitTime = median(splits);
     std::printf("pen import, 1500 penetrations (%zu KiB, %zu fields): import %.2f ms, "
                 "read+split %.2f ms, ratio %.1f\n",
                 static_cast<size_t>(fs::file_size(penPath) / 1024), fields, importTime * 1e3,
                 splitTime * 1e3, importTime / splitTime);
+    const double analyseTime = median(analyses);
+    std::printf("analyse, 1500 penetrations, layers+hardpan+plots tables (%zu KiB of CSV): analyse %.2f ms, "
+                "read+split %.2f ms, ratio %.1f\n",
+                tableBytes / 1024, analyseTime * 1e3, splitTime * 1e3, analyseTime / splitTime);
     fs::remove_all(dir);
     return 0;
 }

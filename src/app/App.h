@@ -23,6 +23,7 @@
 #include "report/ReportPrintView.h"
 #include "settings/Preferences.h"
 #include "settings/UiTexts.h"
+#include "view/AnalysisOverlay.h"
 #include "view/MainScreen.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotScreensView.h"
@@ -129,6 +130,20 @@ public:
     bool loadLanguage();
     void applyLanguage();
 
+    // Soil analysis settings (AnalysisCommands.cpp): read from PenSettings/analysis.txt into
+    // `analysis`. A damaged file or value falls back to the default, the keys concerned go
+    // into analysisSettingsFaults (unreadable lines set only analysisSettingsDamaged) for the
+    // program to report, and the file is written again
+    // with the values in use, so the damage is reported once.
+    void loadAnalysisSettings();
+    // Writes `analysis` to the file; false when it could not be written.
+    bool saveAnalysisSettings();
+    std::string analysisSettingsPath() const;
+    // The analysis of the plot on screen over the penetrations switched on in the legend.
+    analysis::PlotAnalysis analyseShownPlot() const;
+    // The page the numerical print adds: the analysis of the plot on screen.
+    std::vector<ReportPage> analysisReportPages() const;
+
     // Application state.
     bool quitRequested = false;
     bool closeRequested = false;
@@ -170,6 +185,11 @@ public:
     ReportPrintView* reportPrinter = nullptr;
     // The windows of the plan dialogs; set by the program that shows them.
     PlanDialogViews* planViews = nullptr;
+    // The soil analysis: parameters, graph switches and texts (filled by the program that
+    // shows them). The display draws its threshold line and band from it.
+    AnalysisSetup analysis;
+    std::vector<std::string> analysisSettingsFaults;
+    bool analysisSettingsDamaged = false;
     std::vector<int> defaultsHeader;
     std::vector<int> planHeader;
 

@@ -25,13 +25,15 @@ constexpr int kUiTextAlreadyRunning = 123;
 const std::string kFatalRun =
     "Error in file system, programm aborted, please call your local dealer!\n";
 
-// Copies every regular file of `from` into `to` that `to` does not have yet.
-void copyMissingFiles(const fs::path& from, const fs::path& to) {
+// Copies every regular file of `from` into `to` that `to` does not have yet; only files
+// ending in `extension` when one is given.
+void copyMissingFiles(const fs::path& from, const fs::path& to, const std::string& extension = "") {
     std::error_code error;
     if (!fs::is_directory(from, error)) return;
     fs::create_directories(to, error);
     for (const auto& entry : fs::directory_iterator(from, error)) {
         if (!entry.is_regular_file(error)) continue;
+        if (!extension.empty() && entry.path().extension() != extension) continue;
         const fs::path target = to / entry.path().filename();
         if (fs::exists(target, error)) continue;
         std::string bytes;
@@ -60,7 +62,9 @@ App::App(Interaction& personIn, ShellView& shellIn, const SystemClock& clockIn, 
       logger(LoggerContext{link, personIn, texts, clockIn, dataFile, display, penFiles,
                            loggerSerialNumber}),
       planFiles(PlanFileContext{plan, texts, personIn, dataFile.directory(), paths.resultsDir,
-                                planHeader}) {}
+                                planHeader}) {
+    display.analysisSetup = &analysis;
+}
 
 void App::createDataFolders() {
     std::error_code ignored;  // a folder that exists or cannot be made is not reported
@@ -79,7 +83,8 @@ void App::openProtocolLog() {
 void App::installDeliveredFiles() {
     // Language files are delivered with the program and copied where the program reads
     // them; a file the user has there already is never overwritten.
-    copyMissingFiles(fs::path(deliveredDir) / "lang", paths.settingsDir);
+    // (lang/ also holds the sources of the translations of newer texts, which stay there.)
+    copyMissingFiles(fs::path(deliveredDir) / "lang", paths.settingsDir, ".txt");
     copyMissingFiles(fs::path(deliveredDir) / "examples", fs::path(paths.resultsDir) / "Examples");
 }
 
@@ -105,6 +110,7 @@ bool App::startUp() {
     createDataFolders();
     installDeliveredFiles();
     readPreferences();
+    loadAnalysisSettings();
 
     if (!loadLanguage()) {
         person.setBusyCursor(false);
@@ -164,6 +170,7 @@ bool App::prepareHeadless(std::optional<int> language) {
     createDataFolders();
     installDeliveredFiles();
     readPreferences();
+    loadAnalysisSettings();
     if (language && *language >= 0 && *language <= 4) preferences.language = *language;
     openProtocolLog();
     return loadLanguage();

@@ -50,7 +50,7 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::LIST:
             if (plotOnScreen() && reportPrinter)
                 printNumerical(*reportPrinter, person, dataFile, display.penEnabled,
-                               display.averageMode, texts, paths.resultsDir);
+                               display.averageMode, texts, paths.resultsDir, analysisReportPages());
             break;
         case menu::PREVPLOT:
             display.previousPlot();

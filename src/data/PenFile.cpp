@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include "common/AtomicFile.h"
@@ -33,43 +34,37 @@ enum class PenVersion { v5, v6 };
 // Reads lines of at most kPenLineLimit characters without ever holding more than that.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in) : buffer_(in.rdbuf()) {}
+    explicit LineReader(std::istream& in) : in_(in) {}
 
     // The next line without its line end; empty when there is none, the line is empty or
-    // longer than the limit (all end the import with kPenReadNoLine).
-    std::optional<std::string> next() {
-        if (buffer_ == nullptr) return std::nullopt;
-        std::string line;
-        bool ended = false;
-        while (true) {
-            const int c = buffer_->sbumpc();
-            if (c == std::char_traits<char>::eof()) break;
-            if (c == '\n') {
-                ended = true;
-                break;
-            }
-            line.push_back(static_cast<char>(c));
-            // One character more than the limit may still be the CR of a CR LF.
-            if (line.size() > kPenLineLimit + 1) return std::nullopt;
-        }
-        if (!ended && line.empty()) return std::nullopt;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.size() > kPenLineLimit) return std::nullopt;
-        return line;
+    // longer than the limit (all end the import with kPenReadNoLine). The line lives in the
+    // reader until the next call (one buffer for every line, so reading allocates nothing).
+    std::optional<std::string_view> next() {
+        // Room for the limit, the CR of a CR LF and one character more, which marks a line
+        // that is too long; a longer line stops the stream (failbit) with the buffer full.
+        in_.getline(line_, sizeof line_);
+        if (in_.fail()) return std::nullopt;  // no line, a read error, or too long
+        // The count includes the LF unless the line ended with the file.
+        auto size = static_cast<std::size_t>(in_.gcount());
+        if (!in_.eof() && size > 0) --size;
+        if (size > 0 && line_[size - 1] == '\r') --size;
+        if (size == 0 || size > kPenLineLimit) return std::nullopt;
+        return std::string_view(line_, size);
     }
 
 private:
-    std::streambuf* buffer_;
+    std::istream& in_;
+    char line_[kPenLineLimit + 3];
 };
 
 // One field of a line and the index just past it (a TAB or the end of the line).
 struct Field {
-    std::string text;
+    std::string_view text;
     std::size_t end = 0;
 };
 
 // The next non-empty field at or after `from`; empty when the line has no more.
-std::optional<Field> nextField(const std::string& line, std::size_t from) {
+std::optional<Field> nextField(std::string_view line, std::size_t from) {
     std::size_t begin = from;
     while (begin < line.size() && line[begin] == kTab) ++begin;
     if (begin >= line.size()) return std::nullopt;
@@ -86,13 +81,13 @@ struct KeywordLine {
 
 // Reads a line whose first field must be `keyword`, followed by a value.
 KeywordLine readKeywordLine(LineReader& lines, const std::string& keyword) {
-    const std::optional<std::string> line = lines.next();
+    const std::optional<std::string_view> line = lines.next();
     if (!line) return {kPenReadNoLine, {}};
     const std::optional<Field> first = nextField(*line, 0);
     if (!first || first->text != keyword) return {kPenReadWrongKeyword, {}};
     const std::optional<Field> value = nextField(*line, first->end);
     if (!value) return {kPenReadBadValue, {}};
-    return {kPenReadOk, value->text};
+    return {kPenReadOk, std::string(value->text)};
 }
 
 // Exactly 8 characters: cut, or padded with blanks on the right.
@@ -161,14 +156,87 @@ std::optional<int> plotsHoldingPenetrations(int plotsStarted, int pensPerPlot,
     return (penetrationCount + pensPerPlot - 1) / pensPerPlot;
 }
 
+// Where the reader puts what it read. It fills the records in place (header(), plotRecord(),
+// penetrationRecord()) and then stores them; setCounts is called once with the three counts,
+// which the reader has checked, before any plot or penetration is stored.
+class PenRecordSink {
+public:
+    virtual ~PenRecordSink() = default;
+    virtual void setSerialNumberText(const std::string& text) = 0;
+    // False refuses the counts (the import ends with kPenReadBadValue).
+    virtual bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) = 0;
+    virtual ProjectHeader& header() = 0;
+    virtual PlotRecord& plotRecord() = 0;
+    virtual PenetrationRecord& penetrationRecord() = 0;
+    virtual void storeHeader() = 0;
+    virtual void storePlot(int plot) = 0;
+    virtual void storePenetration(int penetration) = 0;
+};
+
+// The import into the project data file: records go to the current records of the file and
+// are written at once.
+class DataFileSink : public PenRecordSink {
+public:
+    explicit DataFileSink(ProjectDataFile& dataFile) : dataFile_(dataFile) {}
+    void setSerialNumberText(const std::string& text) override { dataFile_.serialNumberText = text; }
+    bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) override {
+        if (!dataFile_.setImportedProject(penetrationCount, plotsStarted, pensPerPlot)) return false;
+        dataFile_.currentProject = 1;
+        dataFile_.currentPlot = 1;
+        dataFile_.currentPenetration = 1;
+        return true;
+    }
+    ProjectHeader& header() override { return dataFile_.currentHeader; }
+    PlotRecord& plotRecord() override { return dataFile_.currentPlotRecord; }
+    PenetrationRecord& penetrationRecord() override { return dataFile_.currentPenetrationRecord; }
+    void storeHeader() override { dataFile_.writeHeader(); }
+    void storePlot(int plot) override {
+        dataFile_.currentPlot = plot;
+        dataFile_.writePlot();
+    }
+    void storePenetration(int penetration) override {
+        dataFile_.currentPenetration = penetration;
+        dataFile_.writePenetration();
+    }
+
+private:
+    ProjectDataFile& dataFile_;
+};
+
+// The project held in memory.
+class MemorySink : public PenRecordSink {
+public:
+    explicit MemorySink(PenProject& project) : project_(project) {}
+    void setSerialNumberText(const std::string& text) override { project_.serialNumberText = text; }
+    bool setCounts(int penetrationCount, int plotsStarted, int pensPerPlot) override {
+        project_.pensPerPlot = pensPerPlot;
+        project_.plots.resize(static_cast<std::size_t>(plotsStarted));
+        project_.penetrations.resize(static_cast<std::size_t>(penetrationCount));
+        return true;
+    }
+    ProjectHeader& header() override { return project_.header; }
+    PlotRecord& plotRecord() override { return plot_; }
+    PenetrationRecord& penetrationRecord() override { return penetration_; }
+    void storeHeader() override {}
+    void storePlot(int plot) override { project_.plots[static_cast<std::size_t>(plot - 1)] = plot_; }
+    void storePenetration(int penetration) override {
+        project_.penetrations[static_cast<std::size_t>(penetration - 1)] = penetration_;
+    }
+
+private:
+    PenProject& project_;
+    PlotRecord plot_;
+    PenetrationRecord penetration_;
+};
+
 class PenReader {
 public:
-    PenReader(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
+    PenReader(std::istream& in, PenRecordSink& sink, PenImportView& view,
               TransferProgress* progress)
-        : lines_(in), dataFile_(dataFile), view_(view), progress_(progress) {}
+        : lines_(in), sink_(sink), view_(view), progress_(progress) {}
 
     int read() {
-        dataFile_.serialNumberText = " ----- ";
+        sink_.setSerialNumberText(" ----- ");
         int result = readVersion();
         if (result == kPenReadOk) result = readProjectLines();
         if (result == kPenReadOk) result = readPlotLines();
@@ -179,7 +247,7 @@ public:
 
 private:
     int readVersion() {
-        const std::optional<std::string> line = lines_.next();
+        const std::optional<std::string_view> line = lines_.next();
         if (!line) return kPenReadNoLine;
         const std::optional<Field> first = nextField(*line, 0);
         if (first && first->text == kPenVersion6Keyword) {
@@ -191,13 +259,13 @@ private:
             return kPenReadWrongKeyword;
         }
         // Version 6: a serial line, or any other line, which is skipped.
-        const std::optional<std::string> serialLine = lines_.next();
+        const std::optional<std::string_view> serialLine = lines_.next();
         if (!serialLine) return kPenReadNoLine;
         const std::optional<Field> keyword = nextField(*serialLine, 0);
         if (keyword && keyword->text == kPenSerialKeyword) {
             const std::optional<Field> value = nextField(*serialLine, keyword->end);
             if (!value) return kPenReadBadValue;
-            dataFile_.serialNumberText = value->text;
+            sink_.setSerialNumberText(std::string(value->text));
         }
         return kPenReadOk;
     }
@@ -205,10 +273,10 @@ private:
     int readProjectLines() {
         KeywordLine line = readKeywordLine(lines_, kPenProjectNameKeyword);
         if (line.result != kPenReadOk) return line.result;
-        dataFile_.currentHeader.projectName = fixedName(line.value);
+        sink_.header().projectName = fixedName(line.value);
         line = readKeywordLine(lines_, kPenUserNameKeyword);
         if (line.result != kPenReadOk) return line.result;
-        dataFile_.currentHeader.userName = fixedName(line.value);
+        sink_.header().userName = fixedName(line.value);
         // The number of plots planned is not kept: the imported project has the plots started.
         line = readKeywordLine(lines_, kPenPlotCountKeyword);
         if (line.result != kPenReadOk) return line.result;
@@ -218,9 +286,6 @@ private:
 
         view_.clearPlotNames();
         if (plotsStarted_ < 0 || plotsStarted_ > kMaxPlotsPerProject) return kPenReadBadValue;
-        dataFile_.currentProject = 1;
-        dataFile_.currentPlot = 1;
-        dataFile_.currentPenetration = 1;
         return kPenReadOk;
     }
 
@@ -239,20 +304,20 @@ private:
             if (line.value.size() < kDateValueLength) return kPenReadBadValue;
             std::string date;
             for (std::size_t position : kDatePositions) date.push_back(line.value[position]);
+
             plot.plotDate = date;
             plots_.push_back(std::move(plot));
         }
         return kPenReadOk;
     }
 
-    void writePlots(int plotCount) {
+    void storePlots(int plotCount) {
         for (int p = 1; p <= plotCount; ++p) {
             const PlotRecord& plot = plots_[static_cast<std::size_t>(p - 1)];
             view_.appendPlotName(plot.plotName, p);
-            dataFile_.currentPlot = p;
-            dataFile_.currentPlotRecord.plotName = plot.plotName;
-            dataFile_.currentPlotRecord.plotDate = plot.plotDate;
-            dataFile_.writePlot();
+            sink_.plotRecord().plotName = plot.plotName;
+            sink_.plotRecord().plotDate = plot.plotDate;
+            sink_.storePlot(p);
         }
     }
 
@@ -265,15 +330,15 @@ private:
         penetrationCount_ = convertPenNumber(line.value);
         const std::optional<int> plots =
             plotsHoldingPenetrations(plotsStarted_, pensPerPlot, penetrationCount_);
-        if (!plots || !dataFile_.setImportedProject(penetrationCount_, *plots, pensPerPlot))
+        if (!plots || !sink_.setCounts(penetrationCount_, *plots, pensPerPlot))
             return kPenReadBadValue;
-        writePlots(*plots);
+        storePlots(*plots);
 
         line = readKeywordLine(lines_, kPenConeKeyword);
         if (line.result != kPenReadOk) return line.result;
         const std::optional<Cone> cone = parseCone(line.value);
         if (!cone) return kPenReadBadValue;
-        ProjectHeader& header = dataFile_.currentHeader;
+        ProjectHeader& header = sink_.header();
         header.coneArea = cone->area;
         header.coneAngle = cone->angle;
         header.coneText = makeConeText(header.coneArea, header.coneAngle);
@@ -281,7 +346,7 @@ private:
         line = readKeywordLine(lines_, kPenSpeedKeyword);
         if (line.result != kPenReadOk) return line.result;
         header.penSpeed = convertPenNumber(line.value);
-        dataFile_.writeHeader();
+        sink_.storeHeader();
         return kPenReadOk;
     }
 
@@ -296,9 +361,9 @@ private:
     }
 
     int readPenetrationLine(int k) {
-        const std::optional<std::string> line = lines_.next();
+        const std::optional<std::string_view> line = lines_.next();
         if (!line) return kPenReadNoLine;
-        PenetrationRecord& record = dataFile_.currentPenetrationRecord;
+        PenetrationRecord& record = sink_.penetrationRecord();
         std::optional<Field> field = nextField(*line, 0);
         for (int d = 0; d < DEPTH_STEPS; ++d) {
             // A line that ends before its moisture field would shift every later record.
@@ -314,25 +379,24 @@ private:
 
         // The GPS text is the rest of the line after the TAB that ends the moisture field.
         if (field->end >= line->size()) return kPenReadBadValue;
-        const std::string gpsText = line->substr(field->end + 1);
+        const std::string gpsText(line->substr(field->end + 1));
         if (gpsText.empty()) return kPenReadBadValue;
         const GpsPosition position =
             version_ == PenVersion::v6 ? parseGpsV6(gpsText) : parseGpsV5(gpsText);
         record.gps = gpsToBytes(position);
 
-        dataFile_.currentPenetration = k;
-        dataFile_.writePenetration();
+        sink_.storePenetration(k);
         return kPenReadOk;
     }
 
     LineReader lines_;
-    ProjectDataFile& dataFile_;
+    PenRecordSink& sink_;
     PenImportView& view_;
     TransferProgress* progress_;
     PenVersion version_ = PenVersion::v6;
     int plotsStarted_ = 0;
-    std::vector<PlotRecord> plots_;  // the plot lines read, plot 1 first
     int penetrationCount_ = 0;
+    std::vector<PlotRecord> plots_;  // the plot lines read, plot 1 first
 };
 
 // ---- Writing ---------------------------------------------------------------------------
@@ -354,7 +418,7 @@ void appendLine(std::string& out, const std::string& keyword, const std::string&
 
 }  // namespace
 
-int convertPenNumber(const std::string& field) {
+int convertPenNumber(std::string_view field) {
     std::size_t i = 0;
     while (i < field.size() && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r'))) ++i;
     bool negative = false;
@@ -368,7 +432,17 @@ int convertPenNumber(const std::string& field) {
 
 int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
                 TransferProgress* progress) {
-    return PenReader(in, dataFile, view, progress).read();
+    DataFileSink sink(dataFile);
+    return PenReader(in, sink, view, progress).read();
+}
+
+int readPenProject(std::istream& in, PenProject& project) {
+    project = PenProject{};
+    MemorySink sink(project);
+    SilentPenImportView view;
+    const int result = PenReader(in, sink, view, nullptr).read();
+    if (result != kPenReadOk) project = PenProject{};
+    return result;
 }
 
 std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNumber) {

@@ -20,6 +20,9 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <string_view>
+
+#include "data/PenProject.h"
 
 namespace talmaro {
 
@@ -59,7 +62,7 @@ constexpr int kPenReadBadValue = -3;
 // A number field as the format defines it: leading white space and a sign allowed, decimal
 // digits up to the first other character, 0 when there are none. Values beyond the int range
 // are held at INT_MIN / INT_MAX.
-int convertPenNumber(const std::string& field);
+int convertPenNumber(std::string_view field);
 
 // Reads a version-5 or version-6 .pen file into project 1 of dataFile, which must be open for
 // writing (truncated) with dataProjectCount 0. Returns kPenReadOk or a negative result.
@@ -100,6 +103,11 @@ int convertPenNumber(const std::string& field);
 // A GPS text too short for its form is not refused: it gives no position (GpsText.h).
 int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
                 TransferProgress* progress);
+
+// Reads a version-5 or version-6 .pen file into memory, with the same checks and values as
+// readPenFile (plots 1..S, penetrations 1..N in file order, header as imported). Returns
+// kPenReadOk or a negative result; on a negative result `project` is empty.
+int readPenProject(std::istream& in, PenProject& project);
 
 // The bytes of the version-6 file of project n (1-based) of dataFile, which must be open for
 // reading; serialNumber goes into the serial line. Reads the header, the plots 1..S and the

@@ -2,6 +2,7 @@
 
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
+#include "report/LayerTable.h"
 #include "report/ReportHeader.h"
 #include "report/TextExport.h"
 #include "settings/UiTexts.h"
@@ -76,6 +77,7 @@ GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
         for (int slot = 0; slot < kLegendSlots; ++slot)
             if (display.penEnabled[static_cast<std::size_t>(slot)]) display.plotCurve(slot);
     }
+    display.drawAnalysisOverlay();
     return printed;
 }
 
@@ -91,6 +93,14 @@ GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
     means.meanLatitude = display.meanLatitude;
     means.meanLongitude = display.meanLongitude;
     job.headerLines = graphPrintHeaderLines(data, means, texts);
+    if (display.analysisSetup != nullptr) {
+        // The layer table of the penetrations switched on, under the header block.
+        const AnalysisSetup& setup = *display.analysisSetup;
+        const analysis::PlotAnalysis result = analyseShownPlot(
+            data.plotPenetrations, display.penEnabled, data.currentHeader.coneArea, setup.parameters);
+        for (const std::string& line : compactLayerTableLines(result, setup.texts))
+            job.headerLines.push_back(" " + line);
+    }
     return job;
 }
 

@@ -187,9 +187,10 @@ std::vector<ReportPage> numericalReportPages(const ProjectDataFile& data,
 
 void printNumerical(ReportPrintView& printer, Interaction& person, const ProjectDataFile& data,
                     const PenFlags& penEnabled, bool averageView, const UiTexts& texts,
-                    const std::string& resultsDir) {
+                    const std::string& resultsDir, const std::vector<ReportPage>& extraPages) {
     person.setBusyCursor(true);
-    const std::vector<ReportPage> pages = numericalReportPages(data, penEnabled, averageView, texts);
+    std::vector<ReportPage> pages = numericalReportPages(data, penEnabled, averageView, texts);
+    pages.insert(pages.end(), extraPages.begin(), extraPages.end());
     PrintRequest request;
     request.title = reportDialogTitle(texts[kUiTextTableMenu]);
     request.folder = resultsDir;

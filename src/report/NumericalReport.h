@@ -64,8 +64,9 @@ std::string reportTextUtf8(const std::vector<ReportPage>& pages);
 // The LIST command: builds the pages under the busy cursor and prints them through
 // `printer`. A PDF file that cannot be written gives UI text 111; an error of the printer
 // itself is not reported, as the program has never reported it.
+// `extraPages` follow the report's own (the soil analysis of the plot).
 void printNumerical(ReportPrintView& printer, Interaction& person, const ProjectDataFile& data,
                     const PenFlags& penEnabled, bool averageView, const UiTexts& texts,
-                    const std::string& resultsDir);
+                    const std::string& resultsDir, const std::vector<ReportPage>& extraPages = {});
 
 }  // namespace talmaro

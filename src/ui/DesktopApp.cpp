@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/AnalysisMenus.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -36,6 +37,7 @@ bool DesktopApp::start() {
     window_->sync();
     window_->show();
     window_->activateWindow();
+    analysisMenus_->reportSettingsDamage();
 
     menuTimer_.setInterval(200);
     pingTimer_.setInterval(1000);
@@ -97,6 +99,7 @@ void DesktopApp::followPlotShown() {
 }
 
 void DesktopApp::afterPass() {
+    if (analysisMenus_) analysisMenus_->sync();
     if (window_) window_->sync();
     followPlotShown();
     if (app_->running()) return;
@@ -112,6 +115,7 @@ void DesktopApp::afterPass() {
 void DesktopApp::windowCallback(const std::function<void()>& action) {
     perform([this, action] {
         action();
+        if (analysisMenus_) analysisMenus_->sync();
         if (window_) window_->sync();
         followPlotShown();
     });
@@ -148,6 +152,9 @@ bool DesktopApp::loadMainWindow() {
     app_->planViews = &planViews_;
     MainWindow* w = window_.get();
     w->graph()->attachCursor(app_->screen.graph);
+    analysisMenus_ = new AnalysisMenus(*app_, *w, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
     PlotDisplay& display = app_->display;
     connect(w, &MainWindow::nextPlotPressed, this, [this, &display] {
         windowCallback([&display] { display.nextPlot(); });

@@ -28,6 +28,7 @@
 
 namespace talmaro::ui {
 
+class AnalysisMenus;
 class MainWindow;
 class SplashPanel;
 
@@ -41,6 +42,7 @@ public:
     bool start();
     App& app() { return *app_; }
     MainWindow* window() const { return window_.get(); }
+    AnalysisMenus* analysisMenus() const { return analysisMenus_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -80,6 +82,7 @@ private:
     PlanDialogViews planViews_{projectSelection_, planEditor_, plotNames_, coneDialogs_};
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
+    AnalysisMenus* analysisMenus_ = nullptr;  // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

@@ -104,6 +104,14 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
     // Curves and bars, clipped to the plot.
     painter.save();
     painter.setClipRect(plot.adjusted(-1, -1, 1, 1));
+    for (const GraphBand& band : graph.bands) {
+        // At least a thin strip, so that a hardpan of one centimetre still shows.
+        const double top = mapY(band.y1);
+        const double height = std::max(mapY(band.y2) - top, 2.0);
+        QColor fill = colourOf(band.colour);
+        fill.setAlpha(80);
+        painter.fillRect(QRectF(plot.left(), top, plot.width(), height), fill);
+    }
     for (const GraphCurve& curve : graph.curves) {
         const size_t n = std::min(curve.x.size(), curve.y.size());
         if (n == 0) continue;
@@ -126,7 +134,7 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
         painter.drawPath(path);
     }
     for (const GraphLine& line : graph.lines) {
-        painter.setPen(QPen(colourOf(line.colour), 1.6));
+        painter.setPen(QPen(colourOf(line.colour), 1.6, line.dashed ? Qt::DashLine : Qt::SolidLine));
         painter.drawLine(QPointF(mapX(line.x1), mapY(line.y1)), QPointF(mapX(line.x2), mapY(line.y2)));
     }
     painter.restore();

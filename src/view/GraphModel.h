@@ -20,6 +20,13 @@ struct GraphCurve {
 struct GraphLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour = 0;
+    bool dashed = false;
+};
+
+// A shaded band across the whole force axis between two depths (the hardpan of a plot).
+struct GraphBand {
+    double y1 = 0, y2 = 0;  // depths in cm, y1 <= y2
+    Rgb colour = 0;
 };
 
 struct GraphModel {
@@ -33,6 +40,7 @@ struct GraphModel {
     bool gridShown = false;
     std::vector<GraphCurve> curves;
     std::vector<GraphLine> lines;
+    std::vector<GraphBand> bands;  // drawn under the curves
     // The readout cursor: a horizontal line the user drags along the depth axis. Its depth is
     // read by the readout timer; it is shown while a plot is drawn.
     double cursorDepth = 0.0; // cm, within yMin .. yMax
@@ -51,6 +59,7 @@ struct GraphModel {
     void deleteAllCurves() {
         curves.clear();
         lines.clear();
+        bands.clear();
         changed();
     }
 };

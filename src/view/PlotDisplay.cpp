@@ -186,6 +186,7 @@ void PlotDisplay::redrawPlot() {
         }
         firstUnused = count;
     }
+    drawAnalysisOverlay();
     for (int i = firstUnused; i < kLegendSlots; ++i) {
         LegendSlot& slot = screen_.legend[static_cast<std::size_t>(i)];
         slot.colour.reset();
@@ -321,6 +322,12 @@ void PlotDisplay::drawSpreadBars() {
         graph.lines.push_back({x2, d - 1.0, x2, d + 1.0, kBarColour});
     }
     graph.changed();
+}
+
+void PlotDisplay::drawAnalysisOverlay() {
+    if (analysisSetup == nullptr) return;
+    addAnalysisOverlay(targetGraph(), *analysisSetup, dataFile_.plotPenetrations, penEnabled,
+                       averageMode, averageForce, coneArea());
 }
 
 void PlotDisplay::paintSwatches() {

@@ -32,6 +32,7 @@
 #include "data/ProjectRecords.h"
 #include "settings/Preferences.h"
 #include "settings/UiTexts.h"
+#include "view/AnalysisOverlay.h"
 #include "view/MainScreen.h"
 #include "view/PenColours.h"
 #include "view/PlotStatistics.h"
@@ -74,6 +75,10 @@ public:
     // printGraph instead of MAIN_GRAPH (when printGraph is set).
     bool printMode = false;
     GraphModel* printGraph = nullptr;
+
+    // The soil analysis whose threshold line and hardpan band the graph shows; none: no
+    // overlay. Set by the application object, which owns it.
+    const AnalysisSetup* analysisSetup = nullptr;
 
     // Back to the start state of a run: nothing shown, nothing enabled or averaged.
     void resetState();
@@ -135,6 +140,9 @@ public:
     void plotCurve(int slot);
     void plotAverageCurve();
     void drawSpreadBars();
+    // The threshold line and hardpan band of the analysis into the target graph (see
+    // AnalysisOverlay.h); nothing without analysisSetup.
+    void drawAnalysisOverlay();
     // Paint the 20 swatches in the 20 curve colours (start-up).
     void paintSwatches();
 

@@ -80,7 +80,9 @@ check "export header dates the plot on screen" grep -q $'\t03-10-23\r$' "$home/b
 check "export lines end CR LF" test "$(grep -c $'\r$' "$home/broad.txt")" -eq 44
 "$cli" report "$examples/broadbalk-2023.pen" "$home/broad-report.txt" --off 2
 check "report text exit 0" test $? -eq 0
-check "report text has two pages" test "$(tr -cd '\f' < "$home/broad-report.txt" | wc -c)" -eq 2
+# Two pages of the table and the page of the soil analysis.
+check "report text has three pages" test "$(tr -cd '\f' < "$home/broad-report.txt" | wc -c)" -eq 3
+check "report ends with the soil analysis" grep -q "Soil analysis" "$home/broad-report.txt"
 check "report text has 81 rows and a column head per page" \
   test "$(grep -c '^│' "$home/broad-report.txt")" -eq 83
 check "report rows are 69 characters for 10 penetrations" \

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <fstream>
 
+#include "ExampleDesktop.h"
 #include "data/PenFile.h"
 #include "ui/DesktopFixture.h"
 #include "ui/ListScreen.h"
@@ -17,36 +18,9 @@
 namespace talmaro::ui {
 namespace {
 
-class ExampleFileTest : public test::StartedDesktop {
+class ExampleFileTest : public test::ExampleDesktopTest {
 protected:
-    void SetUp() override {
-        StartedDesktop::SetUp();
-        desktop->window()->resize(1180, 780);
-    }
-
-    // What Load file does once the file is chosen: import it and show its first plot.
-    void load(const std::string& name) {
-        App& app = desktop->app();
-        std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/" + name, std::ios::binary);
-        ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-        app.display.resetDisplay();
-        ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-        app.dataFile.close();
-        app.dataFile.directory().setDataProjectCount(1);
-        app.display.showLoadedProject();
-        pass();
-    }
-    void pass() {
-        desktop->app().menuTimerTick();
-        desktop->pass(std::nullopt);
-        desktop->app().display.cursorTick();
-        desktop->window()->sync();
-        QApplication::processEvents();
-    }
-    void shoot(QWidget& widget, const char* name) {
-        if (const char* dir = std::getenv("TALMARO_SCREENSHOTS"))
-            widget.grab().save(QString(dir) + "/" + name);
-    }
+    void SetUp() override { startDesktop(std::string(TALMARO_LANG_DIR) + "/.."); }
 };
 
 TEST_F(ExampleFileTest, AnExampleShowsItsPlotsAndCanBeSteppedThrough) {

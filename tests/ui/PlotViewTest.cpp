@@ -2,6 +2,8 @@
 // drags, and the info and list screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -92,7 +94,10 @@ TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {
     desktop->app().display.setAverage(true);
     window->sync();
     EXPECT_EQ(screen.graph.curves.size(), 1u);
-    EXPECT_EQ(screen.graph.lines.size(), 21u);
+    // The deviation bars: 7 depths of 3 lines (the dashed threshold line of the analysis aside).
+    EXPECT_EQ(std::count_if(screen.graph.lines.begin(), screen.graph.lines.end(),
+                            [](const GraphLine& line) { return !line.dashed; }),
+              21);
     EXPECT_FALSE(window->findChild<QCheckBox*>("PRESSURE_ENABLE1")->isEnabled());
     saveShot(window, "plot-average.png");
 }

@@ -77,6 +77,18 @@ bool HeadlessSession::prepare(const CommandLine& command) {
         person_.message("Error in file system, programm aborted, please call your local dealer! (1)\n");
         return false;
     }
+    const int chosen = app_->preferences.language;
+    translation_ = CliTranslation(app_->deliveredDir,
+                                  LANGUAGE_CODES[static_cast<size_t>(chosen >= 0 && chosen <= 4 ? chosen : 0)]);
+    app_->analysis.texts = translation_.analysisTexts();
+    if (app_->analysisSettingsDamaged) {
+        // Reported once: the file has been written again with the values in use.
+        std::fprintf(stderr, "%s\n",
+                     cliFill(translation_.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                                 "The analysis settings (%1) were damaged; defaults are used where they were.")),
+                             {app_->analysisSettingsPath()})
+                         .c_str());
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "CliTranslation.h"
 #include "ConsoleInteraction.h"
 #include "Verbs.h"
 #include "app/App.h"
@@ -24,6 +25,8 @@ public:
     bool prepare(const CommandLine& command);
     App& app() { return *app_; }
     ConsoleInteraction& person() { return person_; }
+    // The translation of newer texts into the session's language (after prepare()).
+    const CliTranslation& translation() const { return translation_; }
 
     // Imports a .pen file into the project data file as Load file does, without dialogs.
     // False after printing the UI text of the failure.
@@ -46,6 +49,7 @@ private:
     RealClock clock_;
     std::unique_ptr<SerialPorts> noPorts_;
     std::unique_ptr<App> app_;
+    CliTranslation translation_;
     std::string privateDataFile_;
 };
 

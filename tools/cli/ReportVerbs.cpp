@@ -115,8 +115,11 @@ int runReport(const CommandLine& command) {
     HeadlessSession session;
     if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
     App& app = session.app();
-    const std::vector<ReportPage> pages = numericalReportPages(
+    std::vector<ReportPage> pages = numericalReportPages(
         app.dataFile, app.display.penEnabled, app.display.averageMode, app.texts);
+    // The page of the soil analysis, as the desktop program's print adds it.
+    const std::vector<ReportPage> analysisPages = app.analysisReportPages();
+    pages.insert(pages.end(), analysisPages.begin(), analysisPages.end());
     bool written = false;
     if (extension == ".txt") {
         written = writeFileAtomically(out, reportTextUtf8(pages));

@@ -26,6 +26,10 @@ const std::vector<Verb>& verbs() {
          "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport},
         {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
          "the graphical print of plot N as a PDF or a PNG image", runGraph},
+        {"analyse",
+         "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
+         "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
+         "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",

@@ -16,7 +16,8 @@ namespace {
 // Options that take a value.
 bool takesValue(const std::string& name) {
     for (const char* option : {"--lang", "--port", "--device", "--plot", "--off", "--dir", "--pen",
-                               "--load", "--fault", "--serial", "--link", "--baud", "--seed"})
+                               "--load", "--fault", "--serial", "--link", "--baud", "--seed", "--layers",
+                               "--threshold", "--unit", "--class-depth", "--table", "--format"})
         if (name == option) return true;
     return false;
 }

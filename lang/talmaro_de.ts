@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AnalysisTexts</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Schicht (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Oben (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Unten (cm)</translation>
+    </message>
+    <message>
+        <source>Thickness (cm)</source>
+        <translation>Dicke (cm)</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Bis zum Ende</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Abschnitte</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>Peak at (cm)</source>
+        <translation>Spitze bei (cm)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
+        <translation>%1 von %2 Messungen erreichen %3 bis %4 cm Tiefe: %5 %</translation>
+    </message>
+    <message>
+        <source>Compaction: %1</source>
+        <translation>Verdichtung: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>slight</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>mäßig</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>No cone index (cone area below 0.9 cm²): values in newtons; threshold, hardpan and class are not available.</source>
+        <translation>Kein Konusindex (Konusfläche unter 0,9 cm²): Werte in Newton; Schwellenwert, Verdichtung und Klasse sind nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Hardpan of each penetration (threshold %1)</source>
+        <translation>Verdichtungsschicht jeder Messung (Schwellenwert %1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro-cli</name>
+    <message>
+        <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
+        <translation>--layers: Eintrag %1 ist keine Schicht &quot;oben-unten&quot; in ganzen Zentimetern.</translation>
+    </message>
+    <message>
+        <source>--layers: no layer given.</source>
+        <translation>--layers: keine Schicht angegeben.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 lies outside 0 to 80 cm.</source>
+        <translation>--layers: Schicht %1 liegt außerhalb von 0 bis 80 cm.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 has no depth (its top must lie above its bottom).</source>
+        <translation>--layers: Schicht %1 hat keine Dicke (ihre Oberseite muss über ihrer Unterseite liegen).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 comes after %2 but lies above it (give the layers from the top down).</source>
+        <translation>--layers: Schicht %1 folgt auf %2, liegt aber darüber (Schichten von oben nach unten angeben).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 overlaps layer %2.</source>
+        <translation>--layers: Schicht %1 überlappt Schicht %2.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number from 1.</source>
+        <translation>--plot braucht eine Parzellennummer ab 1.</translation>
+    </message>
+    <message>
+        <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
+        <translation>--off braucht Messungsnummern ab 1, durch Kommas getrennt (wie die Legende sie zählt).</translation>
+    </message>
+    <message>
+        <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
+        <translation>--unit: unbekannte Einheit &quot;%1&quot; (MPa, kPa, psi oder N verwenden).</translation>
+    </message>
+    <message>
+        <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
+        <translation>--threshold braucht eine Zahl über 0 mit &quot;.&quot; als Dezimalzeichen (angegeben: %1).</translation>
+    </message>
+    <message>
+        <source>--class-depth needs a whole number of cm from 0 to 80.</source>
+        <translation>--class-depth braucht eine ganze Zahl in cm von 0 bis 80.</translation>
+    </message>
+    <message>
+        <source>--table needs layers, hardpan or plots.</source>
+        <translation>--table braucht layers, hardpan oder plots.</translation>
+    </message>
+    <message>
+        <source>--format needs csv or json.</source>
+        <translation>--format braucht csv oder json.</translation>
+    </message>
+    <message>
+        <source>The file has plots 1 to %1; there is no plot %2.</source>
+        <translation>Die Datei hat die Parzellen 1 bis %1; es gibt keine Parzelle %2.</translation>
+    </message>
+    <message>
+        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
+        <translation>--off: die Parzellen dieser Datei haben %1 Messungen; es gibt keine Messung %2.</translation>
+    </message>
+    <message>
+        <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
+        <translation>Dieses Projekt hat keinen Konusindex (Konusfläche unter 0,9 cm²): es kann nur in Newton ausgewertet werden, ohne Schwellenwert, Verdichtung und Klasse. Verwenden Sie --unit N.</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Oben (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Unten (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Schicht hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Standardschichten</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Klassentiefe</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Einheit der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Schicht %1: Oben und Unten müssen ganze Zahlen in cm sein.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Geben Sie mindestens eine Schicht an.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>Schicht %1 liegt außerhalb von 0 bis 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>Schicht %1 hat keine Dicke: ihre Oberseite muss über ihrer Unterseite liegen.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>Schicht %1 liegt über der Schicht davor: geben Sie die Schichten von oben nach unten an.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>Schicht %1 überlappt die Schicht davor.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>Der Schwellenwert muss eine Zahl über 0 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Schichten...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Schwellenwertlinie</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Verdichtungsband</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodenanalyse</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
+        <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
+    </message>
+</context>
+</TS>

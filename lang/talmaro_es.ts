@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AnalysisTexts</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Análisis del suelo</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Capa (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>DE</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation>Penetración</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Superior (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Inferior (cm)</translation>
+    </message>
+    <message>
+        <source>Thickness (cm)</source>
+        <translation>Espesor (cm)</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Hasta el final</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Tramos</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Pico</translation>
+    </message>
+    <message>
+        <source>Peak at (cm)</source>
+        <translation>Pico a (cm)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
+        <translation>%1 de %2 penetraciones alcanzan %3 a %4 cm o menos: %5 %</translation>
+    </message>
+    <message>
+        <source>Compaction: %1</source>
+        <translation>Compactación: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>slight</source>
+        <translation>leve</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>severa</translation>
+    </message>
+    <message>
+        <source>No cone index (cone area below 0.9 cm²): values in newtons; threshold, hardpan and class are not available.</source>
+        <translation>Sin índice de cono (área del cono inferior a 0,9 cm²): valores en newtons; umbral, capa compactada y clase no disponibles.</translation>
+    </message>
+    <message>
+        <source>Hardpan of each penetration (threshold %1)</source>
+        <translation>Capa compactada de cada penetración (umbral %1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro-cli</name>
+    <message>
+        <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
+        <translation>--layers: el elemento %1 no es una capa &quot;superior-inferior&quot; en centímetros enteros.</translation>
+    </message>
+    <message>
+        <source>--layers: no layer given.</source>
+        <translation>--layers: no se indicó ninguna capa.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 lies outside 0 to 80 cm.</source>
+        <translation>--layers: la capa %1 queda fuera de 0 a 80 cm.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 has no depth (its top must lie above its bottom).</source>
+        <translation>--layers: la capa %1 no tiene espesor (su parte superior debe estar por encima de la inferior).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 comes after %2 but lies above it (give the layers from the top down).</source>
+        <translation>--layers: la capa %1 va después de %2 pero está por encima (indique las capas de arriba hacia abajo).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 overlaps layer %2.</source>
+        <translation>--layers: la capa %1 se solapa con la capa %2.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number from 1.</source>
+        <translation>--plot necesita un número de parcela desde 1.</translation>
+    </message>
+    <message>
+        <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
+        <translation>--off necesita números de penetración desde 1, separados por comas (como los cuenta la leyenda).</translation>
+    </message>
+    <message>
+        <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
+        <translation>--unit: unidad desconocida &quot;%1&quot; (use MPa, kPa, psi o N).</translation>
+    </message>
+    <message>
+        <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
+        <translation>--threshold necesita un número mayor que 0, con &quot;.&quot; como signo decimal (indicado: %1).</translation>
+    </message>
+    <message>
+        <source>--class-depth needs a whole number of cm from 0 to 80.</source>
+        <translation>--class-depth necesita un número entero de cm de 0 a 80.</translation>
+    </message>
+    <message>
+        <source>--table needs layers, hardpan or plots.</source>
+        <translation>--table necesita layers, hardpan o plots.</translation>
+    </message>
+    <message>
+        <source>--format needs csv or json.</source>
+        <translation>--format necesita csv o json.</translation>
+    </message>
+    <message>
+        <source>The file has plots 1 to %1; there is no plot %2.</source>
+        <translation>El archivo tiene las parcelas 1 a %1; no hay parcela %2.</translation>
+    </message>
+    <message>
+        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
+        <translation>--off: las parcelas de este archivo tienen %1 penetraciones; no hay penetración %2.</translation>
+    </message>
+    <message>
+        <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
+        <translation>Este proyecto no tiene índice de cono (área del cono inferior a 0,9 cm²): solo puede analizarse en newtons, sin umbral, capa compactada ni clase. Use --unit N.</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Análisis del suelo</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Superior (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Inferior (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Añadir capa</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Quitar capa</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Capas por defecto</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Profundidad de clase</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Unidad de los resultados</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Capa %1: superior e inferior deben ser números enteros de cm.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Indique al menos una capa.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>La capa %1 queda fuera de 0 a 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>La capa %1 no tiene espesor: su parte superior debe estar por encima de la inferior.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>La capa %1 está por encima de la capa anterior: indique las capas de arriba hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>La capa %1 se solapa con la capa anterior.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>El umbral debe ser un número mayor que 0.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Análisis...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Capas...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Línea de umbral</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Banda de capa compactada</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Análisis del suelo</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
+        <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
+    </message>
+</context>
+</TS>

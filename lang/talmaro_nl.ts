@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AnalysisTexts</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodemanalyse</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Laag (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation>SD</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Mediaan</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation>Meting</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Boven (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Onder (cm)</translation>
+    </message>
+    <message>
+        <source>Thickness (cm)</source>
+        <translation>Dikte (cm)</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Tot het einde</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Trajecten</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Piek</translation>
+    </message>
+    <message>
+        <source>Peak at (cm)</source>
+        <translation>Piek op (cm)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
+        <translation>%1 van %2 metingen bereiken %3 op %4 cm of minder: %5 %</translation>
+    </message>
+    <message>
+        <source>Compaction: %1</source>
+        <translation>Verdichting: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>slight</source>
+        <translation>licht</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>matig</translation>
+    </message>
+    <message>
+        <source>severe</source>
+        <translation>ernstig</translation>
+    </message>
+    <message>
+        <source>No cone index (cone area below 0.9 cm²): values in newtons; threshold, hardpan and class are not available.</source>
+        <translation>Geen conusindex (conusoppervlak onder 0,9 cm²): waarden in newton; drempelwaarde, storende laag en klasse zijn niet beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Hardpan of each penetration (threshold %1)</source>
+        <translation>Storende laag per meting (drempelwaarde %1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro-cli</name>
+    <message>
+        <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
+        <translation>--layers: onderdeel %1 is geen laag &quot;boven-onder&quot; in hele centimeters.</translation>
+    </message>
+    <message>
+        <source>--layers: no layer given.</source>
+        <translation>--layers: geen laag opgegeven.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 lies outside 0 to 80 cm.</source>
+        <translation>--layers: laag %1 ligt buiten 0 tot 80 cm.</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 has no depth (its top must lie above its bottom).</source>
+        <translation>--layers: laag %1 heeft geen dikte (de bovenkant moet boven de onderkant liggen).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 comes after %2 but lies above it (give the layers from the top down).</source>
+        <translation>--layers: laag %1 komt na %2 maar ligt erboven (geef de lagen van boven naar beneden).</translation>
+    </message>
+    <message>
+        <source>--layers: layer %1 overlaps layer %2.</source>
+        <translation>--layers: laag %1 overlapt laag %2.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number from 1.</source>
+        <translation>--plot heeft een plotnummer vanaf 1 nodig.</translation>
+    </message>
+    <message>
+        <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
+        <translation>--off heeft metingnummers vanaf 1 nodig, gescheiden door komma&apos;s (zoals de legenda ze telt).</translation>
+    </message>
+    <message>
+        <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
+        <translation>--unit: onbekende eenheid &quot;%1&quot; (gebruik MPa, kPa, psi of N).</translation>
+    </message>
+    <message>
+        <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
+        <translation>--threshold heeft een getal boven 0 nodig, met &quot;.&quot; als decimaalteken (opgegeven: %1).</translation>
+    </message>
+    <message>
+        <source>--class-depth needs a whole number of cm from 0 to 80.</source>
+        <translation>--class-depth heeft een geheel getal in cm van 0 tot 80 nodig.</translation>
+    </message>
+    <message>
+        <source>--table needs layers, hardpan or plots.</source>
+        <translation>--table heeft layers, hardpan of plots nodig.</translation>
+    </message>
+    <message>
+        <source>--format needs csv or json.</source>
+        <translation>--format heeft csv of json nodig.</translation>
+    </message>
+    <message>
+        <source>The file has plots 1 to %1; there is no plot %2.</source>
+        <translation>Het bestand heeft plots 1 tot %1; er is geen plot %2.</translation>
+    </message>
+    <message>
+        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
+        <translation>--off: de plots van dit bestand hebben %1 metingen; er is geen meting %2.</translation>
+    </message>
+    <message>
+        <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
+        <translation>Dit project heeft geen conusindex (conusoppervlak onder 0,9 cm²): het kan alleen in newton worden geanalyseerd, zonder drempelwaarde, storende laag en klasse. Gebruik --unit N.</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
+        <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisDialog</name>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodemanalyse</translation>
+    </message>
+    <message>
+        <source>Top (cm)</source>
+        <translation>Boven (cm)</translation>
+    </message>
+    <message>
+        <source>Bottom (cm)</source>
+        <translation>Onder (cm)</translation>
+    </message>
+    <message>
+        <source>Add layer</source>
+        <translation>Laag toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Laag verwijderen</translation>
+    </message>
+    <message>
+        <source>Default layers</source>
+        <translation>Standaardlagen</translation>
+    </message>
+    <message>
+        <source>2.0 MPa</source>
+        <translation>2,0 MPa</translation>
+    </message>
+    <message>
+        <source>2.07 MPa (300 psi)</source>
+        <translation>2,07 MPa (300 psi)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Drempelwaarde</translation>
+    </message>
+    <message>
+        <source>Class depth</source>
+        <translation>Klassediepte</translation>
+    </message>
+    <message>
+        <source>Unit of the results</source>
+        <translation>Eenheid van de resultaten</translation>
+    </message>
+    <message>
+        <source>Layer %1: top and bottom must be whole numbers of cm.</source>
+        <translation>Laag %1: boven en onder moeten gehele getallen in cm zijn.</translation>
+    </message>
+    <message>
+        <source>Give at least one layer.</source>
+        <translation>Geef ten minste één laag op.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies outside 0 to 80 cm.</source>
+        <translation>Laag %1 ligt buiten 0 tot 80 cm.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no depth: its top must lie above its bottom.</source>
+        <translation>Laag %1 heeft geen dikte: de bovenkant moet boven de onderkant liggen.</translation>
+    </message>
+    <message>
+        <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
+        <translation>Laag %1 ligt boven de laag ervoor: geef de lagen van boven naar beneden op.</translation>
+    </message>
+    <message>
+        <source>Layer %1 overlaps the layer before it.</source>
+        <translation>Laag %1 overlapt de laag ervoor.</translation>
+    </message>
+    <message>
+        <source>The threshold must be a number above 0.</source>
+        <translation>De drempelwaarde moet een getal boven 0 zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::AnalysisMenus</name>
+    <message>
+        <source>Analysis...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Layers...</source>
+        <translation>Lagen...</translation>
+    </message>
+    <message>
+        <source>Threshold line</source>
+        <translation>Drempellijn</translation>
+    </message>
+    <message>
+        <source>Hardpan band</source>
+        <translation>Storende-laagband</translation>
+    </message>
+    <message>
+        <source>Soil analysis</source>
+        <translation>Bodemanalyse</translation>
+    </message>
+    <message>
+        <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
+        <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,45 @@
+#pragma once
+// The declared parameters of a soil analysis, and how the saved settings stand for them.
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisUnit.h"
+#include "analysis/Layers.h"
+#include "settings/AnalysisSettings.h"
+
+namespace talmaro::analysis {
+
+// 2.0 MPa, the threshold at which roots are commonly taken to be held back.
+constexpr double kDefaultThreshold = 2.0;
+// 2.07 MPa = 300 psi, the threshold of the class rule; offered beside the default.
+constexpr double kExtensionThreshold = 2.07;
+// 38 cm, about 15 inches.
+constexpr int kDefaultClassDepth = 38;
+
+struct AnalysisParameters {
+    LayerList layers = defaultLayers();
+    // The threshold as entered, in its own unit (above 0).
+    double threshold = kDefaultThreshold;
+    AnalysisUnit thresholdUnit = AnalysisUnit::MPa;
+    // The share counts readings at depths <= classDepth (0..80 cm).
+    int classDepth = kDefaultClassDepth;
+    // The unit of the results.
+    AnalysisUnit unit = AnalysisUnit::MPa;
+};
+
+inline bool validThreshold(double threshold) { return threshold > 0 && threshold < 1e9; }
+inline bool validClassDepth(int depth) { return depth >= 0 && depth <= kDeepestDepth; }
+// The units a person chooses for the analysis and its threshold on the desktop: the cone-index
+// units (newtons are what a project without cone index falls back to, not a choice).
+inline bool isConeIndexUnit(AnalysisUnit unit) { return unit != AnalysisUnit::N; }
+
+// The parameters the saved settings stand for. A value that stands for no sound parameter
+// (a faulty layer list, an unknown unit, a threshold <= 0, a class depth outside 0..80) falls
+// back to its default and its key is added to `faultyKeys`.
+AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
+                                          std::vector<std::string>& faultyKeys);
+
+// `settings` with the values of `parameters` (the display switches stay as they are).
+AnalysisSettings withParameters(AnalysisSettings settings, const AnalysisParameters& parameters);
+
+}  // namespace talmaro::analysis

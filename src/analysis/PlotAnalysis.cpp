@@ -1,0 +1,65 @@
+#include "analysis/PlotAnalysis.h"
+
+namespace talmaro::analysis {
+
+PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int coneArea,
+                         const AnalysisParameters& parameters) {
+    PlotAnalysis result;
+    result.unit = effectiveUnit(parameters.unit, coneArea);
+    result.thresholdAvailable = hasConeIndex(coneArea);
+    result.classDepth = parameters.classDepth;
+    if (result.thresholdAvailable) {
+        result.thresholdForce = unitToForce(parameters.threshold, coneArea, parameters.thresholdUnit);
+        result.threshold = forceToUnit(result.thresholdForce, coneArea, result.unit);
+    }
+    const auto inUnit = [&](double force) { return forceToUnit(force, coneArea, result.unit); };
+
+    std::vector<std::vector<double>> layerValues(parameters.layers.size());
+    std::vector<double> tops, bottoms;
+    double moistureSum = 0;
+    int moistureCount = 0;
+    for (const PlotPenetration& penetration : penetrations) {
+        if (penetration.record == nullptr) continue;
+        const ForceProfile& force = penetration.record->force;
+        for (std::size_t i = 0; i < parameters.layers.size(); ++i)
+            if (const auto mean = layerMean(force, parameters.layers[i])) layerValues[i].push_back(inUnit(*mean));
+
+        PenetrationSummary summary;
+        summary.number = penetration.number;
+        if (const auto peak = findPeak(force)) {
+            summary.peak = inUnit(peak->force);
+            summary.peakDepth = peak->depth;
+            ++result.sampled;
+            if (result.thresholdAvailable) {
+                summary.hardpan = findHardpan(force, result.thresholdForce);
+                if (summary.hardpan) {
+                    tops.push_back(summary.hardpan->top);
+                    bottoms.push_back(summary.hardpan->bottom);
+                }
+                if (reachesWithin(force, result.thresholdForce, parameters.classDepth)) ++result.reaching;
+            }
+        }
+        result.penetrations.push_back(summary);
+
+        const int moisture = penetration.record->moisture[1];
+        if (moisture >= 1 && moisture <= 100) {
+            moistureSum += moisture;
+            ++moistureCount;
+        }
+    }
+
+    for (std::size_t i = 0; i < parameters.layers.size(); ++i)
+        result.layers.push_back({parameters.layers[i], describeSample(std::move(layerValues[i]))});
+    if (result.thresholdAvailable && result.sampled > 0) {
+        result.share = sharePercent(result.reaching, result.sampled);
+        result.compaction = classify(result.reaching, result.sampled);
+    }
+    if (moistureCount > 0) result.meanMoisture = moistureSum / moistureCount;
+    if (!tops.empty()) {
+        result.bandTop = medianOf(std::move(tops));
+        result.bandBottom = medianOf(std::move(bottoms));
+    }
+    return result;
+}
+
+}  // namespace talmaro::analysis

@@ -1,0 +1,68 @@
+#pragma once
+// The analysis of one plot: its layer statistics, the hardpan and peak of each penetration,
+// the share of penetrations meeting the threshold within the class depth and the plot's
+// compaction class. The penetration is the sample: every statistic counts each penetration
+// once. The result holds numbers and codes in the unit of the analysis; whoever shows or
+// writes it chooses the words.
+//
+// A project without a cone index (cone area below 9 tenths of cm²) is analysed in newtons
+// whatever unit was asked for; threshold, hardpan, share and class are then not available.
+#include <optional>
+#include <vector>
+
+#include "analysis/AnalysisParameters.h"
+#include "analysis/CompactionClass.h"
+#include "analysis/ProfileAnalysis.h"
+#include "analysis/SampleStatistics.h"
+
+namespace talmaro::analysis {
+
+// One penetration to analyse: its number within the plot (from 1) and its record.
+struct PlotPenetration {
+    int number = 0;
+    const PenetrationRecord* record = nullptr;
+};
+
+struct LayerSummary {
+    Layer layer;
+    SampleStats stats;  // over the penetrations with a value in the layer, in the unit
+};
+
+struct PenetrationSummary {
+    int number = 0;
+    std::optional<Hardpan> hardpan;  // none without threshold or without a reading reaching it
+    std::optional<double> peak;      // the largest reading in the unit; none without readings
+    int peakDepth = 0;
+};
+
+struct PlotAnalysis {
+    AnalysisUnit unit = AnalysisUnit::MPa;  // N when the project has no cone index
+    bool thresholdAvailable = false;        // the project has a cone index
+    double threshold = 0;                   // in `unit`, when available
+    double thresholdForce = 0;              // in newtons, when available
+    int classDepth = kDefaultClassDepth;
+    std::vector<LayerSummary> layers;
+    std::vector<PenetrationSummary> penetrations;  // in the order given
+    // Penetrations with at least one reading: the sample of the share.
+    int sampled = 0;
+    // Of those, the ones reaching the threshold at a depth <= classDepth.
+    int reaching = 0;
+    std::optional<double> share;              // per cent; none without threshold or sample
+    std::optional<CompactionClass> compaction;
+    // Mean of the valid moisture readings (1..100 % vol); none when there is none.
+    std::optional<double> meanMoisture;
+    // The plot's hardpan band: the medians of the tops and of the bottoms of the penetrations
+    // that have a hardpan; none when none has.
+    std::optional<double> bandTop;
+    std::optional<double> bandBottom;
+};
+
+// The unit the analysis of a project with this cone area works in when `asked` is wanted.
+inline AnalysisUnit effectiveUnit(AnalysisUnit asked, int coneArea) {
+    return hasConeIndex(coneArea) ? asked : AnalysisUnit::N;
+}
+
+PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int coneArea,
+                         const AnalysisParameters& parameters);
+
+}  // namespace talmaro::analysis

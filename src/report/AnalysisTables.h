@@ -1,0 +1,32 @@
+#pragma once
+// The soil analysis as machine output: one table of rows, written as UTF-8 CSV (RFC 4180:
+// a header row, fields separated by commas, quoted where they hold a comma, a quote or a line
+// break, lines ending CR LF, "." as decimal sign) or as JSON (an array with one object per
+// row, the same field names, numbers as numbers and null where the CSV field is empty).
+//
+//   layers   plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
+//   hardpan  plot,plot_name,penetration,top_cm,bottom_cm,thickness_cm,reaches_end,runs,peak,
+//            peak_cm,unit
+//   plots    plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,
+//            mean_moisture
+//
+// Values in the analysis unit carry 3 decimals in MPa and 1 in kPa, psi and N; the share and
+// the moisture 1. A field without a value is empty: statistics of a layer without values, the
+// deviation of fewer than two, the hardpan fields of a penetration without hardpan (its peak
+// is still given), everything about the threshold in a project without cone index. The plot
+// name is the stored name without its trailing blanks. `penetrations` counts those with at
+// least one reading: the sample of the share.
+#include <string>
+#include <vector>
+
+#include "analysis/ProjectAnalysis.h"
+
+namespace talmaro {
+
+enum class AnalysisTable { layers, hardpan, plots };
+enum class TableFormat { csv, json };
+
+std::string analysisTableText(const std::vector<analysis::AnalysedPlot>& plots, AnalysisTable table,
+                              TableFormat format);
+
+}  // namespace talmaro

@@ -1,0 +1,199 @@
+#include "ui/AnalysisDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace talmaro::ui {
+
+namespace {
+
+using analysis::AnalysisUnit;
+
+constexpr AnalysisUnit kChoosableUnits[] = {AnalysisUnit::MPa, AnalysisUnit::kPa, AnalysisUnit::psi};
+
+QComboBox* unitBox(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    for (AnalysisUnit unit : kChoosableUnits) box->addItem(analysis::unitName(unit), static_cast<int>(unit));
+    return box;
+}
+
+AnalysisUnit unitOf(const QComboBox* box) { return static_cast<AnalysisUnit>(box->currentData().toInt()); }
+
+void selectUnit(QComboBox* box, AnalysisUnit unit) { box->setCurrentIndex(box->findData(static_cast<int>(unit))); }
+
+// A number as the person writes it: in the locale's form or with "." as decimal sign.
+std::optional<double> numberFrom(const QString& text) {
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+}  // namespace
+
+AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, QWidget* parent)
+    : QDialog(parent), parameters_(parameters) {
+    setObjectName("ANALYSIS");
+    setWindowTitle(tr("Soil analysis"));
+    setModal(true);
+    refuse = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+
+    layers_ = new QTableWidget(0, 2, this);
+    layers_->setObjectName("ANALYSIS_LAYERS");
+    layers_->setHorizontalHeaderLabels({tr("Top (cm)"), tr("Bottom (cm)")});
+    layers_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layers_->verticalHeader()->setVisible(true);
+    layers_->setMinimumHeight(200);
+    auto* add = new QPushButton(tr("Add layer"), this);
+    add->setObjectName("ANALYSIS_ADD_LAYER");
+    auto* remove = new QPushButton(tr("Remove layer"), this);
+    remove->setObjectName("ANALYSIS_REMOVE_LAYER");
+    auto* reset = new QPushButton(tr("Default layers"), this);
+    reset->setObjectName("ANALYSIS_DEFAULT_LAYERS");
+    connect(add, &QPushButton::clicked, this, [this] {
+        // The new layer continues below the last one.
+        int top = 0;
+        if (layers_->rowCount() > 0)
+            top = layers_->item(layers_->rowCount() - 1, 1) ? layers_->item(layers_->rowCount() - 1, 1)->text().toInt() : 0;
+        addLayerRow(top, std::min(top + 10, analysis::kDeepestDepth));
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        const int row = layers_->currentRow() >= 0 ? layers_->currentRow() : layers_->rowCount() - 1;
+        if (row >= 0) layers_->removeRow(row);
+    });
+    connect(reset, &QPushButton::clicked, this, [this] {
+        layers_->setRowCount(0);
+        for (const analysis::Layer& layer : analysis::defaultLayers()) addLayerRow(layer.top, layer.bottom);
+    });
+    auto* layerButtons = new QHBoxLayout;
+    layerButtons->addWidget(add);
+    layerButtons->addWidget(remove);
+    layerButtons->addWidget(reset);
+    layerButtons->addStretch(1);
+
+    threshold_ = new QLineEdit(this);
+    threshold_->setObjectName("ANALYSIS_THRESHOLD");
+    thresholdUnit_ = unitBox(this, "ANALYSIS_THRESHOLD_UNIT");
+    auto* preset20 = new QPushButton(tr("2.0 MPa"), this);
+    preset20->setObjectName("ANALYSIS_PRESET_2_0");
+    auto* preset207 = new QPushButton(tr("2.07 MPa (300 psi)"), this);
+    preset207->setObjectName("ANALYSIS_PRESET_2_07");
+    const auto preset = [this](double value) {
+        threshold_->setText(QLocale().toString(value, 'g', 6));
+        selectUnit(thresholdUnit_, AnalysisUnit::MPa);
+    };
+    connect(preset20, &QPushButton::clicked, this, [preset] { preset(analysis::kDefaultThreshold); });
+    connect(preset207, &QPushButton::clicked, this, [preset] { preset(analysis::kExtensionThreshold); });
+    auto* thresholdRow = new QHBoxLayout;
+    thresholdRow->addWidget(threshold_, 1);
+    thresholdRow->addWidget(thresholdUnit_);
+    thresholdRow->addWidget(preset20);
+    thresholdRow->addWidget(preset207);
+
+    classDepth_ = new QSpinBox(this);
+    classDepth_->setObjectName("ANALYSIS_CLASS_DEPTH");
+    classDepth_->setRange(0, analysis::kDeepestDepth);
+    classDepth_->setSuffix(" cm");
+    unit_ = unitBox(this, "ANALYSIS_UNIT");
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Threshold"), thresholdRow);
+    form->addRow(tr("Class depth"), classDepth_);
+    form->addRow(tr("Unit of the results"), unit_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &AnalysisDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &AnalysisDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(layers_, 1);
+    layout->addLayout(layerButtons);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    showParameters(parameters);
+}
+
+void AnalysisDialog::addLayerRow(int top, int bottom) {
+    const int row = layers_->rowCount();
+    layers_->insertRow(row);
+    layers_->setItem(row, 0, new QTableWidgetItem(QString::number(top)));
+    layers_->setItem(row, 1, new QTableWidgetItem(QString::number(bottom)));
+}
+
+void AnalysisDialog::showParameters(const analysis::AnalysisParameters& parameters) {
+    layers_->setRowCount(0);
+    for (const analysis::Layer& layer : parameters.layers) addLayerRow(layer.top, layer.bottom);
+    threshold_->setText(QLocale().toString(parameters.threshold, 'g', 8));
+    selectUnit(thresholdUnit_, parameters.thresholdUnit);
+    classDepth_->setValue(parameters.classDepth);
+    selectUnit(unit_, parameters.unit);
+}
+
+std::optional<analysis::AnalysisParameters> AnalysisDialog::enteredParameters() {
+    analysis::AnalysisParameters entered;
+    entered.layers.clear();
+    for (int row = 0; row < layers_->rowCount(); ++row) {
+        bool topOk = false, bottomOk = false;
+        const QTableWidgetItem* top = layers_->item(row, 0);
+        const QTableWidgetItem* bottom = layers_->item(row, 1);
+        const int topValue = top ? top->text().trimmed().toInt(&topOk) : 0;
+        const int bottomValue = bottom ? bottom->text().trimmed().toInt(&bottomOk) : 0;
+        if (!topOk || !bottomOk) {
+            refuse(tr("Layer %1: top and bottom must be whole numbers of cm.").arg(row + 1));
+            return std::nullopt;
+        }
+        entered.layers.push_back({topValue, bottomValue});
+    }
+    const analysis::LayerCheck check = analysis::checkLayers(entered.layers);
+    const QString layer = QString::number(check.index + 1);
+    switch (check.fault) {
+        case analysis::LayerFault::none:
+            break;
+        case analysis::LayerFault::empty:
+            refuse(tr("Give at least one layer."));
+            return std::nullopt;
+        case analysis::LayerFault::outside:
+            refuse(tr("Layer %1 lies outside 0 to 80 cm.").arg(layer));
+            return std::nullopt;
+        case analysis::LayerFault::noDepth:
+            refuse(tr("Layer %1 has no depth: its top must lie above its bottom.").arg(layer));
+            return std::nullopt;
+        case analysis::LayerFault::unordered:
+            refuse(tr("Layer %1 lies above the layer before it: give the layers from the top down.").arg(layer));
+            return std::nullopt;
+        case analysis::LayerFault::overlapping:
+        case analysis::LayerFault::syntax:
+            refuse(tr("Layer %1 overlaps the layer before it.").arg(layer));
+            return std::nullopt;
+    }
+    const std::optional<double> threshold = numberFrom(threshold_->text());
+    if (!threshold || !analysis::validThreshold(*threshold)) {
+        refuse(tr("The threshold must be a number above 0."));
+        return std::nullopt;
+    }
+    entered.threshold = *threshold;
+    entered.thresholdUnit = unitOf(thresholdUnit_);
+    entered.classDepth = classDepth_->value();
+    entered.unit = unitOf(unit_);
+    return entered;
+}
+
+void AnalysisDialog::accept() {
+    const std::optional<analysis::AnalysisParameters> entered = enteredParameters();
+    if (!entered) return;
+    parameters_ = *entered;
+    QDialog::accept();
+}
+
+}  // namespace talmaro::ui

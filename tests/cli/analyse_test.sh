@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# talmaro-cli analyse: the three tables on a small project worked out by hand, units, --off,
+# JSON, the refusals with exit 2, a project without cone index, and the delivered examples.
+# Usage: analyse_test.sh CLI EXAMPLES_DIR
+set -u
+cli=$1
+examples=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
+passed=0
+failed=0
+check() {  # check NAME CONDITION...
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+same() {  # same NAME EXPECTED ACTUAL
+  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
+    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
+}
+
+# A penetration line: force F from depth A to depth B (inclusive), -1 elsewhere, then moisture.
+pen_line() {  # pen_line MOISTURE [F A B]...
+  local moisture=$1; shift
+  local forces=() d
+  for d in $(seq 0 80); do forces[d]=-1; done
+  while [ $# -ge 3 ]; do
+    for d in $(seq "$2" "$3"); do forces[d]=$1; done
+    shift 3
+  done
+  local line=""
+  for d in $(seq 0 80); do line+="${forces[d]}"$'\t'; done
+  printf '%s%s\tN52 01.234 E005 12.345\r\n' "$line" "$moisture"
+}
+make_pen() {  # make_pen CONE_TEXT: two plots of two penetrations
+  printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tHAND    \r\n'
+  printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t2\r\nNUMBER OF PLOTS STARTED:\t2\r\n'
+  printf 'PLOTNAME 1\tWEST    \r\nPLOTDATE 1\t14-05-24\r\nPLOTNAME 2\tEAST    \r\nPLOTDATE 2\t15-05-24\r\n'
+  printf 'NUMBER OF PEN/PLOT:\t2\r\nNUMBER OF PENETRATIONS:\t4\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' "$1"
+  pen_line 20 100 0 9 300 10 19   # plot 1, 1: 1 MPa to 10 cm, 3 MPa to 20 cm
+  pen_line 30 200 0 9             # plot 1, 2: 2 MPa to 10 cm
+  pen_line 0                      # plot 2, 1: no reading at all
+  pen_line 0 150 0 80             # plot 2, 2: 1.5 MPa all the way
+}
+make_pen $'1.0 cm\xB2, 60\xB0' > "$home/hand.pen"
+make_pen $'0.5 cm\xB2, 60\xB0' > "$home/newton.pen"
+crlf() { tr -d '\r'; }
+run() { "$cli" analyse "$home/hand.pen" --layers 0-10,10-20 "$@"; }
+
+same "layers table" "plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
+1,WEST,0,10,2,1.500,0.707,1.500,1.000,2.000,MPa
+1,WEST,10,20,1,3.000,,3.000,3.000,3.000,MPa
+2,EAST,0,10,1,1.500,,1.500,1.500,1.500,MPa
+2,EAST,10,20,1,1.500,,1.500,1.500,1.500,MPa" "$(run | crlf)"
+check "CSV lines end CR LF" test "$(run | grep -c $'\r$')" -eq 5
+
+same "hardpan table" "plot,plot_name,penetration,top_cm,bottom_cm,thickness_cm,reaches_end,runs,peak,peak_cm,unit
+1,WEST,1,10,19,10,1,1,3.000,10,MPa
+1,WEST,2,0,9,10,1,1,2.000,0,MPa
+2,EAST,1,,,,,,,,MPa
+2,EAST,2,,,,,,1.500,0,MPa" "$(run --table hardpan | crlf)"
+
+same "plots table" "plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,mean_moisture
+1,WEST,2,100.0,severe,2.000,38,MPa,25.0
+2,EAST,1,0.0,none,2.000,38,MPa," "$(run --table plots | crlf)"
+
+# 300 psi = 2.068 MPa: penetration 2 of plot 1 (2.0 MPa) no longer reaches it.
+same "psi threshold and unit" "plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,mean_moisture
+1,WEST,2,50.0,slight,300.0,38,psi,25.0" "$(run --table plots --plot 1 --unit psi --threshold 300 | crlf)"
+same "kPa layer values" "1,WEST,0,10,2,1500.0,707.1,1500.0,1000.0,2000.0,kPa" \
+  "$(run --unit kPa --plot 1 | crlf | sed -n 2p)"
+# Class depth 9 cm: penetration 1 reaches 2 MPa only at 10 cm.
+same "class depth" "1,WEST,2,50.0,slight,2.000,9,MPa,25.0" \
+  "$(run --table plots --plot 1 --class-depth 9 | crlf | sed -n 2p)"
+same "--off counts from 1 in every plot" "plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
+1,WEST,0,10,1,2.000,,2.000,2.000,2.000,MPa
+1,WEST,10,20,0,,,,,,MPa
+2,EAST,0,10,1,1.500,,1.500,1.500,1.500,MPa
+2,EAST,10,20,1,1.500,,1.500,1.500,1.500,MPa" "$(run --off 1 | crlf)"
+
+json=$(run --table hardpan --format json --plot 2)
+check "JSON exit 0" test $? -eq 0
+check "JSON: null where CSV is empty, numbers as numbers" python3 -c '
+import json, sys
+rows = json.loads(sys.argv[1])
+assert [r["penetration"] for r in rows] == [1, 2], rows
+assert rows[0]["top_cm"] is None and rows[0]["peak"] is None, rows[0]
+assert rows[1]["peak"] == 1.5 and rows[1]["plot_name"] == "EAST" and rows[1]["unit"] == "MPa", rows[1]
+' "$json"
+
+# Refusals: exit 2 with a message naming the fault.
+refused() {  # refused NAME WORD ARGS...: exit 2 and the message holds WORD
+  local name=$1 word=$2; shift 2
+  local msg
+  msg=$("$cli" analyse "$home/hand.pen" "$@" 2>&1 >/dev/null)
+  local status=$?
+  check "$name exits 2" test "$status" -eq 2
+  check "$name: message names it" grep -qi -- "$word" <<<"$msg"
+}
+refused "overlapping layers" "overlaps" --layers 0-10,5-20
+refused "unordered layers" "above" --layers 10-20,0-10
+refused "a layer outside 0..80" "outside" --layers 70-90
+refused "a layer without depth" "no depth" --layers 10-10
+refused "a layer that is no layer" "item 2" --layers 0-10,abc
+refused "threshold 0" "above 0" --threshold 0
+refused "negative threshold" "above 0" --threshold -2
+refused "unknown unit" "bar" --unit bar
+refused "class depth beyond 80" "80" --class-depth 81
+refused "unknown table" "hardpan" --table soil
+refused "unknown format" "json" --format xml
+refused "penetration 0" "from 1" --off 0
+refused "a penetration the plots do not have" "no penetration 3" --off 3
+"$cli" analyse "$home/hand.pen" --plot 3 >/dev/null 2>&1
+check "a plot that does not exist exits 1" test $? -eq 1
+"$cli" analyse "$home/missing.pen" >/dev/null 2>&1
+check "a missing file exits 1" test $? -eq 1
+
+# No cone index: exit 1 with the reason, unless the analysis is asked in newtons.
+msg=$("$cli" analyse "$home/newton.pen" 2>&1 >/dev/null)
+check "newton project exits 1" test $? -eq 1
+check "newton project: the message says --unit N" grep -q -- "--unit N" <<<"$msg"
+same "newton project in N" "1,WEST,2,,,,,N,25.0" \
+  "$("$cli" analyse "$home/newton.pen" --unit N --table plots --plot 1 | crlf | sed -n 2p)"
+same "newton project: layers in N, no hardpan but the peak" "1,WEST,1,,,,,,300.0,10,N" \
+  "$("$cli" analyse "$home/newton.pen" --unit N --table hardpan | crlf | sed -n 2p)"
+
+# Messages follow the language.
+msg=$("$cli" analyse "$home/hand.pen" --unit bar --lang de 2>&1 >/dev/null)
+check "a German message" grep -q "unbekannte Einheit" <<<"$msg"
+
+# The delivered examples: every plot, every table.
+for f in broadbalk-2023 flevoland-2024 wageningen-2cm2 foulum-v5; do
+  for t in layers hardpan plots; do
+    "$cli" analyse "$examples/$f.pen" --table "$t" > "$home/$f-$t.csv" 2>/dev/null
+    check "$f $t exits 0" test $? -eq 0
+  done
+done
+check "broadbalk: 6 layers per plot" \
+  test $(( $(wc -l < "$home/broadbalk-2023-layers.csv") - 1 )) -eq $(( 6 * ($(wc -l < "$home/broadbalk-2023-plots.csv") - 1) ))
+check "broadbalk: a hardpan row per penetration" test $(( $(wc -l < "$home/broadbalk-2023-hardpan.csv") - 1 )) -eq 30
+
+echo "analyse: $passed passed, $failed failed"
+test "$failed" -eq 0

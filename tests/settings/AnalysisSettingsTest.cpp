@@ -1,0 +1,87 @@
+// The analysis settings file: reading, writing, damaged lines and values falling back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "analysis/AnalysisParameters.h"
+#include "common/AtomicFile.h"
+#include "settings/AnalysisSettings.h"
+#include "support/TestHome.h"
+
+namespace talmaro {
+namespace {
+
+using analysis::AnalysisUnit;
+using test::TestHome;
+
+TEST(AnalysisSettings, WrittenSettingsReadBackUnchanged) {
+    TestHome home;
+    const std::string path = home.path() + "/analysis.txt";
+    AnalysisSettings settings;
+    settings.layers = "0-15,15-30,30-80";
+    settings.threshold = 2.07;
+    settings.thresholdUnit = "psi";
+    settings.classDepth = 30;
+    settings.unit = "kPa";
+    settings.showBand = false;
+    ASSERT_TRUE(writeAnalysisSettings(path, settings));
+    const AnalysisSettingsRead read = readAnalysisSettings(path);
+    EXPECT_FALSE(read.damaged());
+    EXPECT_EQ(read.settings.layers, settings.layers);
+    EXPECT_EQ(read.settings.threshold, 2.07);
+    EXPECT_EQ(read.settings.thresholdUnit, "psi");
+    EXPECT_EQ(read.settings.classDepth, 30);
+    EXPECT_EQ(read.settings.unit, "kPa");
+    EXPECT_TRUE(read.settings.showThreshold);
+    EXPECT_FALSE(read.settings.showBand);
+}
+
+TEST(AnalysisSettings, AMissingFileGivesTheDefaultsWhichAreSound) {
+    TestHome home;
+    const AnalysisSettingsRead read = readAnalysisSettings(home.path() + "/none.txt");
+    EXPECT_FALSE(read.damaged());
+    std::vector<std::string> faulty;
+    const analysis::AnalysisParameters parameters = analysis::parametersFromSettings(read.settings, faulty);
+    EXPECT_TRUE(faulty.empty());
+    EXPECT_EQ(parameters.layers, analysis::defaultLayers());
+    EXPECT_EQ(parameters.threshold, analysis::kDefaultThreshold);
+    EXPECT_EQ(parameters.classDepth, analysis::kDefaultClassDepth);
+    EXPECT_EQ(parameters.unit, AnalysisUnit::MPa);
+}
+
+TEST(AnalysisSettings, DamagedLinesAndValuesFallBackKeyByKey) {
+    const AnalysisSettingsRead read = parseAnalysisSettings(
+        "# comment\r\n"
+        "\n"
+        "layers = 0-10,5-20\r\n"     // overlapping: the analysis refuses it
+        "threshold = two\n"          // not a number
+        "threshold_unit = kPa\n"
+        "class_depth = 120\n"        // outside 0..80
+        "unit = bar\n"               // unknown
+        "show_band = yes\n"          // not 0/1
+        "some line without equals\n"
+        "colour = red\n");           // unknown key: ignored
+    EXPECT_EQ(read.damagedLines, 1);
+    EXPECT_EQ(read.damagedKeys, (std::vector<std::string>{"threshold", "show_band"}));
+    EXPECT_TRUE(read.settings.showBand);
+    std::vector<std::string> faulty;
+    const analysis::AnalysisParameters parameters = analysis::parametersFromSettings(read.settings, faulty);
+    EXPECT_EQ(faulty, (std::vector<std::string>{"layers", "class_depth", "unit"}));
+    EXPECT_EQ(parameters.layers, analysis::defaultLayers());
+    EXPECT_EQ(parameters.thresholdUnit, AnalysisUnit::kPa);  // the sound value is kept
+    EXPECT_EQ(parameters.classDepth, 38);
+    EXPECT_EQ(parameters.unit, AnalysisUnit::MPa);
+}
+
+TEST(AnalysisSettings, NewtonsAndThresholdsAtOrBelowZeroAreNoChoice) {
+    AnalysisSettings settings;
+    settings.unit = "N";
+    settings.threshold = 0;
+    std::vector<std::string> faulty;
+    analysis::parametersFromSettings(settings, faulty);
+    EXPECT_EQ(faulty, (std::vector<std::string>{"threshold", "unit"}));
+}
+
+}  // namespace
+}  // namespace talmaro

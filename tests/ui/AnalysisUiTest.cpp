@@ -1,0 +1,142 @@
+// The soil analysis on the desktop: the graph's threshold line and hardpan band and their
+// switches, the ANALYSIS dialog refusing bad values, the LAYERS screen, and the texts
+// following the language. With TALMARO_SCREENSHOTS=dir it saves the README's pictures.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <fstream>
+
+#include "ExampleDesktop.h"
+#include "common/SystemClock.h"
+#include "data/PenFile.h"
+#include "settings/AnalysisSettings.h"
+#include "ui/AnalysisDialog.h"
+#include "ui/AnalysisMenus.h"
+#include "ui/DesktopApp.h"
+#include "ui/LayersScreen.h"
+#include "ui/MainWindow.h"
+
+namespace talmaro::ui {
+namespace {
+
+class AnalysisUiTest : public test::ExampleDesktopTest {
+protected:
+    // The build tree holds the delivered files and the translations.
+    void SetUp() override { startDesktop(TALMARO_BUILD_DIR); }
+    void TearDown() override { desktop.reset(); }
+
+    const GraphLine* thresholdLine() const {
+        const auto& lines = desktop->app().screen.graph.lines;
+        const auto it = std::find_if(lines.begin(), lines.end(), [](const GraphLine& l) { return l.dashed; });
+        return it == lines.end() ? nullptr : &*it;
+    }
+};
+
+TEST_F(AnalysisUiTest, TheGraphShowsTheThresholdAndTheBandEachSwitchable) {
+    load("broadbalk-2023.pen");
+    App& app = desktop->app();
+    app.display.choosePlot(2);  // SECT-6: 9 of 10 penetrations reach 2 MPa
+    pass();
+    const GraphLine* line = thresholdLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_DOUBLE_EQ(line->x1, 2.0);  // MPa, the default threshold
+    ASSERT_EQ(app.screen.graph.bands.size(), 1u);
+    const analysis::PlotAnalysis shown = app.analyseShownPlot();
+    EXPECT_DOUBLE_EQ(app.screen.graph.bands[0].y1, *shown.bandTop);
+    EXPECT_DOUBLE_EQ(app.screen.graph.bands[0].y2, *shown.bandBottom);
+    app.screen.graph.cursorDepth = 30;
+    pass();
+    shoot(*desktop->window(), "graph-threshold-band.png");
+
+    AnalysisMenus& menus = *desktop->analysisMenus();
+    menus.thresholdAction()->trigger();
+    pass();
+    EXPECT_EQ(thresholdLine(), nullptr);
+    EXPECT_EQ(app.screen.graph.bands.size(), 1u);
+    menus.bandAction()->trigger();
+    pass();
+    EXPECT_TRUE(app.screen.graph.bands.empty());
+    // The switches are kept in the settings file.
+    const AnalysisSettingsRead saved = readAnalysisSettings(app.analysisSettingsPath());
+    EXPECT_FALSE(saved.settings.showThreshold);
+    EXPECT_FALSE(saved.settings.showBand);
+
+    // The average view shows the average curve's own hardpan.
+    menus.bandAction()->trigger();
+    app.display.setAverage(true);
+    pass();
+    ASSERT_EQ(app.screen.graph.bands.size(), 1u);
+    const auto own = analysis::findHardpan(app.display.averageForce, 200.0);
+    ASSERT_TRUE(own.has_value());
+    EXPECT_DOUBLE_EQ(app.screen.graph.bands[0].y1, own->top);
+}
+
+TEST_F(AnalysisUiTest, TheDialogRefusesBadValuesWithAMessageNamingThem) {
+    AnalysisDialog dialog(analysis::AnalysisParameters{});
+    QString refused;
+    dialog.refuse = [&refused](const QString& text) { refused = text; };
+    auto* layers = dialog.findChild<QTableWidget*>("ANALYSIS_LAYERS");
+    auto* threshold = dialog.findChild<QLineEdit*>("ANALYSIS_THRESHOLD");
+    ASSERT_EQ(layers->rowCount(), 6);
+
+    layers->item(1, 0)->setText("5");  // 0-10, 5-20: overlapping
+    EXPECT_FALSE(dialog.enteredParameters().has_value());
+    EXPECT_TRUE(refused.contains("overlaps")) << refused.toStdString();
+    layers->item(1, 0)->setText("10");
+    layers->item(5, 1)->setText("90");
+    EXPECT_FALSE(dialog.enteredParameters().has_value());
+    EXPECT_TRUE(refused.contains("outside")) << refused.toStdString();
+    layers->item(5, 1)->setText("80");
+    threshold->setText("0");
+    EXPECT_FALSE(dialog.enteredParameters().has_value());
+    EXPECT_TRUE(refused.contains("above 0")) << refused.toStdString();
+
+    dialog.findChild<QPushButton*>("ANALYSIS_PRESET_2_07")->click();
+    const auto entered = dialog.enteredParameters();
+    ASSERT_TRUE(entered.has_value());
+    EXPECT_DOUBLE_EQ(entered->threshold, 2.07);
+    EXPECT_EQ(entered->layers, analysis::defaultLayers());
+}
+
+TEST_F(AnalysisUiTest, TheLayersScreenShowsThePlotOnScreen) {
+    load("broadbalk-2023.pen");
+    App& app = desktop->app();
+    app.display.choosePlot(2);
+    app.display.toggleSlot(3);  // penetration 4 switched off in the legend
+    pass();
+    const analysis::PlotAnalysis shown = app.analyseShownPlot();
+    LayersScreen screen("BROADBLK   SECT-6", shown, app.analysis.texts);
+    auto* table = screen.findChild<QTableWidget*>("LAYERS_TABLE");
+    ASSERT_EQ(table->rowCount(), 6);
+    EXPECT_EQ(table->item(0, 1)->text(), "9");  // n: the 9 penetrations switched on
+    auto* hardpans = screen.findChild<QTableWidget*>("LAYERS_HARDPAN");
+    ASSERT_EQ(hardpans->rowCount(), 9);
+    EXPECT_EQ(hardpans->item(3, 0)->text(), "5");
+    EXPECT_TRUE(screen.findChild<QLabel*>("LAYERS_CLASS")->text().contains("Compaction"));
+    screen.show();
+    QApplication::processEvents();
+    shoot(screen, "layers-screen.png");
+}
+
+TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {
+    App& app = desktop->app();
+    app.setLanguage(1);
+    pass();
+    AnalysisMenus& menus = *desktop->analysisMenus();
+    EXPECT_EQ(menus.layersAction()->text().toStdString(), "Schichten...");
+    EXPECT_EQ(app.analysis.texts.mean, "Mittel");
+    EXPECT_EQ(app.analysis.texts.classes[2], "m\xE4\xDFig");  // Latin-1
+    app.setLanguage(0);
+    pass();
+    EXPECT_EQ(menus.layersAction()->text().toStdString(), "Layers...");
+}
+
+}  // namespace
+}  // namespace talmaro::ui

@@ -1,0 +1,39 @@
+#pragma once
+// talmaro-cli's texts that are newer than the language files, in the chosen language: Qt's
+// translations where talmaro-cli is built with Qt, English otherwise. Every such text is
+// written QT_TRANSLATE_NOOP("talmaro-cli", "...") so that lupdate finds it.
+#include <memory>
+#include <string>
+
+#include "settings/AnalysisTexts.h"
+
+class QTranslator;
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
+namespace talmaro::cli {
+
+class CliTranslation {
+public:
+    CliTranslation() = default;
+    // The translation of language `code` ("en", "de", ...) delivered in `deliveredDir`.
+    CliTranslation(const std::string& deliveredDir, const std::string& code);
+
+    // `source` (UTF-8) in the language.
+    std::string text(const char* source) const;
+    // The words of the printed soil analysis (Latin-1); empty without Qt.
+    AnalysisTexts analysisTexts() const;
+
+private:
+    // Shared, so that the type need not be complete where Qt is not built.
+    std::shared_ptr<const QTranslator> translator_;
+};
+
+// `text` with "%1".."%9" replaced, as fillIn does (UTF-8 texts work alike).
+inline std::string cliFill(const std::string& text, std::initializer_list<std::string> values) {
+    return fillIn(text, values);
+}
+
+}  // namespace talmaro::cli
