@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/DecimalText.h"
 #include "common/FixedText.h"
 
 namespace talmaro {
@@ -35,19 +36,15 @@ Cell text(std::string_view words) {
     cell.words = words;
     return cell;
 }
-// Fixed decimals with "." whatever the locale; no "-0.000".
+// Fixed decimals with "." whatever the locale, halves away from zero as every figure the
+// program writes; no "-0.000".
 Cell fixed(double value, int decimals) {
     Cell cell;
     cell.kind = Cell::number;
-    const auto [end, error] =
-        std::to_chars(cell.digits, cell.digits + sizeof cell.digits, value, std::chars_format::fixed, decimals);
-    if (error != std::errc()) return none();
-    cell.size = static_cast<std::size_t>(end - cell.digits);
-    const std::string_view digits(cell.digits, cell.size);
-    if (digits.size() > 1 && digits[0] == '-' && digits.find_first_not_of("-0.") == std::string_view::npos) {
-        std::memmove(cell.digits, cell.digits + 1, cell.size - 1);
-        --cell.size;
-    }
+    const std::string digits = decimalText(value, decimals, 0);
+    if (digits.size() > sizeof cell.digits) return none();
+    cell.size = digits.size();
+    std::memcpy(cell.digits, digits.data(), digits.size());
     return cell;
 }
 template <typename Optional>

@@ -1,9 +1,10 @@
 #include "report/LayerTable.h"
 
-#include "settings/UiTexts.h"
+#include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "report/NumericalReport.h"
 #include "report/ReportHeader.h"
+#include "settings/UiTexts.h"
 
 namespace talmaro {
 
@@ -18,7 +19,7 @@ constexpr std::size_t kProjectAndPlotLines = 5;
 
 std::string valueCell(const std::optional<double>& value, const PlotAnalysis& result) {
     if (!value) return std::string(kValueWidth - 1, ' ') + "-";
-    return decimals(*value, kValueWidth, analysis::unitDecimals(result.unit));
+    return decimalText(*value, analysis::unitDecimals(result.unit), kValueWidth);
 }
 
 std::string headCell(const std::string& text, int width) {
@@ -59,15 +60,15 @@ std::vector<std::string> compactLayerTableLines(const PlotAnalysis& result, cons
         lines.push_back(fixedWidth(rightAligned(layer.layer.top, 3) + " -" + rightAligned(layer.layer.bottom, 3),
                                    kLayerWidth) +
                         rightAligned(s.n, kCountWidth) +
-                        (s.n > 0 ? decimals(s.mean, narrow, places) : std::string(narrow - 1, ' ') + "-") +
-                        (s.sd ? decimals(*s.sd, narrow, places) : std::string(narrow - 1, ' ') + "-"));
+                        (s.n > 0 ? decimalText(s.mean, places, narrow) : std::string(narrow - 1, ' ') + "-") +
+                        (s.sd ? decimalText(*s.sd, places, narrow) : std::string(narrow - 1, ' ') + "-"));
     }
     lines.emplace_back();
     if (!result.thresholdAvailable) {
         lines.push_back(texts.noConeIndex);
     } else if (result.compaction && result.share) {
         lines.push_back(fillIn(texts.compaction, {texts.classes[static_cast<std::size_t>(*result.compaction)]}) +
-                        " (" + decimals(*result.share, 0, 1) + " %)");
+                        " (" + decimalText(*result.share, 1, 0) + " %)");
     }
     return lines;
 }
@@ -75,8 +76,8 @@ std::vector<std::string> compactLayerTableLines(const PlotAnalysis& result, cons
 std::vector<std::string> compactionLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
     if (!result.thresholdAvailable) return {texts.noConeIndex};
     const int decimalsOfUnit = analysis::unitDecimals(result.unit);
-    const std::string threshold = decimals(result.threshold, 0, decimalsOfUnit) + " " + unitText(result);
-    const std::string share = result.share ? decimals(*result.share, 0, 1) : "-";
+    const std::string threshold = decimalText(result.threshold, decimalsOfUnit, 0) + " " + unitText(result);
+    const std::string share = result.share ? decimalText(*result.share, 1, 0) : "-";
     std::vector<std::string> lines = {fillIn(texts.share, {std::to_string(result.reaching),
                                                            std::to_string(result.sampled), threshold,
                                                            std::to_string(result.classDepth), share})};
@@ -88,7 +89,7 @@ std::vector<std::string> compactionLines(const PlotAnalysis& result, const Analy
 std::vector<std::string> hardpanTableLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
     if (!result.thresholdAvailable) return {};
     const int decimalsOfUnit = analysis::unitDecimals(result.unit);
-    const std::string threshold = decimals(result.threshold, 0, decimalsOfUnit) + " " + unitText(result);
+    const std::string threshold = decimalText(result.threshold, decimalsOfUnit, 0) + " " + unitText(result);
     std::vector<std::string> lines = {fillIn(texts.hardpanTitle, {threshold}), ""};
     constexpr int w = 12;
     lines.push_back(fixedWidth(texts.penetration, w) + headCell(texts.top, w) + headCell(texts.bottom, w) +
@@ -104,7 +105,7 @@ std::vector<std::string> hardpanTableLines(const PlotAnalysis& result, const Ana
                         number(h.has_value(), h ? h->thickness() : 0, w + 3) +
                         headCell(h ? (h->reachesEnd ? texts.yes : texts.no) : "-", w) +
                         number(h.has_value(), h ? h->runs : 0, 7) +
-                        (p.peak ? decimals(*p.peak, w, decimalsOfUnit) : std::string(w - 1, ' ') + "-") +
+                        (p.peak ? decimalText(*p.peak, decimalsOfUnit, w) : std::string(w - 1, ' ') + "-") +
                         number(p.peak.has_value(), p.peakDepth, w + 2));
     }
     return lines;

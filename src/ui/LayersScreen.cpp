@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/DecimalText.h"
 #include "report/LayerTable.h"
 #include "ui/TextConvert.h"
 
@@ -47,7 +48,7 @@ LayersScreen::LayersScreen(const std::string& heading, const analysis::PlotAnaly
     setModal(true);
     const int places = analysis::unitDecimals(result.unit);
     const QString unit = analysis::unitName(result.unit);
-    const auto value = [places](double v) { return QString::number(v, 'f', places); };
+    const auto value = [places](double v) { return QString::fromStdString(decimalText(v, places, 0)); };
     const QString none = QStringLiteral("-");
 
     auto* title = new QLabel(toQt(heading), this);
@@ -86,7 +87,7 @@ LayersScreen::LayersScreen(const std::string& heading, const analysis::PlotAnaly
 
     if (result.thresholdAvailable) {
         auto* hardpanTitle = new QLabel(
-            toQt(fillIn(texts.hardpanTitle, {QString::number(result.threshold, 'f', places).toStdString() + " " +
+            toQt(fillIn(texts.hardpanTitle, {decimalText(result.threshold, places, 0) + " " +
                                              analysis::unitName(result.unit)})),
             this);
         auto* hardpans = table(this, "LAYERS_HARDPAN",
