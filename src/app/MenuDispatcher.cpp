@@ -3,6 +3,7 @@
 #include "common/Version.h"
 #include "data/NumericalReport.h"
 #include "data/TextExport.h"
+#include "link/ComPortChooser.h"
 #include "view/GraphPrint.h"
 
 namespace talmaro {
@@ -112,8 +113,12 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::READ:
         case menu::CLEARMEM:
         case menu::IDENTIFYSX:
+            reloadPortTable();
             if (!link.linkReady()) {
-                person.message(texts[107]);
+                // Which device was tried, so that a wrong port or mapping shows at once.
+                const std::string device = portDevice(link.comPort());
+                person.message(texts[107] + "\n\n" + comPortText(link.comPort()) +
+                               (device.empty() ? "" : " (" + device + ")"));
                 break;
             }
             if (item == menu::PROGPROJ) sendPlanCommand();
@@ -123,6 +128,9 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
             break;
         case menu::INFO:
             person.message(aboutText());
+            break;
+        case menu::XFIT:
+            toggleAxisFit();
             break;
         default:
             // Items without an action, and commands whose parts are not built yet.

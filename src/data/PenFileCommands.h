@@ -7,6 +7,7 @@
 // PenImportView. The state they work on belongs to the application object; this class holds
 // references to it, so it must not outlive any of them.
 #include <string>
+#include <vector>
 
 #include "data/PenImportView.h"
 
@@ -27,6 +28,13 @@ struct PenFileContext {
     const int& loggerSerialNumber;  // serial number last read from the logger; 0 when none
 };
 
+// A .pen file written by the last writePenFiles.
+struct SavedPenFile {
+    std::string path;
+    int project = 0;       // number in the project data file
+    int penetrations = 0;  // penetrations of the project
+};
+
 class PenFileCommands {
 public:
     explicit PenFileCommands(PenFileContext context) : c_(context) {}
@@ -42,6 +50,8 @@ public:
     // 112. On success dataProjectCount = 1 and the result is 1; otherwise 0 (also when the
     // dialog was cancelled or no existing file was chosen). dataSaved is not changed.
     int loadPenFile();
+    // The same for the file at `path`, without the question and the dialog.
+    int importPenFile(const std::string& path);
 
     // Offers one save dialog per project, in directory order (PenResults, "*.pen", title UI
     // text 15, proposed name: the stored project name made safe as a file name + ".pen") and
@@ -53,6 +63,8 @@ public:
     // fields are refreshed. Result 0 (after UI text 112, nothing written) when the project data file
     // cannot be opened, else 1.
     int writePenFiles();
+    // The files the last writePenFiles wrote, in project order.
+    const std::vector<SavedPenFile>& savedFiles() const { return saved_; }
 
     // When dataSaved is false: asks UI text 13 with the buttons UI text 188 (focused) and
     // UI text 189; the first runs writePenFiles, which sets dataSaved; the second leaves
@@ -61,6 +73,7 @@ public:
 
 private:
     PenFileContext c_;
+    std::vector<SavedPenFile> saved_;
 };
 
 // The name offered in the save dialog for a stored project name: the characters up to a 0

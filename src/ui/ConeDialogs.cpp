@@ -117,6 +117,7 @@ UserConeDialog::UserConeDialog(const UserConeForm& form, QWidget* parent) : QDia
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    keepTitleWhole(this);
 }
 
 UserConeRings UserConeDialog::selected() const {

@@ -51,6 +51,8 @@ signals:
 
 private:
     void afterPass();
+    // Tells the person once about lines of the settings file that fell back to defaults.
+    void reportDamagedSettings();
     // COMMPORT has its own callback: the serial-port dialog.
     void chooseCom();
     void followPlotShown();

@@ -4,6 +4,7 @@
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
 #include "data/TextExport.h"
+#include "view/PenColours.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotTexts.h"
 #include "view/ReportHeader.h"
@@ -13,7 +14,8 @@ namespace talmaro {
 namespace {
 
 constexpr int kUiTextPosition = 211, kUiTextPrintFailed = 115, kUiTextDepthAxis = 175,
-              kUiTextGraphMenu = 145;
+              kUiTextGraphMenu = 145, kUiTextPenColumn = 32, kUiTextSpread = 31,
+              kUiTextAverage = 168;
 
 // printMode for the life of the object, so that every way out leaves the screen's graph as
 // the target again.
@@ -79,6 +81,20 @@ GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
     return printed;
 }
 
+std::vector<PrintLegendEntry> graphPrintLegend(const PlotDisplay& display, const UiTexts& texts) {
+    std::vector<PrintLegendEntry> legend;
+    if (display.averageMode) {
+        legend.push_back({penColours[0], texts[kUiTextAverage]});
+        legend.push_back({penColours[4], texts[kUiTextSpread]});
+        return legend;
+    }
+    for (int slot = 0; slot < kLegendSlots; ++slot)
+        if (display.penEnabled[static_cast<std::size_t>(slot)] && slot < display.shownRows())
+            legend.push_back({penColours[static_cast<std::size_t>(slot)],
+                              texts[kUiTextPenColumn] + " " + std::to_string(slot + 1)});
+    return legend;
+}
+
 GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
                               const GraphModel& screenGraph, const UiTexts& texts) {
     GraphPrintJob job;
@@ -91,6 +107,7 @@ GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
     means.meanLatitude = display.meanLatitude;
     means.meanLongitude = display.meanLongitude;
     job.headerLines = graphPrintHeaderLines(data, means, texts);
+    job.legend = graphPrintLegend(display, texts);
     return job;
 }
 
