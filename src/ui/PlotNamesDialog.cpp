@@ -54,10 +54,10 @@ PlotNamesDialog::PlotNamesDialog(const PlotNamesTexts& texts, QWidget* parent) :
     }
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
-    rule_ = new NameRuleHint(toQt(texts.ruleText), this);
-    rule_->setObjectName("PLOTNAMES_NAMERULE");
-    for (QLineEdit* name : names_) rule_->watch(name);
-    layout->addWidget(rule_);
+    auto* rule = new NameRuleHint(toQt(texts.ruleText), this);
+    rule->setObjectName("PLOTNAMES_NAMERULE");
+    for (QLineEdit* name : names_) rule->watch(name);
+    layout->addWidget(rule);
     warning_ = new QLabel(this);
     warning_->setObjectName("PLOTNAMES_WARNING");
     warning_->setStyleSheet("QLabel { color: #b00020; }");

@@ -38,7 +38,6 @@ private:
     std::array<QLineEdit*, PLOT_NAME_ROWS> names_{};
     QPushButton* previous_;
     QPushButton* next_;
-    QLabel* rule_ = nullptr;
     QLabel* warning_ = nullptr;
     PlotNamesFlow* flow_ = nullptr;
 };

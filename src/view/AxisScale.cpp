@@ -1,6 +1,7 @@
 #include "view/AxisScale.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace talmaro {
 

@@ -49,8 +49,9 @@ check "info names the plot" grep -q "SECT-6" <<<"$info"
 list=$("$cli" list "$examples/broadbalk-2023.pen" --plot 1 --off 1,4)
 check "list has a heading and 81 rows" test "$(printf '%s\n' "$list" | wc -l)" -eq 82
 check "list is UTF-8 free of Latin-1 bytes" iconv -f UTF-8 -t UTF-8 <<<"$list" >/dev/null
-check "list --off counts penetrations from 1: Pen 1 and Pen 4 are off" \
-  test "$(sed -n 's/.*Pen 1 .*/x/p; s/.*Pen 4 .*/x/p' <<<"$list" | wc -l)" -eq 0
+# Penetrations are counted from 1: columns Pen 1 and Pen 4 stay empty, the 8 others show.
+check "list --off 1,4 leaves the Pen 1 column empty" test -z "$(sed -n 2p <<<"$list" | cut -c8-13 | tr -d ' ')"
+check "list --off 1,4 shows 8 penetrations" test "$(sed -n 2p <<<"$list" | wc -w)" -eq 9
 "$cli" list "$examples/broadbalk-2023.pen" --off 0 >/dev/null 2>&1
 check "list --off 0 is no penetration and exits 2" test $? -eq 2
 avg=$("$cli" list "$examples/broadbalk-2023.pen" --average)

@@ -106,7 +106,13 @@ TEST_F(DesktopStart, EveryMenuHasItsOwnMnemonicsInEveryLanguage) {
             ASSERT_NE(action, nullptr) << e.name;
             const QString text = action->text();
             const int at = QString(text).replace("&&", "__").indexOf('&');
-            ASSERT_GE(at, 0) << language << " " << text.toStdString();
+            if (at < 0) {
+                // Only where every character of the label is taken already ("11" after "1").
+                for (const QChar c : text)
+                    EXPECT_TRUE(!c.isLetterOrNumber() || used[e.parent].count(c.toLower()))
+                        << language << " " << text.toStdString();
+                continue;
+            }
             EXPECT_TRUE(used[e.parent].insert(text[at + 1].toLower()).second)
                 << language << " " << text.toStdString();
         }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -171,6 +172,8 @@ TEST_P(TranslatedWindows, TheMainWindowAtItsSmallestSizeShowsEveryCaptionAndFiel
     app.display.cursorTick();
     MainWindow& window = *desktop.window();
     window.sync();
+    QApplication::processEvents();
+    window.layout()->activate();
     window.resize(window.minimumSizeHint());
     QApplication::processEvents();
     EXPECT_EQ(joined(cutTexts(window)), "") << lang;
