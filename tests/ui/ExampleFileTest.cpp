@@ -11,6 +11,7 @@
 #include "common/SystemClock.h"
 #include "data/PenFile.h"
 #include "ui/DesktopApp.h"
+#include "ui/ExampleImport.h"
 #include "ui/ListScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
@@ -32,14 +33,7 @@ protected:
 
     // What Load file does once the file is chosen: import it and show its first plot.
     void load(const std::string& name) {
-        App& app = desktop->app();
-        std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/" + name, std::ios::binary);
-        ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-        app.display.resetDisplay();
-        ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-        app.dataFile.close();
-        app.dataFile.directory().setDataProjectCount(1);
-        app.display.showLoadedProject();
+        importExample(desktop->app(), name);
         pass();
     }
     void pass() {

@@ -28,6 +28,7 @@
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
+#include "ui/QtPlanDialogsFixture.h"
 
 namespace talmaro::ui {
 namespace {
@@ -86,30 +87,7 @@ void shoot(QWidget& dialog, const char* file) {
     }
 }
 
-class PlanDialogsTest : public ::testing::Test {
-protected:
-    PlanDialogsTest() : date(clock) {
-        loadLanguageFile(std::string(TALMARO_LANG_DIR) + "/en.txt", texts, person);
-        EXPECT_EQ(loadPlanFile(std::string(TALMARO_LANG_DIR) + "/../examples/field-day.pla",
-                               planFileHeader(), *plan),
-                  PlanLoadResult::loaded);
-    }
-    PlanDialogsContext context() {
-        return {
-            *plan, preferences, texts, person, date, [] {}, {selection, editor, plotNames, cones}};
-    }
-
-    std::unique_ptr<Plan> plan = std::make_unique<Plan>();
-    Preferences preferences;
-    UiTexts texts;
-    test::ScriptedInteraction person;
-    RealClock clock;
-    DateKeeper date;
-    QtProjectSelectionView selection;
-    QtPlanEditorView editor;
-    QtPlotNamesView plotNames;
-    QtConeDialogsView cones;
-};
+class PlanDialogsTest : public ::testing::Test, protected QtPlanDialogsFixture {};
 
 TEST_F(PlanDialogsTest, TheEditorOpensOnTheExamplePlanWithItsControls) {
     const std::vector<int> before = planFileWords(*plan, planFileHeader());

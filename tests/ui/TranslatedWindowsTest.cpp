@@ -30,6 +30,8 @@
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
+#include "ui/QtPlanDialogsFixture.h"
+#include "ui/ExampleImport.h"
 
 namespace talmaro::ui {
 namespace {
@@ -74,20 +76,9 @@ std::string joined(const std::vector<std::string>& items) {
     return all;
 }
 
-class TranslatedWindows : public ::testing::TestWithParam<int> {
+class TranslatedWindows : public ::testing::TestWithParam<int>, protected QtPlanDialogsFixture {
 protected:
-    TranslatedWindows() : date(clock) {
-        lang = kLanguages[GetParam()];
-        EXPECT_TRUE(loadLanguageFile(std::string(TALMARO_LANG_DIR) + "/" + lang + ".txt", texts,
-                                     person));
-        EXPECT_EQ(loadPlanFile(std::string(TALMARO_LANG_DIR) + "/../examples/field-day.pla",
-                               planFileHeader(), *plan),
-                  PlanLoadResult::loaded);
-    }
-    PlanDialogsContext context() {
-        return {
-            *plan, preferences, texts, person, date, [] {}, {selection, editor, plotNames, cones}};
-    }
+    TranslatedWindows() : QtPlanDialogsFixture(kLanguages[GetParam()]), lang(kLanguages[GetParam()]) {}
     // Lays the dialog out as it opens and checks every caption.
     void check(QDialog& dialog, const char* shot) {
         dialog.show();
@@ -98,16 +89,6 @@ protected:
     }
 
     std::string lang;
-    std::unique_ptr<Plan> plan = std::make_unique<Plan>();
-    Preferences preferences;
-    UiTexts texts;
-    test::ScriptedInteraction person;
-    RealClock clock;
-    DateKeeper date;
-    QtProjectSelectionView selection;
-    QtPlanEditorView editor;
-    QtPlotNamesView plotNames;
-    QtConeDialogsView cones;
 };
 
 TEST_P(TranslatedWindows, ThePlanEditorShowsEveryCaptionWhole) {
@@ -138,13 +119,7 @@ TEST_P(TranslatedWindows, ThePlotNamesDialogShowsEveryCaptionWhole) {
 }
 
 TEST_P(TranslatedWindows, TheSerialPortDialogShowsEveryCaptionWhole) {
-    PortDialogContent content;
-    content.title = texts[206];
-    content.currentCaption = texts[212];
-    content.chooseCaption = texts[207];
-    content.okText = texts[178];
-    content.cancelText = texts[160];
-    content.currentPort = "Com1";
+    PortDialogContent content = portDialogTexts(texts, 1);
     content.ports = {{"Com1 (/dev/ttyUSB0)", 1}, {"Com21 (/dev/ttyS0)", 21}};
     content.selected = 0;
     ComPortDialog dialog(content);
@@ -160,14 +135,7 @@ TEST_P(TranslatedWindows, TheMainWindowAtItsSmallestSizeShowsEveryCaptionAndFiel
     ASSERT_TRUE(desktop.start());
     App& app = desktop.app();
     app.setLanguage(GetParam());
-    std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen",
-                     std::ios::binary);
-    ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-    app.display.resetDisplay();
-    ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-    app.dataFile.close();
-    app.dataFile.directory().setDataProjectCount(1);
-    app.display.showLoadedProject();
+    importExample(app, "broadbalk-2023.pen");
     app.screen.graph.moveCursor(30);
     app.display.cursorTick();
     MainWindow& window = *desktop.window();
