@@ -15,6 +15,7 @@
 #include "link/LoggerLink.h"
 #include "link/LoggerOperations.h"
 #include "link/LoggerStatusView.h"
+#include "link/PortTable.h"
 #include "link/ProtocolLog.h"
 #include "link/SerialPorts.h"
 #include "plan/Plan.h"
@@ -22,6 +23,7 @@
 #include "plan/PlanFileCommands.h"
 #include "report/ReportPrintView.h"
 #include "settings/Preferences.h"
+#include "settings/ProgramSettings.h"
 #include "settings/UiTexts.h"
 #include "view/AnalysisOverlay.h"
 #include "view/MainScreen.h"
@@ -115,6 +117,19 @@ public:
     void identifyCommand();
     // The plan upload after a successful erase; false when it failed.
     bool uploadPlan();
+    // After Read data: what was saved, and the offer to show the first project.
+    void reportDownload();
+
+    // The port table, read again from PenSettings/ports.txt, so that a port mapped while the
+    // program runs is used at once; the port in use is closed when its device changed.
+    void reloadPortTable();
+    // The device of port `port` ("" without a port table).
+    std::string portDevice(int port) const;
+
+    // The program's own settings (PenSettings/settings.txt): declared, read and shown.
+    void loadProgramSettings();
+    // Options > X axis fitted to the data, on or off; remembered in the settings.
+    void toggleAxisFit();
 
     // Plan menu.
     void editPlan();
@@ -190,6 +205,9 @@ public:
     AnalysisSetup analysis;
     std::vector<std::string> analysisSettingsFaults;
     bool analysisSettingsDamaged = false;
+    // The port table of the serial ports; set by the program that owns them.
+    PortTable* portTable = nullptr;
+    ProgramSettings settings;
     std::vector<int> defaultsHeader;
     std::vector<int> planHeader;
 

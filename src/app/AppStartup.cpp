@@ -111,6 +111,7 @@ bool App::startUp() {
     installDeliveredFiles();
     readPreferences();
     loadAnalysisSettings();
+    loadProgramSettings();
 
     if (!loadLanguage()) {
         person.setBusyCursor(false);
@@ -171,6 +172,7 @@ bool App::prepareHeadless(std::optional<int> language) {
     installDeliveredFiles();
     readPreferences();
     loadAnalysisSettings();
+    loadProgramSettings();
     if (language && *language >= 0 && *language <= 4) preferences.language = *language;
     openProtocolLog();
     return loadLanguage();
@@ -223,10 +225,10 @@ void App::presenceCheck() {
     pingPhase = 1 - pingPhase;
     if (pingPhase == 1) {
         link.sendPresenceQuery();
-    } else if (link.presenceReply()) {
-        presenceCountdown = 4;
     } else {
-        presenceCountdown = presenceCountdown >= 2 ? presenceCountdown - 1 : 0;
+        // The mark follows each reply check, one tick after its query: it goes off at the
+        // first query left unanswered, within two seconds of the logger's last answer.
+        presenceCountdown = link.presenceReply() ? 1 : 0;
     }
     show(presenceCountdown > 0);
 }

@@ -36,6 +36,8 @@ void App::applyLanguage() {
     screen.control(Control::MAIN_CONEINDEX).label = texts[201];
     screen.control(Control::MAIN_GPSCOOR).label = texts[202];
     screen.control(Control::MAIN_MOISTURE).label = texts[203];
+    // What depends on the plot on screen: the legend tab, the average's row, the X axis.
+    display.applyTexts();
     screen.changed();
 }
 

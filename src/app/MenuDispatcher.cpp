@@ -1,6 +1,7 @@
 // The menu dispatcher, the menu state and the about box.
 #include "app/App.h"
 #include "common/Version.h"
+#include "link/ComPortChooser.h"
 #include "report/GraphPrint.h"
 #include "report/NumericalReport.h"
 #include "report/TextExport.h"
@@ -113,8 +114,12 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::READ:
         case menu::CLEARMEM:
         case menu::IDENTIFYSX:
+            reloadPortTable();
             if (!link.linkReady()) {
-                person.message(texts[107]);
+                // Which device was tried, so that a wrong port or mapping shows at once.
+                const std::string device = portDevice(link.comPort());
+                person.message(texts[107] + "\n\n" + comPortText(link.comPort()) +
+                               (device.empty() ? "" : " (" + device + ")"));
                 break;
             }
             if (item == menu::PROGPROJ) sendPlanCommand();
@@ -124,6 +129,9 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
             break;
         case menu::INFO:
             person.message(aboutText());
+            break;
+        case menu::XFIT:
+            toggleAxisFit();
             break;
         default:
             // Items without an action, and commands whose parts are not built yet.

@@ -19,6 +19,7 @@ struct FileDialogRequest {
     std::string pattern;      // file pattern, e.g. "*.pen"
     std::string defaultName;  // proposed file name (save dialogs)
     bool save = false;        // save dialog (true) or open dialog (false)
+    std::string acceptLabel;  // caption of the accept button (Latin-1); empty: the usual one
 };
 
 class Interaction {

@@ -80,8 +80,13 @@ int PenFileCommands::loadPenFile() {
     request.pattern = kPenPattern;
     request.save = false;
     const std::optional<std::string> chosen = c_.person.selectFile(request);
+    if (!chosen) return 0;
+    return importPenFile(*chosen);
+}
+
+int PenFileCommands::importPenFile(const std::string& path) {
     std::error_code error;
-    if (!chosen || !fs::exists(*chosen, error)) return 0;
+    if (!fs::exists(path, error)) return 0;
 
     c_.person.setBusyCursor(true);
     ProjectDataFile& dataFile = c_.dataFile;
@@ -97,12 +102,12 @@ int PenFileCommands::loadPenFile() {
 
     c_.person.openWaitPanel(c_.texts[kUiTextReadingData]);
     c_.person.setWaitMessage(c_.texts[kUiTextLoadingFile] + " " +
-                             penWaitName(*chosen, c_.resultsDir));
+                             penWaitName(path, c_.resultsDir));
 
     int result = 0;
     // A folder or a device is no file to read, even where the system would open it.
     std::ifstream in;
-    if (fs::is_regular_file(*chosen, error)) in.open(*chosen, std::ios::binary);
+    if (fs::is_regular_file(path, error)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         c_.person.message(c_.texts[kUiTextCannotOpenFile]);
     } else {
@@ -146,6 +151,7 @@ int PenFileCommands::writePenFiles() {
     }
 
     bool allWritten = true;
+    saved_.clear();
     for (int n = 1; n <= dataFile.dataProjectCount(); ++n) {
         dataFile.readHeader(n);
         FileDialogRequest request;
@@ -166,6 +172,8 @@ int PenFileCommands::writePenFiles() {
         if (!writePenFile(*chosen, dataFile, n, c_.loggerSerialNumber)) {
             person.message(c_.texts[kUiTextCannotOpenFile]);
             allWritten = false;
+        } else {
+            saved_.push_back({*chosen, n, dataFile.directory().entry(n).penetrationCount});
         }
     }
 

@@ -7,6 +7,7 @@
 // PenImportView. The state they work on belongs to the application object; this class holds
 // references to it, so it must not outlive any of them.
 #include <string>
+#include <vector>
 
 #include "data/PenImportView.h"
 
@@ -29,6 +30,12 @@ struct PenFileContext {
 
 // UI text shown when a loaded file holds a project without penetrations, so no plot.
 constexpr int kUiTextNoPlotToShow = 110;
+// A .pen file written by the last writePenFiles.
+struct SavedPenFile {
+    std::string path;
+    int project = 0;       // number in the project data file
+    int penetrations = 0;  // penetrations of the project
+};
 
 class PenFileCommands {
 public:
@@ -45,6 +52,8 @@ public:
     // 112. On success dataProjectCount = 1 and the result is 1; otherwise 0 (also when the
     // dialog was cancelled or no existing file was chosen). dataSaved is not changed.
     int loadPenFile();
+    // The same for the file at `path`, without the question and the dialog.
+    int importPenFile(const std::string& path);
 
     // Offers one save dialog per project, in directory order (PenResults, "*.pen", title UI
     // text 15, proposed name: the stored project name made safe as a file name + ".pen") and
@@ -56,6 +65,8 @@ public:
     // fields are refreshed. Result 0 (after UI text 112, nothing written) when the project data file
     // cannot be opened, else 1.
     int writePenFiles();
+    // The files the last writePenFiles wrote, in project order.
+    const std::vector<SavedPenFile>& savedFiles() const { return saved_; }
 
     // When dataSaved is false: asks UI text 13 with the buttons UI text 188 (focused) and
     // UI text 189; the first runs writePenFiles, which sets dataSaved; the second leaves
@@ -71,6 +82,7 @@ public:
 
 private:
     PenFileContext c_;
+    std::vector<SavedPenFile> saved_;
 };
 
 // The name offered in the save dialog for a stored project name: the characters up to a 0

@@ -7,8 +7,7 @@ namespace talmaro {
 
 std::string comPortText(int port) { return "Com" + std::to_string(port); }
 
-PortDialogContent fillPortList(LoggerLink& link, const UiTexts& texts, int port,
-                               const std::function<std::string(int)>& deviceOf) {
+PortDialogContent portDialogTexts(const UiTexts& texts, int port) {
     PortDialogContent content;
     content.title = texts[206];
     content.currentCaption = texts[212];
@@ -16,6 +15,12 @@ PortDialogContent fillPortList(LoggerLink& link, const UiTexts& texts, int port,
     content.okText = texts[178];
     content.cancelText = texts[160];
     content.currentPort = comPortText(port);
+    return content;
+}
+
+PortDialogContent fillPortList(LoggerLink& link, const UiTexts& texts, int port,
+                               const std::function<std::string(int)>& deviceOf) {
+    PortDialogContent content = portDialogTexts(texts, port);
     if (!link.probePorts(port)) return content;
     for (int i = 0; i < kPortCount; ++i) {
         if (!link.portPresent[static_cast<size_t>(i)]) continue;

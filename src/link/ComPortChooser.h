@@ -38,6 +38,9 @@ public:
 // "Com3", as the port texts are made.
 std::string comPortText(int port);
 
+// The texts of the dialog, with `port` as the port in use, and no ports listed yet.
+PortDialogContent portDialogTexts(const UiTexts& texts, int port);
+
 // Probes the ports and lists those found, with the port in use preselected. Empty ports
 // when none was found. `deviceOf` names the device of a port ("" when unknown).
 PortDialogContent fillPortList(LoggerLink& link, const UiTexts& texts, int port,

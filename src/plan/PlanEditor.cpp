@@ -27,6 +27,7 @@ constexpr int kUiTextOk = 131;
 constexpr int kUiTextTitle = 132;
 constexpr int kUiTextCancel = 160;
 constexpr int kUiTextProjectPens = 192;
+constexpr int kUiTextNameRule = 5;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ PlanEditorTexts PlanEditorFlow::texts() const {
     texts.cancelText = c_.texts[kUiTextCancel];
     texts.okText = c_.texts[kUiTextOk];
     texts.projectPensLabel = c_.texts[kUiTextProjectPens];
+    texts.nameRuleText = c_.texts[kUiTextNameRule];
     for (int cone = 1; cone < FIRST_USER_CONE; ++cone)
         texts.coneItems.push_back(fixedConeText(cone));
     for (int cone = FIRST_USER_CONE; cone <= CONE_TYPE_COUNT; ++cone)
@@ -111,6 +113,9 @@ void PlanEditorFlow::showValues() {
     values_.projectPens = edit.plotCount * edit.pensPerPlot;
     values_.userCone10Text = userConeText(preferences.userCone10Area, preferences.userCone10Angle);
     values_.userCone11Text = userConeText(preferences.userCone11Area, preferences.userCone11Angle);
+    // Two undefined user cones would show as two alike "0.0 cm2 0" entries.
+    values_.userCone10Shown = preferences.userCone10Area > 0 || values_.coneIndex == FIRST_USER_CONE - 1;
+    values_.userCone11Shown = preferences.userCone11Area > 0 || values_.coneIndex == FIRST_USER_CONE;
     c_.views.planEditor.showPlanEditorValues(values_);
 }
 

@@ -57,6 +57,7 @@ struct PlanEditorTexts {
     std::string cancelText;        // UI text 160
     std::string okText;            // UI text 131
     std::string projectPensLabel;  // UI text 192
+    std::string nameRuleText;      // the rule of the two names, UI text 5
     // The fixed label of the three maxima displays (MAXNUMMEROFPLOTS, MAXNUMMEROFPENPERPLOT,
     // AVAILPENS), the same in every language.
     std::string maximumLabel = "max.";
@@ -78,6 +79,9 @@ struct PlanEditorValues {
     int projectPens = 1;         // PROJECTPENS: plotCount x pensPerPlot
     std::string userCone10Text;  // CONUSTYPE items 10 and 11
     std::string userCone11Text;
+    // A user cone left undefined (area 0) is not offered, unless the project has it.
+    bool userCone10Shown = true;
+    bool userCone11Shown = true;
 };
 
 // What the person has entered.

@@ -14,10 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kUiTextCloseQuestion = 10;
-constexpr int kUiTextSelectFile = 11;
 constexpr int kUiTextSaveFirst = 13;
 constexpr int kUiTextCannotOpenFile = 111;
 constexpr int kUiTextDeleteQuestion = 191;
+constexpr int kUiTextDelete = 190;
 constexpr int kUiTextLoadPlan = 204;
 constexpr int kUiTextSavePlan = 205;
 constexpr int kUiTextYes = 188;
@@ -93,8 +93,10 @@ bool PlanFileCommands::deletePlanFile() { return deleteFile(kPlanPattern); }
 bool PlanFileCommands::deleteDataFile() { return deleteFile(kPenPattern); }
 
 bool PlanFileCommands::deleteFile(const std::string& pattern) {
+    // A dialog for deleting says so in its title and on its button, not "Open".
     FileDialogRequest request;
-    request.title = c_.texts[kUiTextSelectFile];
+    request.title = c_.texts[kUiTextDelete];
+    request.acceptLabel = c_.texts[kUiTextDelete];
     request.folder = c_.resultsDir;
     request.pattern = pattern;
     request.save = false;

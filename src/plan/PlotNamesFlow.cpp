@@ -16,6 +16,8 @@ constexpr int kUiTextName = 70;
 constexpr int kUiTextOk = 71;
 constexpr int kUiTextPrevious = 74;
 constexpr int kUiTextNext = 76;
+constexpr int kUiTextNameRule = 5;
+constexpr int kUiTextSameName = 6;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ PlotNamesFlow::PlotNamesFlow(const PlanDialogsContext& context, PlotNameTable& t
 
 PlotNamesTexts PlotNamesFlow::texts() const {
     return {c_.texts[kUiTextTitle], c_.texts[kUiTextName], c_.texts[kUiTextOk],
-            c_.texts[kUiTextPrevious], c_.texts[kUiTextNext]};
+            c_.texts[kUiTextPrevious], c_.texts[kUiTextNext], c_.texts[kUiTextNameRule]};
 }
 
 int PlotNamesFlow::rowsShown() const { return std::min(PLOT_NAME_ROWS, plotCount_ - first_ + 1); }
@@ -80,12 +82,27 @@ void PlotNamesFlow::nameCommitted(int row) {
         view.focusPlotName(row);
         return;
     }
+    const int same = plotNamed(name.name, first_ + row - 1);
+    view.showNameWarning(same > 0 ? c_.texts[kUiTextSameName] + " " + plotNumberText(same) : "");
     // A commit because the person clicked elsewhere leaves the focus where they put it.
     if (!hadFocus) return;
     if (row < rowsShown())
         view.focusPlotName(row + 1);
     else if (hasNextPage())
         nextPressed();
+}
+
+int PlotNamesFlow::plotNamed(const std::string& name, int except) const {
+    const PlotNamesView& view = c_.views.plotNames;
+    for (int q = 1; q <= plotCount_; ++q) {
+        if (q == except) continue;
+        const bool onPage = q >= first_ && q < first_ + rowsShown();
+        const std::string other =
+            onPage ? normaliseName(view.plotNameText(q - first_ + 1)).name
+                   : plotEntryName(table_, plotEntryIndex(table_, project_, q));
+        if (other == name) return q;
+    }
+    return 0;
 }
 
 void PlotNamesFlow::nextPressed() {

@@ -26,6 +26,7 @@ struct PlotNamesTexts {
     std::string okText;        // PLOTNAMES_OKBUTTON, UI text 71
     std::string previousText;  // PLOTNAMES_PREVPLOTNAMES, UI text 74
     std::string nextText;      // PLOTNAMES_NEXTPLOTNAMES, UI text 76
+    std::string ruleText;      // the name rule shown under the names, UI text 5
 };
 
 // Rows are numbered 1..10 like their controls: PLOTNAMES_PLOTNAMEk and PLOTNAMES_PLOTNRk.
@@ -40,6 +41,8 @@ public:
     // The text of a row's name input (Latin-1), and replacing it.
     virtual std::string plotNameText(int row) const = 0;
     virtual void setPlotNameText(int row, const std::string& name) = 0;
+    // The warning under the names (Latin-1); empty: none.
+    virtual void showNameWarning(const std::string& text) { (void)text; }
     // Undims (true) or dims the page buttons.
     virtual void setPageButtons(bool previousEnabled, bool nextEnabled) = 0;
     virtual bool plotNameHasFocus(int row) const = 0;
@@ -66,7 +69,8 @@ public:
 
     // A name input committed its text (row 1..10). A bad name is corrected in place with a
     // beep and keeps the focus; a good one moves the focus on when the input had it: to the
-    // next row, or from the last row to the next page.
+    // next row, or from the last row to the next page. A name that another plot of the
+    // project has as well (after the rule) is warned of: UI text 6 and that plot's number.
     void nameCommitted(int row);
     void nextPressed();      // PLOTNAMES_NEXTPLOTNAMES
     void previousPressed();  // PLOTNAMES_PREVPLOTNAMES
@@ -78,6 +82,8 @@ public:
 
 private:
     void commitPage();
+    // The first other plot of the project named `name` (the page as typed), or 0.
+    int plotNamed(const std::string& name, int except) const;
     void showPageButtons();
     bool hasNextPage() const { return first_ + PLOT_NAME_ROWS <= plotCount_; }
 

@@ -6,6 +6,7 @@
 #include "report/ReportHeader.h"
 #include "report/TextExport.h"
 #include "settings/UiTexts.h"
+#include "view/PenColours.h"
 #include "view/PlotDisplay.h"
 #include "view/PlotTexts.h"
 
@@ -14,7 +15,8 @@ namespace talmaro {
 namespace {
 
 constexpr int kUiTextPosition = 211, kUiTextPrintFailed = 115, kUiTextDepthAxis = 175,
-              kUiTextGraphMenu = 145;
+              kUiTextGraphMenu = 145, kUiTextPenColumn = 32, kUiTextSpread = 31,
+              kUiTextAverage = 168;
 
 // printMode for the life of the object, so that every way out leaves the screen's graph as
 // the target again.
@@ -81,6 +83,20 @@ GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
     return printed;
 }
 
+std::vector<PrintLegendEntry> graphPrintLegend(const PlotDisplay& display, const UiTexts& texts) {
+    std::vector<PrintLegendEntry> legend;
+    if (display.averageMode) {
+        legend.push_back({penColours[0], texts[kUiTextAverage]});
+        legend.push_back({penColours[4], texts[kUiTextSpread]});
+        return legend;
+    }
+    for (int slot = 0; slot < kLegendSlots; ++slot)
+        if (display.penEnabled[static_cast<std::size_t>(slot)] && slot < display.shownRows())
+            legend.push_back({penColours[static_cast<std::size_t>(slot)],
+                              texts[kUiTextPenColumn] + " " + std::to_string(slot + 1)});
+    return legend;
+}
+
 GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
                               const GraphModel& screenGraph, const UiTexts& texts) {
     GraphPrintJob job;
@@ -101,6 +117,7 @@ GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
         for (const std::string& line : compactLayerTableLines(result, setup.texts))
             job.headerLines.push_back(" " + line);
     }
+    job.legend = graphPrintLegend(display, texts);
     return job;
 }
 

@@ -42,6 +42,10 @@ std::vector<std::string> graphPrintHeaderLines(const ProjectDataFile& data, cons
 GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
                            const UiTexts& texts);
 
+// The legend of the print: in the single view each penetration drawn ("Pen 3" in its colour),
+// in the average view the average (UI text 168) and its deviation bars (UI text 31).
+std::vector<PrintLegendEntry> graphPrintLegend(const PlotDisplay& display, const UiTexts& texts);
+
 // The print graph and the header block with the plot means over the penetrations switched on.
 GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
                               const GraphModel& screenGraph, const UiTexts& texts);

@@ -22,9 +22,17 @@ namespace talmaro {
 using ReportLine = std::u32string;
 using ReportPage = std::vector<ReportLine>;
 
+// One row of the legend of the printed graph: a curve's colour and what it stands for.
+struct PrintLegendEntry {
+    Rgb colour = 0;
+    std::string text;  // Latin-1
+};
+
 struct GraphPrintJob {
     // The lines of the header block in order, empty lines included; Latin-1.
     std::vector<std::string> headerLines;
+    // The legend under the header block: one row per curve drawn, in the curves' colours.
+    std::vector<PrintLegendEntry> legend;
     // The graph as the screen draws it (no cursor).
     GraphModel graph;
 };

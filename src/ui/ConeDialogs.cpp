@@ -107,6 +107,7 @@ UserConeDialog::UserConeDialog(const UserConeForm& form, QWidget* parent) : QDia
     layout->addSpacing(6);
 
     addOkCancelRow(this, layout, toQt(form.okText), "USERFORMS_OK", toQt(form.cancelText), "USERFORMS_CANCEL");
+    keepTitleWhole(this);
 }
 
 UserConeRings UserConeDialog::selected() const {

@@ -1,6 +1,7 @@
 #include "ui/DesktopApp.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include "ui/AnalysisMenus.h"
 #include "ui/GraphWidget.h"
@@ -21,7 +22,9 @@ PortTable portTableFor(const AppPaths& paths) {
 DesktopApp::DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClock& clock)
     : ports_(portTableFor(paths)),
       app_(std::make_unique<App>(person_, *this, clock, ports_, std::move(paths),
-                                 std::move(deliveredDir))) {}
+                                 std::move(deliveredDir))) {
+    app_->portTable = &ports_.table();
+}
 
 DesktopApp::~DesktopApp() = default;
 
@@ -38,6 +41,7 @@ bool DesktopApp::start() {
     window_->show();
     window_->activateWindow();
     analysisMenus_->reportSettingsDamage();
+    reportDamagedSettings();
 
     menuTimer_.setInterval(200);
     pingTimer_.setInterval(1000);
@@ -121,7 +125,19 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     });
 }
 
+void DesktopApp::reportDamagedSettings() {
+    const std::vector<int> lines = app_->settings.takeDamagedLines();
+    if (lines.empty()) return;
+    QStringList numbers;
+    for (int line : lines) numbers << QString::number(line);
+    person_.message(fromQt(
+        tr("Some lines of %1 could not be read (%2); their settings are back at their defaults.")
+            .arg(QString::fromLocal8Bit(app_->settings.path().c_str()), numbers.join(", "))));
+}
+
 void DesktopApp::chooseCom() {
+    // A port mapped in ports.txt while the program runs is listed at once.
+    app_->reloadPortTable();
     chooseComPort(
         app_->link, person_, app_->texts, portDialog_,
         [this](int port) { return ports_.table().device(port); },

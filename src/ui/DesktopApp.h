@@ -63,6 +63,8 @@ private:
     void afterPass();
     // Runs `work` now, or after the pass or command in progress, in the order of arrival.
     void perform(std::function<void()> work);
+    // Tells the person once about lines of the settings file that fell back to defaults.
+    void reportDamagedSettings();
     // COMMPORT has its own callback: the serial-port dialog.
     void chooseCom();
     void followPlotShown();

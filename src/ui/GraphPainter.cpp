@@ -8,6 +8,7 @@
 
 #include "common/DecimalText.h"
 #include "ui/TextConvert.h"
+#include "view/AxisScale.h"
 #include "view/GraphModel.h"
 
 namespace talmaro::ui {
@@ -15,16 +16,6 @@ namespace talmaro::ui {
 namespace {
 
 QColor colourOf(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
-// A "nice" step for about `count` divisions of `range`.
-double niceStep(double range, int count) {
-    if (range <= 0) return 1;
-    const double raw = range / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (raw <= factor * power) return factor * power;
-    return 10 * power;
-}
 
 }  // namespace
 
@@ -58,6 +49,8 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
     const QPen gridPen(QColor(0xD8, 0xD8, 0xD8), 0, Qt::DotLine);
     const QPen axisPen(QColor(0x40, 0x40, 0x40), 1.2);
     const double xStep = niceStep(xSpan, 10);
+    // An axis fitted to small values may need more decimals than its unit has.
+    const int xDecimals = std::max(graph.xDecimals, stepDecimals(xStep));
     painter.setPen(axisPen);
     for (int i = 0;; ++i) {
         const double x = graph.xMin + i * xStep;
@@ -69,7 +62,7 @@ void paintGraph(QPainter& painter, const QRectF& area, const GraphModel& graph,
             painter.setPen(axisPen);
         }
         painter.drawLine(QPointF(px, plot.top()), QPointF(px, plot.top() - 4));
-        const QString label = QString::fromLatin1(decimalText(x, graph.xDecimals, 0).c_str());
+        const QString label = QString::fromLatin1(decimalText(x, xDecimals, 0).c_str());
         const double w = metrics.horizontalAdvance(label);
         painter.drawText(QPointF(px - w / 2, plot.top() - 6), label);
     }

@@ -21,6 +21,7 @@ void GraphWidget::attachCursor(GraphModel& graph) {
     if (&graph != &graph_) return;
     cursorModel_ = &graph;
     setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);  // the cursor follows the mouse over the plot
     setCursor(Qt::SizeVerCursor);
 }
 
@@ -55,17 +56,20 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
+    // A drag follows the mouse anywhere; hovering only over the plot itself, so that the
+    // cursor stays put while the mouse passes the axes on its way elsewhere.
+    const bool dragging = event->buttons() & Qt::LeftButton;
+    const QRectF plot = graphPlotRect(QRectF(rect()), QFontMetricsF(font()));
+    if (!dragging && !plot.contains(event->position())) return QWidget::mouseMoveEvent(event);
     moveCursorTo(depthAt(event->position().y()));
 }
 
 void GraphWidget::keyPressEvent(QKeyEvent* event) {
     double step = 0;
     switch (event->key()) {
-        case Qt::Key_Up: step = -1; break;
-        case Qt::Key_Down: step = 1; break;
-        case Qt::Key_PageUp: step = -10; break;
-        case Qt::Key_PageDown: step = 10; break;
+        // Page Up and Page Down step the plot (menu Results); Shift takes 10 cm steps.
+        case Qt::Key_Up: step = event->modifiers() & Qt::ShiftModifier ? -10 : -1; break;
+        case Qt::Key_Down: step = event->modifiers() & Qt::ShiftModifier ? 10 : 1; break;
         default: return QWidget::keyPressEvent(event);
     }
     // Whole centimetres, as the readout shows them.

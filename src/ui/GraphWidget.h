@@ -2,8 +2,8 @@
 // MAIN_GRAPH: the curves of the plot on screen, with the readout cursor.
 //
 // The widget draws the GraphModel it is given and holds no state of its own beyond what it
-// painted last. The cursor is a horizontal line the person drags along the depth axis (mouse
-// press or drag on the plot area, or the Up/Down keys 1 cm at a time, Page Up/Down 10 cm).
+// painted last. The cursor is a horizontal line that follows the mouse over the plot area
+// (also a press or drag), or the Up/Down keys 1 cm at a time, with Shift 10 cm.
 // Its position lives in the model's cursorDepth: after attachCursor() the widget moves it
 // there (kept within 0 .. 80 cm) and repaints; the readout timer reads it from the model.
 // cursorMoved() tells whoever wants to react at once.

@@ -7,16 +7,20 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "ui/GraphWidget.h"
+#include "ui/Mnemonics.h"
 #include "ui/TextConvert.h"
 #include "ui/render/FixedPitchFont.h"
 
@@ -28,6 +32,16 @@ QString swatchStyle(const std::optional<Rgb>& colour) {
     if (!colour) return "QLabel { background: transparent; border: 1px dashed #c8c8c8; }";
     return QString("QLabel { background: #%1; border: 1px solid #606060; }")
         .arg(*colour, 6, 16, QLatin1Char('0'));
+}
+
+// The width a read-only field needs to show `text` whole, frame and margins included.
+int fieldWidthFor(const QLineEdit* field, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    // The text, the line edit's own margin of 2 pixels each side and a little slack.
+    const QSize contents(field->fontMetrics().horizontalAdvance(text) + 10, field->fontMetrics().height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
 }
 
 }  // namespace
@@ -54,7 +68,8 @@ MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
     tabs_ = new QTabWidget(central);
     tabs_->setObjectName("MAIN_TABS");
     tabs_->addTab(buildLegend(), QString());
-    tabs_->setFixedWidth(250);
+    // As wide as the legend and the buttons below need in the language shown.
+    tabs_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     right->addWidget(tabs_, 1);
 
     auto* buttons = new QGridLayout;
@@ -119,6 +134,13 @@ void MainWindow::buildMenus() {
                 }
                 QAction* action = parentMenu->addAction(toQt(e.label));
                 action->setObjectName(QString::fromLatin1(e.name.c_str()));
+                if (!e.shortcuts.empty()) {
+                    QList<QKeySequence> keys;
+                    for (const std::string& key : e.shortcuts)
+                        keys << QKeySequence(QString::fromLatin1(key.c_str()));
+                    action->setShortcuts(keys);
+                    addAction(action);  // the keys work wherever the focus is in the window
+                }
                 const int number = e.number;
                 connect(action, &QAction::triggered, this, [this, action, number] {
                     if (syncing_) return;
@@ -159,6 +181,7 @@ QWidget* MainWindow::buildHeaderFields() {
             plotRing_ = new QComboBox(box);
             plotRing_->setObjectName("MAIN_PLOTNAME");
             plotRing_->setMinimumWidth(150);
+            plotRing_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             plotRing_->setFont(valueFont);
             label->setBuddy(plotRing_);
             grid->addWidget(plotRing_, row, column * 2 + 1);
@@ -197,7 +220,9 @@ QWidget* MainWindow::buildLegend() {
     const QFont fixed = fixedPitchFont();
     for (int i = 0; i < kLegendSlots; ++i) {
         auto* number = new QLabel(QString::number(i + 1), legendPanel_);
+        number->setObjectName(QString("PRESSURE_NAME%1").arg(i));
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        names_[static_cast<size_t>(i)] = number;
         auto* swatch = new QLabel(legendPanel_);
         swatch->setObjectName(QString("PRESSURE_COLOR%1").arg(i));
         swatch->setFixedSize(22, 12);
@@ -248,10 +273,21 @@ void MainWindow::syncMenus() {
     if (syncedMenuRevision_ == screen_.menus.revision()) return;
     syncedMenuRevision_ = screen_.menus.revision();
     menuBar()->setEnabled(!screen_.menus.barDimmed());
+    // The labels with their mnemonics, chosen among the entries of each menu.
+    std::map<int, std::vector<const MenuEntry*>> byMenu;
+    for (const MenuEntry& e : screen_.menus.entries())
+        if (e.kind == MenuKind::Menu || e.kind == MenuKind::Item) byMenu[e.parent].push_back(&e);
+    std::map<int, QString> labels;
+    for (const auto& [parent, entries] : byMenu) {
+        QStringList plain;
+        for (const MenuEntry* e : entries) plain << toQt(e->label);
+        const QStringList marked = withMnemonics(plain);
+        for (int i = 0; i < marked.size(); ++i) labels[entries[static_cast<size_t>(i)]->number] = marked[i];
+    }
     for (const MenuEntry& e : screen_.menus.entries()) {
         QAction* action = menuAction(e.number);
         if (!action || e.kind == MenuKind::Separator) continue;
-        const QString label = toQt(e.label);
+        const QString label = labels[e.number];
         if (action->text() != label) {
             action->setText(label);
             if (QMenu* m = action->menu()) m->setTitle(label);
@@ -287,6 +323,8 @@ void MainWindow::syncControls() {
     for (auto& [control, field] : fields_) {
         const QString text = toQt(screen_.control(control).text);
         if (field->text() != text) field->setText(text);
+        // Never narrower than its value: the window stops shrinking before a name is cut.
+        field->setMinimumWidth(fieldWidthFor(field, text));
     }
 
     // The plot ring: plot names with their numbers as values.
@@ -321,6 +359,9 @@ void MainWindow::syncControls() {
         if (toggle->text() != toQt(slot.label)) toggle->setText(toQt(slot.label));
         if (toggle->isChecked() != slot.on) toggle->setChecked(slot.on);
         if (toggle->isEnabled() == slot.dimmed) toggle->setEnabled(!slot.dimmed);
+        const QString name = slot.name.empty() ? QString::number(i + 1) : toQt(slot.name);
+        QLabel* number = names_[static_cast<size_t>(i)];
+        if (number->text() != name) number->setText(name);
         QLabel* swatch = swatches_[static_cast<size_t>(i)];
         const QString style = swatchStyle(slot.colour);
         if (swatch->styleSheet() != style) swatch->setStyleSheet(style);

@@ -74,6 +74,7 @@ private:
     QLabel* depthValue_ = nullptr;
     std::array<QCheckBox*, kLegendSlots> toggles_{};
     std::array<QLabel*, kLegendSlots> swatches_{};
+    std::array<QLabel*, kLegendSlots> names_{};
     bool syncing_ = false;
 };
 

@@ -2,11 +2,16 @@
 // Small pieces shared by the plan dialogs: inputs that keep the Return key, the font and width
 // of 8-character names, and the parent a dialog opens over.
 #include <QApplication>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QValidator>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 #include "ui/TextConvert.h"
@@ -45,6 +50,57 @@ inline int nameFieldWidth(int characters) {
 inline QString nameForInput(const std::string& name) {
     const std::size_t end = name.find_last_not_of(' ');
     return toQt(end == std::string::npos ? std::string() : name.substr(0, end + 1));
+}
+
+// Keeps a name input within the name rule while the person types: small letters become
+// capitals at once, and a character outside A-Z, 0-9 and "-" or a ninth character is refused
+// (the input then emits inputRejected), instead of being changed or cut unseen afterwards.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        for (QChar& c : input)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
+        if (input.size() > 8) return Invalid;
+        for (const QChar c : input) {
+            const bool allowed = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                                 (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                                 c == QLatin1Char('-');
+            if (!allowed) return Invalid;
+        }
+        return Acceptable;
+    }
+};
+
+// The name rule shown under name inputs. A keystroke an input refuses beeps and shows the
+// rule as a warning until the person types on.
+class NameRuleHint : public QLabel {
+public:
+    NameRuleHint(const QString& rule, QWidget* parent) : QLabel(rule, parent) {
+        setObjectName("NAMERULE");
+        setWordWrap(true);
+        setStyleSheet(kQuiet);
+    }
+    void watch(QLineEdit* input) {
+        input->setValidator(new NameValidator(input));
+        QObject::connect(input, &QLineEdit::inputRejected, this, [this] {
+            QApplication::beep();
+            setStyleSheet(kWarning);
+        });
+        QObject::connect(input, &QLineEdit::textEdited, this, [this] { setStyleSheet(kQuiet); });
+    }
+    bool warning() const { return styleSheet() == kWarning; }
+
+private:
+    static constexpr const char* kQuiet = "QLabel { color: palette(mid); }";
+    static constexpr const char* kWarning = "QLabel { color: #b00020; font-weight: bold; }";
+};
+
+// A dialog at least as wide as its title needs beside the window buttons, so that a window
+// manager does not cut the title of a small dialog.
+inline void keepTitleWhole(QDialog* dialog) {
+    const int title = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+    dialog->setMinimumWidth(std::max(dialog->minimumWidth(), title + 140));
 }
 
 // A plan dialog opens over the dialog that is open (the plot names over the plan editor),

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,7 +37,7 @@ QLabel* display(const char* name, int extra, QWidget* parent) {
     label->setObjectName(name);
     label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFixedWidth(countWidth(label, extra));
+    label->setMinimumWidth(countWidth(label, extra));
     return label;
 }
 
@@ -45,7 +46,7 @@ QLineEdit* nameInput(const char* name, QWidget* parent) {
     input->setObjectName(name);
     input->setFont(nameFont());
     input->setMaxLength(8);
-    input->setFixedWidth(nameFieldWidth(10));
+    input->setMinimumWidth(nameFieldWidth(10));
     return input;
 }
 
@@ -56,7 +57,7 @@ QSpinBox* countInput(const char* name, QWidget* parent) {
     // A typed number counts when it is confirmed, not at every key.
     input->setKeyboardTracking(false);
     input->setAlignment(Qt::AlignRight);
-    input->setFixedWidth(countWidth(input, kSpinExtra));
+    input->setMinimumWidth(countWidth(input, kSpinExtra));
     return input;
 }
 
@@ -109,12 +110,17 @@ PlanEditorDialog::PlanEditorDialog(const PlanEditorTexts& texts, QWidget* parent
     };
     addRow(texts.projectNameLabel, projectName_);
     addRow(texts.userNameLabel, userName_);
+    auto* rule = new NameRuleHint(toQt(texts.nameRuleText), this);
+    rule->setObjectName("PROGPROJ_NAMERULE");
+    rule->watch(projectName_);
+    rule->watch(userName_);
+    grid->addWidget(rule, row++, 1, 1, 3);
     addRow(texts.coneTypeLabel, coneType_);
     addRow(texts.penSpeedLabel, penSpeed_);
-    auto* rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(rule, row++, 0, 1, 4);
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, row++, 0, 1, 4);
     addRow(texts.plotCountLabel, plotCount_, maxPlots_);
     addRow(texts.pensPerPlotLabel, pensPerPlot_, maxPens_);
     grid->addWidget(caption(texts.projectPensLabel, projectPens_->objectName(), nullptr, this), row,
@@ -144,6 +150,8 @@ PlanEditorDialog::PlanEditorDialog(const PlanEditorTexts& texts, QWidget* parent
     buttons->addWidget(ok);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    keepTitleWhole(this);
 
     controls_ = {
         {PlanEditorControl::projectName, projectName_},
@@ -197,6 +205,11 @@ void PlanEditorDialog::showValues(const PlanEditorValues& values) {
     if (coneType_->count() > 10) {
         coneType_->setItemText(9, toQt(values.userCone10Text));
         coneType_->setItemText(10, toQt(values.userCone11Text));
+        auto* list = qobject_cast<QListView*>(coneType_->view());
+        if (list) {
+            list->setRowHidden(9, !values.userCone10Shown);
+            list->setRowHidden(10, !values.userCone11Shown);
+        }
     }
     coneType_->setCurrentIndex(values.coneIndex);
     penSpeed_->setCurrentIndex(values.speedIndex);

@@ -43,7 +43,7 @@ PlotNamesDialog::PlotNamesDialog(const PlotNamesTexts& texts, QWidget* parent) :
         name->setAccessibleName(toQt(texts.nameLabel));
         name->setFont(nameFont());
         name->setMaxLength(8);
-        name->setFixedWidth(nameFieldWidth(10));
+        name->setMinimumWidth(nameFieldWidth(10));
         keepPlaceWhenHidden(name);
         grid->addWidget(number, row, 0);
         grid->addWidget(name, row, 1);
@@ -54,6 +54,15 @@ PlotNamesDialog::PlotNamesDialog(const PlotNamesTexts& texts, QWidget* parent) :
     }
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
+    auto* rule = new NameRuleHint(toQt(texts.ruleText), this);
+    rule->setObjectName("PLOTNAMES_NAMERULE");
+    for (QLineEdit* name : names_) rule->watch(name);
+    layout->addWidget(rule);
+    warning_ = new QLabel(this);
+    warning_->setObjectName("PLOTNAMES_WARNING");
+    warning_->setStyleSheet("QLabel { color: #b00020; }");
+    warning_->setVisible(false);
+    layout->addWidget(warning_);
     layout->addSpacing(8);
 
     auto* buttons = new QHBoxLayout;
@@ -69,6 +78,7 @@ PlotNamesDialog::PlotNamesDialog(const PlotNamesTexts& texts, QWidget* parent) :
     buttons->addStretch(1);
     buttons->addWidget(ok);
     layout->addLayout(buttons);
+    keepTitleWhole(this);
     for (int row = 0; row + 1 < PLOT_NAME_ROWS; ++row)
         setTabOrder(names_[static_cast<std::size_t>(row)],
                     names_[static_cast<std::size_t>(row + 1)]);
@@ -95,6 +105,11 @@ void PlotNamesDialog::showRow(int row, const QString& number, const QString& nam
 QLineEdit* PlotNamesDialog::nameInput(int row) const {
     if (row < 1 || row > PLOT_NAME_ROWS) return nullptr;
     return names_[static_cast<std::size_t>(row - 1)];
+}
+
+void PlotNamesDialog::showWarning(const QString& text) {
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
 }
 
 void PlotNamesDialog::setPageButtons(bool previousEnabled, bool nextEnabled) {
@@ -137,6 +152,10 @@ void QtPlotNamesView::setPlotNameText(int row, const std::string& name) {
     if (!input) return;
     const QSignalBlocker quiet(input);
     input->setText(nameForInput(name));
+}
+
+void QtPlotNamesView::showNameWarning(const std::string& text) {
+    if (dialog_) dialog_->showWarning(toQt(text));
 }
 
 void QtPlotNamesView::setPageButtons(bool previousEnabled, bool nextEnabled) {

@@ -22,6 +22,8 @@ public:
     void showRow(int row, const QString& number, const QString& name, bool visible);
     QLineEdit* nameInput(int row) const;
     void setPageButtons(bool previousEnabled, bool nextEnabled);
+    // The warning under the names; empty hides it.
+    void showWarning(const QString& text);
     // The flow that the person's actions go to while the dialog runs (none: ignored).
     void attach(PlotNamesFlow* flow) { flow_ = flow; }
 
@@ -36,6 +38,7 @@ private:
     std::array<QLineEdit*, PLOT_NAME_ROWS> names_{};
     QPushButton* previous_;
     QPushButton* next_;
+    QLabel* warning_ = nullptr;
     PlotNamesFlow* flow_ = nullptr;
 };
 
@@ -54,6 +57,7 @@ public:
     std::string plotNameText(int row) const override;
     void setPlotNameText(int row, const std::string& name) override;
     void setPageButtons(bool previousEnabled, bool nextEnabled) override;
+    void showNameWarning(const std::string& text) override;
     bool plotNameHasFocus(int row) const override;
     void focusPlotName(int row) override;
     void runPlotNames(PlotNamesFlow& flow) override;

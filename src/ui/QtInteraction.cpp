@@ -77,7 +77,16 @@ std::optional<std::string> QtInteraction::selectFile(const FileDialogRequest& re
                                ? QString()
                                : QStringLiteral("%1 (%1)").arg(toQt(request.pattern));
     QString path;
-    if (request.save) {
+    if (!request.acceptLabel.empty()) {
+        // A dialog whose button says what it does (Delete), which the static dialogs cannot.
+        QFileDialog dialog(parent_, toQt(request.title), toQt(request.folder), filter);
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setLabelText(QFileDialog::Accept, toQt(request.acceptLabel));
+        if (request.save) dialog.selectFile(toQt(request.defaultName));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().constFirst();
+    } else if (request.save) {
         const QString start = toQt(request.folder) + "/" + toQt(request.defaultName);
         path = QFileDialog::getSaveFileName(parent_, toQt(request.title), start, filter);
     } else {

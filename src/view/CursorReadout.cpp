@@ -30,15 +30,16 @@ void PlotDisplay::updateCursorReadout() {
 
     const int area = coneArea();
     const PlotPenetrations& pens = dataFile_.plotPenetrations;
-    if (averageMode) {
-        screen_.legend[0].label = readoutValueText(averageForce[step], area);
-    } else {
-        const int count = std::clamp(pens.count, 0, kLegendSlots);
-        for (int i = 0; i < count; ++i) {
-            const auto row = static_cast<std::size_t>(i);
-            if (penEnabled[row])
-                screen_.legend[row].label = readoutValueText(pens.rows[row].force[step], area);
-        }
+    const int count = averageMode ? 1 : std::clamp(pens.count, 0, kLegendSlots);
+    for (int i = 0; i < kLegendSlots; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        std::string& label = screen_.legend[row].label;
+        if (averageMode && i == 0)
+            label = readoutValueText(averageForce[step], area);
+        else if (i < count && penEnabled[row])
+            label = readoutValueText(pens.rows[row].force[step], area);
+        else
+            label.clear();  // no curve, no value
     }
     screen_.changed();
 }

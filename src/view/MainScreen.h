@@ -48,6 +48,7 @@ struct RingItem {
 };
 
 struct LegendSlot {
+    std::string name;            // what the row stands for; empty: its penetration number
     std::string label;           // toggle label: the cursor value of the curve
     bool on = false;             // toggle value
     bool dimmed = true;

@@ -18,7 +18,7 @@ struct Row {
 constexpr MenuKind M = MenuKind::Menu, I = MenuKind::Item, S = MenuKind::Submenu,
                    X = MenuKind::Separator;
 
-// The menu bar in its numbering order.
+// The menu bar in the order it is shown (the numbering order, XFIT apart).
 const Row kRows[] = {
     {2, "FILES", M, 0, 133, ""},
     {3, "LOAD", I, 2, 143, ""},
@@ -99,16 +99,35 @@ const Row kRows[] = {
     {78, "ENGELS", I, 77, -1, "English"},
     {79, "DUITS", I, 77, -1, "Deutsch"},
     {80, "NEDERL", I, 77, -1, "Nederlands"},
-    {81, "FRANS", I, 77, -1, "Francais"},
-    {82, "SPAANS", I, 77, -1, "Espanol"},
+    {81, "FRANS", I, 77, -1, "Fran\xE7" "ais"},
+    {82, "SPAANS", I, 77, -1, "Espa\xF1" "ol"},
     {83, "COMMPORT", I, 75, 39, ""},
+    {86, "XFIT", I, 75, 4, ""},
     {84, "SEPARATOR_3", X, 75, -1, ""},
     {85, "INFO", I, 75, 149, ""},
 };
 
+// The keys of the items that have them.
+struct Keys {
+    int number;
+    std::vector<std::string> keys;
+};
+
+const std::vector<Keys>& shortcutKeys() {
+    static const std::vector<Keys> keys = {
+        {menu::LOAD, {"Ctrl+O"}},
+        {menu::GRAPH, {"Ctrl+P"}},
+        {menu::PREVPLOT, {"PgUp", "Alt+Left"}},
+        {menu::NEXTPLOT, {"PgDown", "Alt+Right"}},
+        {menu::INFO, {"F1"}},
+    };
+    return keys;
+}
+
 }  // namespace
 
 MenuBar::MenuBar() {
+    position_.assign(static_cast<size_t>(menu::LAST - menu::FIRST + 1), -1);
     for (const Row& row : kRows) {
         MenuEntry e;
         e.number = row.number;
@@ -119,20 +138,22 @@ MenuBar::MenuBar() {
         e.label = row.fixedLabel;
         // Pens per plot is limited to 10: the items 11 to 20 are shown but cannot be chosen.
         e.dimmed = row.number > menu::EEN + 9 && row.number <= menu::TWINTIG;
+        position_[static_cast<size_t>(row.number - menu::FIRST)] = static_cast<int>(entries_.size());
         entries_.push_back(e);
     }
+    for (const Keys& k : shortcutKeys()) mutableEntry(k.number).shortcuts = k.keys;
 }
 
 const MenuEntry& MenuBar::entry(int number) const {
     static const MenuEntry none;
     if (number < menu::FIRST || number > menu::LAST) return none;
-    return entries_[static_cast<size_t>(number - menu::FIRST)];
+    return entries_[static_cast<size_t>(position_[static_cast<size_t>(number - menu::FIRST)])];
 }
 
 MenuEntry& MenuBar::mutableEntry(int number) {
     static MenuEntry scratch;
     if (number < menu::FIRST || number > menu::LAST) return scratch = MenuEntry{};
-    return entries_[static_cast<size_t>(number - menu::FIRST)];
+    return entries_[static_cast<size_t>(position_[static_cast<size_t>(number - menu::FIRST)])];
 }
 
 bool MenuBar::setDimmed(int number, bool dimmed) {

@@ -30,7 +30,10 @@ constexpr int SYSTEM = 69, PROGPROJ = 70, READ = 71, CLEARMEM = 72, SEPARATOR_2 
 constexpr int OPTIONS = 75, LANGUAGE = 76, SUBMENU_6 = 77;
 constexpr int ENGELS = 78, DUITS = 79, NEDERL = 80, FRANS = 81, SPAANS = 82;
 constexpr int COMMPORT = 83, SEPARATOR_3 = 84, INFO = 85;
-constexpr int FIRST = 2, LAST = 85;
+// Options: the force axis fitted to the data (checked) or at the fixed full scale. Numbered
+// after the rest, shown before the separator of the Options menu.
+constexpr int XFIT = 86;
+constexpr int FIRST = 2, LAST = 86;
 }  // namespace menu
 
 enum class MenuKind {
@@ -49,12 +52,16 @@ struct MenuEntry {
     std::string label;     // Latin-1
     bool dimmed = false;
     bool checked = false;
+    // Keys that choose the item from anywhere in the window, the first one shown in the menu
+    // ("Ctrl+O", "Alt+Left", "PgUp", "F1").
+    std::vector<std::string> shortcuts;
 };
 
 class MenuBar {
 public:
     MenuBar();
 
+    // Every entry in the order the menus show them.
     const std::vector<MenuEntry>& entries() const { return entries_; }
     const MenuEntry& entry(int number) const;
 
@@ -79,6 +86,7 @@ public:
 private:
     MenuEntry& mutableEntry(int number);
     std::vector<MenuEntry> entries_;
+    std::vector<int> position_;  // index into entries_ of each number from FIRST
     bool barDimmed_ = false;
     int revision_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "common/Interaction.h"
 #include "data/ProjectDataFile.h"
+#include "view/AxisScale.h"
 #include "view/PlotTexts.h"
 
 namespace talmaro {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kUiTextLastCurve = 121;
 constexpr int kUiTextForce = 169;
 constexpr int kUiTextPressure = 170;
+constexpr int kUiTextAverage = 168;
+constexpr int kUiTextNoPlotAxis = 173;
 
 // Depth steps that carry a deviation bar.
 constexpr std::array<int, 7> kBarDepths = {10, 20, 30, 40, 50, 60, 70};
@@ -164,11 +167,13 @@ void PlotDisplay::redrawPlot() {
     shownCurves = 0;
     const int count = std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots);
     int firstUnused = 0;
+    for (LegendSlot& slot : screen_.legend) slot.name.clear();
     if (averageMode) {
         LegendSlot& slot = screen_.legend[0];
         slot.on = true;
         slot.colour = penColours[0];
         slot.dimmed = false;
+        slot.name = texts_[kUiTextAverage];
         ++shownCurves;
         plotAverageCurve();
         firstUnused = 1;
@@ -191,6 +196,7 @@ void PlotDisplay::redrawPlot() {
         LegendSlot& slot = screen_.legend[static_cast<std::size_t>(i)];
         slot.colour.reset();
         slot.dimmed = true;  // its on/off value is left as it was
+        slot.label.clear();
     }
 
     lastCursorDepth = 0.0;
@@ -227,6 +233,7 @@ void PlotDisplay::resetDisplay() {
     for (LegendSlot& slot : screen_.legend) {
         slot.colour.reset();
         slot.label.clear();
+        slot.name.clear();
         slot.dimmed = true;
     }
     screen_.changed();
@@ -248,7 +255,7 @@ void PlotDisplay::setForceAxis(int area) {
     GraphModel& graph = targetGraph();
     axisFullScale = axisFullScaleFor(area);
     if (isPressureMode(area)) {
-        graph.xAxisName = texts_[kUiTextPressure] + "  (Mpa)";
+        graph.xAxisName = texts_[kUiTextPressure] + "  (MPa)";
         graph.xDecimals = 1;
     } else {
         graph.xAxisName = texts_[kUiTextForce] + "  (N)";
@@ -256,7 +263,50 @@ void PlotDisplay::setForceAxis(int area) {
     }
     graph.xMin = 0.0;
     graph.xMax = axisFullScale;
+    if (axisFitted)
+        graph.xMax = fittedAxisEnd(largestShownValue() * (axisFullScale / 1000.0), axisFullScale);
     graph.changed();
+}
+
+int PlotDisplay::largestShownValue() const {
+    int largest = 0;
+    const auto upTo = [&largest](const std::array<int, DEPTH_STEPS>& force) {
+        for (int value : force) {
+            if (value == MISSING_FORCE) break;  // the curve ends there
+            largest = std::max(largest, value);
+        }
+    };
+    if (averageMode) {
+        upTo(averageForce);
+        for (int d : kBarDepths) {
+            const auto index = static_cast<std::size_t>(d);
+            if (averageForce[index] == MISSING_FORCE) continue;
+            const int high = averageForce[index] + static_cast<int>(averageSpread[index]);
+            largest = std::max(largest, std::min(high, 1000));
+        }
+        return largest;
+    }
+    const int count = std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots);
+    for (int i = 0; i < count; ++i)
+        if (penEnabled[static_cast<std::size_t>(i)])
+            upTo(dataFile_.plotPenetrations.rows[static_cast<std::size_t>(i)].force);
+    return largest;
+}
+
+int PlotDisplay::shownRows() const {
+    return std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots);
+}
+
+void PlotDisplay::applyTexts() {
+    screen_.tabLabel = texts_[plotShown && isPressureMode(coneArea()) ? kUiTextPressure : kUiTextForce];
+    if (plotShown && averageMode) screen_.legend[0].name = texts_[kUiTextAverage];
+    if (plotShown) {
+        setForceAxis();
+    } else {
+        screen_.graph.xAxisName = texts_[kUiTextNoPlotAxis];
+        screen_.graph.changed();
+    }
+    screen_.changed();
 }
 
 void PlotDisplay::computeAverage() {

@@ -66,6 +66,9 @@ public:
     int shownCurves = 0;
     // Upper end of the X axis and scale of the curves (see axisFullScaleFor).
     float axisFullScale = 1000.0f;
+    // The X axis ends at the shown values rounded up to a readable number instead of at
+    // axisFullScale (the curves keep their scale).
+    bool axisFitted = false;
     // Plot means of the enabled rows.
     double meanMoisture = 0, meanLatitude = 0, meanLongitude = 0, coneIndex = 0;
     // The depth last shown by the cursor readout.
@@ -129,7 +132,8 @@ public:
     // nothing while no plot is shown.
     void showHeaderFields();
     // X axis name, decimals and range for the current project's cone (force below
-    // coneArea 9, pressure from 9); sets axisFullScale.
+    // coneArea 9, pressure from 9); sets axisFullScale. With axisFitted the axis ends at the
+    // largest value shown (average and its bars in the average view) rounded up.
     void setForceAxis();
     void setForceAxis(int coneArea);
     // averageForce / averageSpread, and the plot means, of the current plot.
@@ -143,8 +147,13 @@ public:
     // The threshold line and hardpan band of the analysis into the target graph (see
     // AnalysisOverlay.h); nothing without analysisSetup.
     void drawAnalysisOverlay();
+    // The rows of the plot shown (its penetrations, at most the legend's 20).
+    int shownRows() const;
     // Paint the 20 swatches in the 20 curve colours (start-up).
     void paintSwatches();
+    // After a language change: the legend tab, the average's legend row and the X axis name
+    // in the new texts, for what is on screen.
+    void applyTexts();
 
     // ---- Cursor readout (CursorReadout.cpp) ------------------------------------------------
 
@@ -156,7 +165,7 @@ public:
     void cursorTick(double cursorDepth);
     // PRESSURE_DEPTH := the last cursor depth in whole cm (0..80); the labels of the shown
     // penetrations' toggles (of toggle 0 in average mode) := their values at that depth.
-    // Labels of the other toggles keep what they showed.
+    // The other toggles show no value, so that none shows a value of a curve not drawn.
     void updateCursorReadout();
 
     // ---- PlotNavigationView ------------------------------------------------------------
@@ -173,6 +182,8 @@ public:
 private:
     GraphModel& targetGraph();
     int coneArea() const;
+    // The largest value the shown curves reach, in the raw units of the curves (0..1000).
+    int largestShownValue() const;
     void addCurve(const std::array<int, DEPTH_STEPS>& force, Rgb colour);
     void afterPlotStep();
     bool dataLoaded() const;

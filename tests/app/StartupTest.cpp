@@ -149,7 +149,8 @@ TEST_F(StartupTest, LoggerCommandsSayTheLoggerIsNotReady) {
         person.messages.clear();
         choose(item);
         ASSERT_EQ(person.messages.size(), 1u) << item;
-        EXPECT_EQ(person.messages[0], app->texts[107]);
+        // The port tried is named (its device too where the program has a port table).
+        EXPECT_EQ(person.messages[0], app->texts[107] + "\n\nCom1");
     }
 }
 

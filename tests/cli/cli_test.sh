@@ -46,9 +46,14 @@ check "info exit 0" test $? -eq 0
 check "info has 11 lines" test "$(printf '%s\n' "$info" | wc -l)" -eq 11
 check "info names the plot" grep -q "SECT-6" <<<"$info"
 
-list=$("$cli" list "$examples/broadbalk-2023.pen" --plot 1 --off 0,3)
+list=$("$cli" list "$examples/broadbalk-2023.pen" --plot 1 --off 1,4)
 check "list has a heading and 81 rows" test "$(printf '%s\n' "$list" | wc -l)" -eq 82
 check "list is UTF-8 free of Latin-1 bytes" iconv -f UTF-8 -t UTF-8 <<<"$list" >/dev/null
+# Penetrations are counted from 1: columns Pen 1 and Pen 4 stay empty, the 8 others show.
+check "list --off 1,4 leaves the Pen 1 column empty" test -z "$(sed -n 2p <<<"$list" | cut -c8-13 | tr -d ' ')"
+check "list --off 1,4 shows 8 penetrations" test "$(sed -n 2p <<<"$list" | wc -w)" -eq 9
+"$cli" list "$examples/broadbalk-2023.pen" --off 0 >/dev/null 2>&1
+check "list --off 0 is no penetration and exits 2" test $? -eq 2
 avg=$("$cli" list "$examples/broadbalk-2023.pen" --average)
 check "average list has a heading and 81 rows" test "$(printf '%s\n' "$avg" | wc -l)" -eq 82
 "$cli" list "$examples/broadbalk-2023.pen" --plot 99 >/dev/null 2>&1
@@ -78,7 +83,7 @@ check "export title line" test "$(head -n 1 "$home/broad.txt")" = $'Korvan Talma
 check "export has 14 header lines and 30 data lines" test "$(wc -l < "$home/broad.txt")" -eq 44
 check "export header dates the plot on screen" grep -q $'\t03-10-23\r$' "$home/broad.txt"
 check "export lines end CR LF" test "$(grep -c $'\r$' "$home/broad.txt")" -eq 44
-"$cli" report "$examples/broadbalk-2023.pen" "$home/broad-report.txt" --off 2
+"$cli" report "$examples/broadbalk-2023.pen" "$home/broad-report.txt" --off 3
 check "report text exit 0" test $? -eq 0
 # Two pages of the table and the page of the soil analysis.
 check "report text has three pages" test "$(tr -cd '\f' < "$home/broad-report.txt" | wc -c)" -eq 3
@@ -91,7 +96,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
   "$cli" report "$examples/wageningen-2cm2.pen" "$home/wag-report.pdf" --plot 2 --average
 check "report pdf exit 0 without a display" test $? -eq 0
 check "report pdf is a PDF" test "$(head -c 5 "$home/wag-report.pdf")" = "%PDF-"
-env -u DISPLAY -u WAYLAND_DISPLAY "$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.pdf" --off 0,1
+env -u DISPLAY -u WAYLAND_DISPLAY "$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.pdf" --off 1,2
 check "graph pdf exit 0" test $? -eq 0
 check "graph pdf is a PDF" test "$(head -c 5 "$home/wag-graph.pdf")" = "%PDF-"
 env -u DISPLAY -u WAYLAND_DISPLAY "$cli" graph "$examples/wageningen-2cm2.pen" "$home/wag-graph.png" --average

@@ -27,6 +27,7 @@ emulator::LoggerProject measuredProject(int plots, int pens) {
     project.penetrations.resize(static_cast<size_t>(plots * pens));
     return project;
 }
+const std::string kOne = "foulum-v5.pen";
 
 class LoggerCommandsTest : public AppFixture {
 protected:
@@ -77,6 +78,7 @@ TEST_F(LoggerCommandsTest, ReadDataBringsBackEveryProjectExactly) {
     attachLogger({"broadbalk-2023.pen", "wageningen-2cm2.pen"});
     const std::string first = home.path() + "/first.pen", second = home.path() + "/second.pen";
     person.fileAnswers = {first, second};
+    person.questionAnswers = {2};  // the first project is not shown
     choose(menu::READ);
     EXPECT_EQ(app->dataFile.dataProjectCount(), 2);
     EXPECT_TRUE(app->dataSaved);
@@ -85,6 +87,72 @@ TEST_F(LoggerCommandsTest, ReadDataBringsBackEveryProjectExactly) {
     EXPECT_EQ(fileText(first), importedText("broadbalk-2023.pen", serial));
     EXPECT_EQ(fileText(second), importedText("wageningen-2cm2.pen", serial));
     EXPECT_TRUE(person.messages.empty()) << person.messages.front();
+}
+
+TEST_F(LoggerCommandsTest, ReadDataSaysWhatItSavedAndShowsTheFirstProjectOnYes) {
+    attachLogger({"broadbalk-2023.pen", "wageningen-2cm2.pen"});
+    person.fileAnswers = {home.path() + "/first.pen", home.path() + "/second.pen"};
+    person.questionAnswers = {1};
+    choose(menu::READ);
+    ASSERT_EQ(person.questions.size(), 1u);
+    const int penetrations = app->logger.loggerPenetrationTotal;
+    EXPECT_GT(penetrations, 0);
+    EXPECT_EQ(person.questions[0], app->texts[7] + "\n\n" + app->texts[8] + " 2\nNumber of penetrations: " +
+                                       std::to_string(penetrations) + "\n" + app->texts[14] + " " +
+                                       home.path() + "\n    first.pen\n    second.pen\n\n" +
+                                       app->texts[17]);
+    // Yes: the first project saved is on screen, as after Load file.
+    EXPECT_TRUE(app->display.plotShown);
+    EXPECT_EQ(app->dataFile.dataProjectCount(), 1);
+    EXPECT_EQ(app->screen.plotRing.size(), 3u);
+    EXPECT_TRUE(app->dataSaved);
+}
+
+TEST_F(LoggerCommandsTest, ReadDataWithAProjectLeftUnsavedOnlyReportsTheOthers) {
+    attachLogger({"broadbalk-2023.pen", "wageningen-2cm2.pen"});
+    person.fileAnswers = {std::nullopt, home.path() + "/second.pen"};
+    choose(menu::READ);
+    EXPECT_TRUE(person.questions.empty());
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_NE(person.messages[0].find(app->texts[8] + " 1\n"), std::string::npos);
+    EXPECT_NE(person.messages[0].find("\n    second.pen\n"), std::string::npos);
+    EXPECT_FALSE(app->display.plotShown);
+    EXPECT_EQ(app->dataFile.dataProjectCount(), 2);
+}
+
+TEST_F(LoggerCommandsTest, NoLoggerFoundNamesTheDeviceOfThePortsFileReadAgain) {
+    startedApp();  // no port answers
+    PortTable table;
+    app->portTable = &table;
+    choose(menu::IDENTIFYSX);
+    ASSERT_EQ(person.messages.size(), 1u);
+    EXPECT_EQ(person.messages[0], app->texts[107] + "\n\nCom1 (" + PortTable().device(1) + ")");
+    // A port mapped while the program runs is used at the next command.
+    std::ofstream(paths.settingsDir + "/ports.txt") << "1\t/dev/serial/by-id/usb-logger\n";
+    choose(menu::READ);
+    ASSERT_EQ(person.messages.size(), 2u);
+    EXPECT_EQ(person.messages[1], app->texts[107] + "\n\nCom1 (/dev/serial/by-id/usb-logger)");
+    EXPECT_EQ(table.device(1), "/dev/serial/by-id/usb-logger");
+}
+
+TEST_F(LoggerCommandsTest, ThePresenceMarkGoesOffWithinTwoSecondsOfTheLastAnswer) {
+    attachLogger({kOne});
+    const auto tick = [this] {
+        app->pingTimerTick();
+        app->loopPass(std::nullopt);
+        clock.running += 1.0;
+    };
+    const auto shown = [this] { return app->screen.control(Control::MAIN_SONDEXSTATUS).visible; };
+    tick();
+    tick();
+    ASSERT_TRUE(shown());
+    logger.reset();  // the logger stops answering
+    int seconds = 0;
+    while (shown() && seconds < 10) {
+        tick();
+        ++seconds;
+    }
+    EXPECT_LE(seconds, 2);
 }
 
 TEST_F(LoggerCommandsTest, SkippingASaveDialogKeepsTheDataUnsaved) {
@@ -120,7 +188,6 @@ TEST_P(LoggerFailures, ReadDataReportsAndStops) {
     EXPECT_FALSE(person.busy);
 }
 
-const std::string kOne = "foulum-v5.pen";
 
 INSTANTIATE_TEST_SUITE_P(
     Logger, LoggerFailures,

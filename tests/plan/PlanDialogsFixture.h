@@ -124,6 +124,7 @@ public:
     bool previousEnabled = false, nextEnabled = false;
     int focus = 0;  // focused row, 0 for none
     int opens = 0;
+    std::string warning;
     std::deque<std::function<void(PlotNamesFlow&)>> script;
 
     void openPlotNames(const PlotNamesTexts&) override { ++opens; }
@@ -143,6 +144,7 @@ public:
     }
     bool plotNameHasFocus(int row) const override { return focus == row; }
     void focusPlotName(int row) override { focus = row; }
+    void showNameWarning(const std::string& text) override { warning = text; }
     void runPlotNames(PlotNamesFlow& flow) override {
         playScript(
             script, flow, [&] { return flow.finished(); }, [&] { flow.okPressed(); }, "PLOTNAMES");

@@ -137,7 +137,8 @@ TEST_F(PlanFileCommandsTest, DeleteAsksWithTheFocusOnNoAndDeletesOnlyOnYes) {
     person.questionAnswers = {2};
     choose(file);
     EXPECT_FALSE(commands.deletePlanFile());
-    EXPECT_EQ(person.calls[0], "open dialog: T11 in " + home.path() + " *.pla default ");
+    // Titled for deleting, with a Delete button.
+    EXPECT_EQ(person.calls[0], "open dialog: T190 in " + home.path() + " *.pla default  button T190");
     EXPECT_EQ(person.calls[1], "question: T191 [T188|T189] focus 2");
     EXPECT_TRUE(fs::exists(file));
 

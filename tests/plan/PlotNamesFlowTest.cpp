@@ -98,6 +98,25 @@ TEST_F(PlotNamesTest, ABadNameIsCorrectedWithABeepAndKeepsTheFocus) {
     }
 }
 
+// Two plots whose names become the same after the rule are warned of, also across pages.
+TEST_F(PlotNamesTest, ANameThatAnotherPlotHasAsWellIsWarnedOf) {
+    projectOf(12);
+    then([this](PlotNamesFlow& flow) {
+        plotNames.type(flow, 1, "north");
+        EXPECT_EQ(plotNames.warning, "");
+        plotNames.type(flow, 3, "NORTH 2");  // the rule ends the name at the blank
+        EXPECT_EQ(plotNames.warning, "T6 001");
+        plotNames.type(flow, 3, "SOUTH");
+        EXPECT_EQ(plotNames.warning, "");
+        flow.nextPressed();
+        plotNames.type(flow, 2, "south");  // plot 12, against plot 3 of the stored page
+        EXPECT_EQ(plotNames.warning, "T6 003");
+        EXPECT_EQ(person.beeps, 0);
+        flow.okPressed();
+    });
+    run();
+}
+
 TEST_F(PlotNamesTest, ConfirmingTheLastRowStoresThePageAndMovesToTheNext) {
     projectOf(12);
     then([this](PlotNamesFlow& flow) {

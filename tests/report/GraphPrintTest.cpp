@@ -110,6 +110,26 @@ TEST_F(GraphPrintTest, AverageIsPrintedAlsoWhenTheFirstPenetrationWasSwitchedOff
     expectSameDrawing(printed, screen.graph);
 }
 
+TEST_F(GraphPrintTest, TheLegendNamesEveryCurveDrawnInItsColour) {
+    texts.set(168, "Average");
+    loadThree(0);
+    display.toggleSlot(1);
+    std::vector<PrintLegendEntry> legend = buildGraphPrint(display, dataFile, screen.graph, texts).legend;
+    ASSERT_EQ(legend.size(), 2u);
+    EXPECT_EQ(legend[0].text, "Pen 1");
+    EXPECT_EQ(legend[0].colour, penColours[0]);
+    EXPECT_EQ(legend[1].text, "Pen 3");
+    EXPECT_EQ(legend[1].colour, penColours[2]);
+
+    display.setAverage(true);
+    legend = buildGraphPrint(display, dataFile, screen.graph, texts).legend;
+    ASSERT_EQ(legend.size(), 2u);
+    EXPECT_EQ(legend[0].text, "Average");
+    EXPECT_EQ(legend[0].colour, screen.graph.curves[0].colour);
+    EXPECT_EQ(legend[1].text, texts[31]);
+    EXPECT_EQ(legend[1].colour, screen.graph.lines[0].colour);
+}
+
 TEST_F(GraphPrintTest, HeaderBlockHasFifteenLinesAndTheirEmptyLines) {
     TestProject project;
     project.coneArea = 5;  // 0.5 cm²: no usable area, forces

@@ -1,6 +1,8 @@
 // Reading language files, and the five files delivered with the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "common/AtomicFile.h"
@@ -95,6 +97,65 @@ TEST(DeliveredLanguageFiles, EachHoldsAllTextsInLatin1) {
                     << "UTF-8 in UI text " << i - 1;
             }
         }
+    }
+}
+
+// The numbers, units and marks of a text that a translation keeps: its digit runs, its
+// units as words of their own (letters counted in Latin-1; "N" followed by a number sign,
+// as in "N\xB0" or "N.\xBA", abbreviates a word), its percent signs and a final "..." (a menu
+// item that opens a dialog).
+std::vector<std::string> keptMarks(const std::string& text) {
+    const auto letter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0;
+    };
+    std::vector<std::string> marks;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t end = i + 1;
+        if (std::isdigit(c)) {
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            marks.push_back(text.substr(i, end - i));
+        } else if (letter(c)) {
+            while (end < text.size() && letter(static_cast<unsigned char>(text[end]))) ++end;
+            const std::string word = text.substr(i, end - i);
+            const char next = end < text.size() ? text[end] : ' ';
+            const bool numberSign = next == '.' || next == '\xB0' || next == '\xBA';
+            if (word == "cm" || (word == "N" && !numberSign) || word == "MPa") marks.push_back(word);
+        } else if (c == '%') {
+            marks.push_back("%");
+        }
+        i = end;
+    }
+    std::sort(marks.begin(), marks.end());
+    if (text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0) marks.push_back("...");
+    return marks;
+}
+
+TEST(DeliveredLanguageFiles, KeepTheWidthsNumbersUnitsAndEllipsesOfEnglish) {
+    test::ScriptedInteraction person;
+    UiTexts english;
+    ASSERT_TRUE(loadLanguageFile(std::string(TALMARO_LANG_DIR) + "/en.txt", english, person));
+    const std::vector<int> reportLabels = {18, 19, 20, 21, 22, 23, 24, 25, 34, 37, 209, 210, 211, 213};
+    for (const char* code : LANGUAGE_CODES) {
+        SCOPED_TRACE(code);
+        UiTexts texts;
+        ASSERT_TRUE(loadLanguageFile(std::string(TALMARO_LANG_DIR) + "/" + code + ".txt", texts, person));
+        // The report label group: one width, ending in the colon; the screen list shows the
+        // first 13 characters of 18 and 10 of 20, so their words end before.
+        for (int n : reportLabels) {
+            EXPECT_EQ(texts[n].size(), english[18].size()) << "UI text " << n << " '" << texts[n] << "'";
+            EXPECT_EQ(texts[n].back(), ':') << "UI text " << n;
+        }
+        EXPECT_EQ(texts[18][12], ' ') << texts[18];
+        EXPECT_EQ(texts[20][9], ' ') << texts[20];
+        // The logger identification labels line their numbers up.
+        EXPECT_EQ(texts[1].size(), texts[2].size());
+        EXPECT_EQ(texts[1].size(), texts[3].size());
+        EXPECT_LE(texts[29].size(), 5u);
+        for (int n : {30, 31, 32}) EXPECT_LE(texts[n].size(), 3u) << "UI text " << n;
+        for (int n = 0; n < kUiTextCount; ++n)
+            EXPECT_EQ(keptMarks(texts[n]), keptMarks(english[n]))
+                << "UI text " << n << " '" << texts[n] << "' against '" << english[n] << "'";
     }
 }
 

@@ -46,7 +46,8 @@ std::optional<std::string> ScriptedInteraction::prompt(const std::string& text, 
 std::optional<std::string> ScriptedInteraction::selectFile(const FileDialogRequest& request) {
     calls.push_back(std::string(request.save ? "save dialog: " : "open dialog: ") + request.title +
                     " in " + request.folder + " " + request.pattern + " default " +
-                    request.defaultName);
+                    request.defaultName +
+                    (request.acceptLabel.empty() ? "" : " button " + request.acceptLabel));
     if (fileAnswers.empty()) return std::nullopt;
     auto answer = fileAnswers.front();
     fileAnswers.pop_front();

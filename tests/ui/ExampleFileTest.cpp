@@ -9,7 +9,9 @@
 
 #include "ExampleDesktop.h"
 #include "data/PenFile.h"
+#include "ui/DesktopApp.h"
 #include "ui/DesktopFixture.h"
+#include "ui/ExampleImport.h"
 #include "ui/ListScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -95,6 +96,7 @@ TEST_F(LoggerPanelsTest, IdentifyShowsTheStatusPanel) {
 TEST_F(LoggerPanelsTest, ReadDataShowsTheWaitPanelAndOffersOneSaveDialogPerProject) {
     int saveDialogs = 0;
     bool shotTaken = false;
+    QString report;
     const QString target = home.path() + "/saved";
     QDir().mkpath(target);
     whileModal([&](QWidget* modal) {
@@ -110,15 +112,24 @@ TEST_F(LoggerPanelsTest, ReadDataShowsTheWaitPanelAndOffersOneSaveDialogPerProje
             shotTaken = true;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ADD_FAILURE() << box->text().toStdString();
-            box->accept();
+            // The report of what was saved, with the offer to show the first project.
+            report = box->text();
+            if (!report.endsWith(QString::fromLatin1(desktop->app().texts[17].c_str())))
+                ADD_FAILURE() << box->text().toStdString();
+            shoot(modal, "read-data-report.png");
+                    for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole) button->click();
         }
         return false;
     });
     desktop->window()->menuAction(menu::READ)->trigger();
     EXPECT_EQ(saveDialogs, 2);
     EXPECT_TRUE(shotTaken);
-    EXPECT_EQ(desktop->app().dataFile.dataProjectCount(), 2);
+    EXPECT_TRUE(report.contains("BROADBLK.pen")) << report.toStdString();
+    EXPECT_TRUE(report.contains(target)) << report.toStdString();
+    // Yes showed the first project as Load file does.
+    EXPECT_EQ(desktop->app().dataFile.dataProjectCount(), 1);
+    EXPECT_TRUE(desktop->app().display.plotShown);
     EXPECT_TRUE(desktop->app().dataSaved);
     EXPECT_TRUE(QFileInfo::exists(target + "/BROADBLK.pen"));
     EXPECT_TRUE(QFileInfo::exists(target + "/DROEVEND.pen"));

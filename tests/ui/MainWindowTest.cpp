@@ -8,9 +8,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QKeySequence>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "common/SystemClock.h"
 #include "data/PenFile.h"
@@ -25,6 +28,14 @@ namespace {
 
 using DesktopStart = test::DesktopFixture;
 
+// A menu label without its mnemonic marker.
+std::string plain(QString text) {
+    text.replace("&&", QString(QChar(1)));
+    text.remove('&');
+    text.replace(QChar(1), '&');
+    return text.toStdString();
+}
+
 TEST_F(DesktopStart, FirstStartShowsTheMainWindowWithTheLanguageTexts) {
     ASSERT_TRUE(desktop->start());
     MainWindow* window = desktop->window();
@@ -36,7 +47,8 @@ TEST_F(DesktopStart, FirstStartShowsTheMainWindowWithTheLanguageTexts) {
     const App& app = desktop->app();
     QAction* load = window->menuAction(menu::LOAD);
     ASSERT_NE(load, nullptr);
-    EXPECT_EQ(load->text().toStdString(), app.texts[143]);
+    EXPECT_EQ(plain(load->text()), app.texts[143]);
+    EXPECT_EQ(load->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_TRUE(window->menuAction(menu::GRID)->isChecked());
     EXPECT_TRUE(window->menuAction(menu::ENGELS)->isChecked());
     EXPECT_FALSE(window->menuAction(menu::RESULTS)->isEnabled());
@@ -112,13 +124,45 @@ TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksAgainAfterACancelledSave) {
 TEST_F(DesktopStart, ChoosingALanguageRelabelsTheMenus) {
     ASSERT_TRUE(desktop->start());
     MainWindow* window = desktop->window();
-    const std::string english = window->menuAction(menu::FILES)->text().toStdString();
+    const std::string english = plain(window->menuAction(menu::FILES)->text());
     window->menuAction(menu::DUITS)->trigger();
     EXPECT_EQ(desktop->app().preferences.language, 1);
     EXPECT_TRUE(window->menuAction(menu::DUITS)->isChecked());
     EXPECT_FALSE(window->menuAction(menu::ENGELS)->isChecked());
-    EXPECT_NE(window->menuAction(menu::FILES)->text().toStdString(), english);
-    EXPECT_EQ(window->menuAction(menu::FILES)->text().toStdString(), desktop->app().texts[133]);
+    EXPECT_NE(plain(window->menuAction(menu::FILES)->text()), english);
+    EXPECT_EQ(plain(window->menuAction(menu::FILES)->text()), desktop->app().texts[133]);
+}
+
+// Alt+letter reaches every menu and item: within one menu no two labels share a mnemonic,
+// in every language.
+TEST_F(DesktopStart, EveryMenuHasItsOwnMnemonicsInEveryLanguage) {
+    ASSERT_TRUE(desktop->start());
+    MainWindow* window = desktop->window();
+    for (int language = 0; language < 5; ++language) {
+        desktop->app().setLanguage(language);
+        window->sync();
+        std::map<int, std::set<QChar>> used;
+        for (const MenuEntry& e : desktop->app().screen.menus.entries()) {
+            if (e.kind != MenuKind::Menu && e.kind != MenuKind::Item) continue;
+            QAction* action = window->menuAction(e.number);
+            ASSERT_NE(action, nullptr) << e.name;
+            const QString text = action->text();
+            const int at = QString(text).replace("&&", "__").indexOf('&');
+            if (at < 0) {
+                // Only where every character of the label is taken already ("11" after "1").
+                for (const QChar c : text)
+                    EXPECT_TRUE(!c.isLetterOrNumber() || used[e.parent].count(c.toLower()))
+                        << language << " " << text.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(used[e.parent].insert(text[at + 1].toLower()).second)
+                << language << " " << text.toStdString();
+        }
+    }
+    // The keys show beside their items.
+    EXPECT_EQ(window->menuAction(menu::NEXTPLOT)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::Key_PageDown), QKeySequence("Alt+Right")}));
+    EXPECT_EQ(window->menuAction(menu::INFO)->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 }  // namespace

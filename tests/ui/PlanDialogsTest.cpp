@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,6 +28,7 @@
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
+#include "ui/QtPlanDialogsFixture.h"
 
 namespace talmaro::ui {
 namespace {
@@ -84,30 +87,7 @@ void shoot(QWidget& dialog, const char* file) {
     }
 }
 
-class PlanDialogsTest : public ::testing::Test {
-protected:
-    PlanDialogsTest() : date(clock) {
-        loadLanguageFile(std::string(TALMARO_LANG_DIR) + "/en.txt", texts, person);
-        EXPECT_EQ(loadPlanFile(std::string(TALMARO_LANG_DIR) + "/../examples/field-day.pla",
-                               planFileHeader(), *plan),
-                  PlanLoadResult::loaded);
-    }
-    PlanDialogsContext context() {
-        return {
-            *plan, preferences, texts, person, date, [] {}, {selection, editor, plotNames, cones}};
-    }
-
-    std::unique_ptr<Plan> plan = std::make_unique<Plan>();
-    Preferences preferences;
-    UiTexts texts;
-    test::ScriptedInteraction person;
-    RealClock clock;
-    DateKeeper date;
-    QtProjectSelectionView selection;
-    QtPlanEditorView editor;
-    QtPlotNamesView plotNames;
-    QtConeDialogsView cones;
-};
+class PlanDialogsTest : public ::testing::Test, protected QtPlanDialogsFixture {};
 
 TEST_F(PlanDialogsTest, TheEditorOpensOnTheExamplePlanWithItsControls) {
     const std::vector<int> before = planFileWords(*plan, planFileHeader());
@@ -139,6 +119,12 @@ TEST_F(PlanDialogsTest, TheEditorOpensOnTheExamplePlanWithItsControls) {
                                       "PROGPROJ_AVAILPENS", "PROGPROJ_PROJECTPENS"})
                  child<QLabel>(dialog, name);
              EXPECT_EQ(child<QLabel>(dialog, "PROGPROJ_PROJECTPENS")->text(), "60");
+             // The two user cones are not defined: no "0.0 cm2 0" entries to choose.
+             auto* cones = qobject_cast<QListView*>(child<QComboBox>(dialog, "PROGPROJ_CONUSTYPE")->view());
+             ASSERT_NE(cones, nullptr);
+             EXPECT_FALSE(cones->isRowHidden(8));
+             EXPECT_TRUE(cones->isRowHidden(9));
+             EXPECT_TRUE(cones->isRowHidden(10));
              for (const char* name : {"PROGPROJ_PLOTNAME", "PROGPROJ_CANCEL", "PROGPROJ_OKBUTTON"})
                  child<QPushButton>(dialog, name);
              shoot(dialog, "plan-editor.png");
@@ -211,6 +197,47 @@ TEST_F(PlanDialogsTest, TheDefaultConeDialogTakesEditedUserConesWithOk) {
     EXPECT_EQ(preferences.defaultConeArea, 25);
     EXPECT_EQ(preferences.defaultConeAngle, 45);
     EXPECT_EQ(written, 1);
+}
+
+// Keys typed into a name input, as the person types them.
+void typeInto(QLineEdit* input, const QString& keys) {
+    for (const QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(input, &press);
+    }
+}
+
+TEST_F(PlanDialogsTest, ANameInputShowsTheRuleAndRefusesWhatItWouldOtherwiseCut) {
+    texts.set(5, "8 characters: A-Z, 0-9 and -");
+    PlotNameTable table;
+    PlotNamesDialog dialog(PlotNamesFlow(context(), table, 1, 3).texts());
+    dialog.show();
+    QLineEdit* name = dialog.nameInput(1);
+    name->setFocus();
+    auto* rule = dialog.findChild<QLabel*>("PLOTNAMES_NAMERULE");
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->text(), "8 characters: A-Z, 0-9 and -");
+    EXPECT_TRUE(rule->isVisible());
+    const auto warned = [rule] { return rule->styleSheet().contains("font-weight: bold"); };
+
+    typeInto(name, "north-1");
+    EXPECT_EQ(name->text(), "NORTH-1");  // capitals as typed
+    EXPECT_FALSE(warned());
+    typeInto(name, "_");
+    EXPECT_EQ(name->text(), "NORTH-1");
+    EXPECT_TRUE(warned());
+    typeInto(name, "2");
+    EXPECT_FALSE(warned());
+    typeInto(name, "3");  // a ninth character
+    EXPECT_EQ(name->text(), "NORTH-12");
+    EXPECT_TRUE(warned());
+
+    // The warning of a name that another plot has as well.
+    auto* warning = dialog.findChild<QLabel*>("PLOTNAMES_WARNING");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->isVisible());
+    dialog.showWarning("The same name is used by plot 002");
+    EXPECT_TRUE(warning->isVisible());
 }
 
 }  // namespace

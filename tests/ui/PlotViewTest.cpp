@@ -102,7 +102,7 @@ TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {
     saveShot(window, "plot-average.png");
 }
 
-TEST_F(PlotViewTest, DraggingOnTheGraphMovesTheCursorWithinTheDepthAxis) {
+TEST_F(PlotViewTest, TheCursorFollowsHoverAndDragWithinTheDepthAxis) {
     loadProject(fieldProject(3));
     GraphModel& model = desktop->app().screen.graph;
     GraphWidget* graph = desktop->window()->graph();
@@ -128,7 +128,21 @@ TEST_F(PlotViewTest, DraggingOnTheGraphMovesTheCursorWithinTheDepthAxis) {
     QApplication::sendEvent(graph, &drag);
     EXPECT_EQ(model.cursorDepth, 80.0);
 
-    QKeyEvent up(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    // Hovering over the plot moves the cursor without a button; over the axes it does not.
+    const QPointF over(300, graph->height() / 2.0);
+    QMouseEvent hover(QEvent::MouseMove, over, graph->mapToGlobal(over), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &hover);
+    EXPECT_NEAR(model.cursorDepth, graph->depthAt(over.y()), 1e-9);
+    const double hovered = model.cursorDepth;
+    const QPointF axes(2, graph->height() - 5.0);
+    QMouseEvent outside(QEvent::MouseMove, axes, graph->mapToGlobal(axes), Qt::NoButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(graph, &outside);
+    EXPECT_EQ(model.cursorDepth, hovered);
+    QApplication::sendEvent(graph, &drag);
+
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
     QApplication::sendEvent(graph, &up);
     EXPECT_EQ(model.cursorDepth, 70.0);
 

@@ -56,11 +56,11 @@ TEST_F(CursorReadoutTest, TicksRewriteTheReadoutOnlyWhenTheDepthChanged) {
     EXPECT_EQ(slot(0).label, "****");
     EXPECT_EQ(slot(1).label, " 0.50");
 
-    // A switched-off penetration keeps the last value written into its label.
+    // A switched-off penetration shows no value: none of a curve that is not drawn.
     display.toggleSlot(1);
     display.cursorTick(5.0);
     EXPECT_EQ(slot(0).label, " 1.25");
-    EXPECT_EQ(slot(1).label, " 0.50");
+    EXPECT_EQ(slot(1).label, "");
 
     // The cursor is kept within 0 .. 80 cm.
     display.cursorTick(95.0);
@@ -77,7 +77,7 @@ TEST_F(CursorReadoutTest, AverageModeShowsTheAverageInTheFirstLabel) {
     display.setAverage(true);
     display.cursorTick(3.0);  // a redraw refreshes at the next tick, also at the same depth
     EXPECT_EQ(slot(0).label, "  102");
-    EXPECT_EQ(slot(1).label, "  104");
+    EXPECT_EQ(slot(1).label, "");  // its curve is not drawn in the average view
 }
 
 TEST_F(CursorReadoutTest, TheFirstTickAfterARedrawRefreshesAlsoWithTheCursorAtZero) {

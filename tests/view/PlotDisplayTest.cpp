@@ -109,8 +109,8 @@ TEST_F(PlotDisplayTest, ConeAreaBelowNineShowsForcesFromNineOnPressures) {
     };
     const Case cases[] = {
         {8, 1000, 0, "Force  (N)", "Force", 500},
-        {9, double(100.0f / 9.0f), 1, "Pressure  (Mpa)", "Pressure", 500 * double(100.0f / 9.0f) / 1000},
-        {20, 5, 1, "Pressure  (Mpa)", "Pressure", 2.5},
+        {9, double(100.0f / 9.0f), 1, "Pressure  (MPa)", "Pressure", 500 * double(100.0f / 9.0f) / 1000},
+        {20, 5, 1, "Pressure  (MPa)", "Pressure", 2.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coneArea);
@@ -331,6 +331,82 @@ TEST_F(PlotDisplayTest, AFailedPlotSelectionRedrawsThePlotShownBefore) {
     EXPECT_EQ(dataFile.currentPlot, 1);
     EXPECT_TRUE(display.plotShown);
     EXPECT_EQ(display.shownCurves, 5);
+}
+
+TEST_F(PlotDisplayTest, TheLegendNamesTheAverageAndShowsNoValueOfACurveNotDrawn) {
+    texts.set(168, "Average");
+    TestProject project;
+    project.coneArea = 0;
+    project.pens = pensAt({100, 200, 300});
+    load(project);
+    display.cursorTick(20);
+    EXPECT_EQ(slot(1).label, "  200");
+    EXPECT_EQ(slot(0).name, "");  // the window shows the penetration number
+
+    display.toggleSlot(1);  // penetration 2 off
+    display.cursorTick(30);
+    EXPECT_EQ(slot(1).label, "");
+    EXPECT_EQ(slot(2).label, "  300");
+
+    display.setAverage(true);
+    display.cursorTick(40);
+    EXPECT_EQ(slot(0).name, "Average");
+    EXPECT_EQ(slot(0).label, "  200");  // the average of 100 and 300
+    for (int i = 1; i < kLegendSlots; ++i) EXPECT_EQ(slot(i).label, "") << i;
+
+    // A language change renames the row and the tab at once.
+    texts.set(168, "Mittelwert");
+    texts.set(170, "Eindringwiderstand");
+    display.applyTexts();
+    EXPECT_EQ(slot(0).name, "Mittelwert");
+    EXPECT_EQ(screen.tabLabel, "Force");
+
+    display.setAverage(false);
+    EXPECT_EQ(slot(0).name, "");
+}
+
+TEST_F(PlotDisplayTest, ATabTitleFollowsTheLanguageInPressureModeToo) {
+    TestProject project;
+    project.pens = pensAt({100});
+    load(project);
+    EXPECT_EQ(screen.tabLabel, "Pressure");
+    texts.set(170, "Conusweerstand");
+    display.applyTexts();
+    EXPECT_EQ(screen.tabLabel, "Conusweerstand");
+    EXPECT_EQ(graph().xAxisName, "Conusweerstand  (MPa)");
+}
+
+TEST_F(PlotDisplayTest, AFittedAxisEndsAtTheShownValuesRoundedUpNeverPastTheFullScale) {
+    struct Case {
+        int coneArea;
+        std::initializer_list<int> forces;
+        bool average;
+        double xMax;
+    };
+    const Case cases[] = {
+        {0, {437, 120}, false, 500},     // newtons
+        {0, {610}, false, 800},
+        {0, {990}, false, 1000},         // never past the full scale
+        {10, {37, 20}, false, 0.4},      // 0.37 MPa on a 1 cm2 cone
+        {0, {100, 300}, true, 300},      // average 200, deviation 100: the bar reaches 300
+        {0, {0}, false, 1000},           // nothing above 0: the full scale
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xMax);
+        TestProject project;
+        project.coneArea = c.coneArea;
+        project.pens = pensAt(c.forces);
+        display.axisFitted = true;
+        load(project);
+        if (c.average) display.setAverage(true);
+        EXPECT_NEAR(graph().xMax, c.xMax, 1e-9);
+        // The curves keep their scale.
+        if (!c.average)
+            EXPECT_DOUBLE_EQ(graph().curves[0].x[1], *c.forces.begin() * display.axisFullScale / 1000.0);
+    }
+    display.axisFitted = false;
+    display.redrawPlot();
+    EXPECT_DOUBLE_EQ(graph().xMax, 1000);
 }
 
 }  // namespace

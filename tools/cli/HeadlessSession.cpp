@@ -157,11 +157,12 @@ bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& o
             const size_t comma = list.find(',', start);
             const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             const auto value = leadingInteger(item);
-            if (!value || *value < 0 || *value >= kLegendSlots) {
-                std::fprintf(stderr, "--off needs legend slots 0 to 19, separated by commas.\n");
+            // Penetrations are counted from 1, as the table columns and the legend show them.
+            if (!value || *value < 1 || *value > kLegendSlots) {
+                std::fprintf(stderr, "--off needs penetrations 1 to 20, separated by commas.\n");
                 return false;
             }
-            off.push_back(static_cast<int>(*value));
+            off.push_back(static_cast<int>(*value) - 1);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }

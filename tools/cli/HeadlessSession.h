@@ -53,7 +53,7 @@ private:
     std::string privateDataFile_;
 };
 
-// Parses "--plot N" (default 1) and "--off K,K..." (0-based legend slots); false after
+// Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
 // printing the usage error.
 bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off);
 

@@ -148,10 +148,15 @@ void paintGraphSheet(QPainter& painter, const QRectF& area, const GraphPrintJob&
     const QRectF sheet(0, 0, area.width() / scale, area.height() / scale);
     painter.fillRect(sheet, Qt::white);
 
-    // The header block, in pixel sizes of the sheet's units (measured without the device, as
-    // pixel sizes do not depend on its resolution).
+    // The header block and the legend under it, in pixel sizes of the sheet's units (measured
+    // without the device, as pixel sizes do not depend on its resolution). A legend row is
+    // its colour in a swatch of kSwatchColumns characters and its text.
+    constexpr int kSwatchColumns = 4;
+    std::vector<std::string> lines = job.headerLines;
+    for (const PrintLegendEntry& entry : job.legend)
+        lines.push_back(std::string(kSwatchColumns + 1, ' ') + entry.text);
     std::vector<ReportPage> block(1);
-    for (const std::string& line : job.headerLines) block[0].push_back(reportLineFromLatin1(line));
+    for (const std::string& line : lines) block[0].push_back(reportLineFromLatin1(line));
     const QFont headerFont = fittedFont(
         fixedPitchFont(),
         [](QFont& font, double size) { font.setPixelSize(std::max(1, static_cast<int>(size))); },
@@ -159,14 +164,23 @@ void paintGraphSheet(QPainter& painter, const QRectF& area, const GraphPrintJob&
         QSizeF(sheet.width() * kHeaderShare, sheet.height()));
     const QFontMetricsF headerMetrics(headerFont);
     double blockWidth = 0;
-    for (const std::string& line : job.headerLines)
+    for (const std::string& line : lines)
         blockWidth = std::max(blockWidth, headerMetrics.horizontalAdvance(toQt(line)));
     blockWidth = std::min(blockWidth, sheet.width() * kHeaderShare);
     painter.setFont(headerFont);
     painter.setPen(Qt::black);
     double baseline = sheet.top() + headerMetrics.ascent();
-    for (const std::string& line : job.headerLines) {
-        painter.drawText(QPointF(sheet.left(), baseline), toQt(line));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i >= job.headerLines.size()) {
+            const Rgb rgb = job.legend[i - job.headerLines.size()].colour;
+            const double swatchWidth = headerMetrics.horizontalAdvance(QString(kSwatchColumns, QLatin1Char('0')));
+            const double height = headerMetrics.ascent() * 0.6;
+            const QRectF swatch(sheet.left() + headerMetrics.horizontalAdvance(QLatin1Char(' ')),
+                                baseline - height, swatchWidth - headerMetrics.horizontalAdvance(QLatin1Char(' ')),
+                                height);
+            painter.fillRect(swatch, QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        }
+        painter.drawText(QPointF(sheet.left(), baseline), toQt(lines[i]));
         baseline += headerMetrics.lineSpacing();
     }
 
