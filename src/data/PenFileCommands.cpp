@@ -68,17 +68,25 @@ std::string penWaitName(const std::string& path, const std::string& resultsDir) 
     return name;
 }
 
-int PenFileCommands::loadPenFile() {
+int PenFileCommands::loadPenFile(const std::optional<std::string>& path) {
     askSaveFirst();
 
-    FileDialogRequest request;
-    request.title = c_.texts[kUiTextSelectFile];
-    request.folder = c_.resultsDir;
-    request.pattern = kPenPattern;
-    request.save = false;
-    const std::optional<std::string> chosen = c_.person.selectFile(request);
+    std::optional<std::string> chosen = path;
     std::error_code error;
-    if (!chosen || !fs::exists(*chosen, error)) return 0;
+    if (path) {
+        if (!fs::exists(*path, error)) {
+            c_.person.message(c_.texts[kUiTextCannotOpenFile]);
+            return 0;
+        }
+    } else {
+        FileDialogRequest request;
+        request.title = c_.texts[kUiTextSelectFile];
+        request.folder = c_.resultsDir;
+        request.pattern = kPenPattern;
+        request.save = false;
+        chosen = c_.person.selectFile(request);
+        if (!chosen || !fs::exists(*chosen, error)) return 0;
+    }
 
     c_.person.setBusyCursor(true);
     ProjectDataFile& dataFile = c_.dataFile;
@@ -116,6 +124,7 @@ int PenFileCommands::loadPenFile() {
             c_.person.message(c_.texts[kUiTextCannotOpenDataFile]);
         } else {
             dataFile.directory().setDataProjectCount(1);
+            lastLoaded_ = *chosen;
             result = 1;
         }
         // The plot names of a file that did not load are no choice.

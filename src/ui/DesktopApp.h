@@ -14,6 +14,7 @@
 #include "ui/ComPortDialog.h"
 #include "ui/LoggerStatusPanel.h"
 #include "ui/QtReportPrinter.h"
+#include "ui/QtTranslations.h"
 #include "ui/ConeDialogs.h"
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
@@ -39,6 +40,9 @@ public:
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
     bool finished() const { return finished_; }
+    // Opens a .pen or .pla file as a command of its own (a file named at start, dropped on
+    // the window or chosen from the recent files); false when it did not open.
+    bool openFile(const QString& path);
 
     // ShellView
     void showSplash(const std::string& releaseText) override;
@@ -53,7 +57,10 @@ private:
     void afterPass();
     // COMMPORT has its own callback: the serial-port dialog.
     void chooseCom();
+    QString checkPort(int port);
     void followPlotShown();
+    // Qt's translators follow Options > Language.
+    void followLanguage();
     // A button, toggle or ring of the main window: its own callback, then the window follows.
     void windowCallback(const std::function<void()>& action);
 
@@ -71,6 +78,7 @@ private:
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashPanel> splash_;
+    QtTranslations translations_;
     QTimer menuTimer_;
     QTimer pingTimer_;
     QTimer cursorTimer_;

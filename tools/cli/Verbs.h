@@ -32,6 +32,7 @@ int runReport(const CommandLine& command);
 int runGraph(const CommandLine& command);
 int runPlanShow(const CommandLine& command);
 int runEmulate(const CommandLine& command);
+int runDoctor(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();
