@@ -2,6 +2,7 @@
 # share/talmaro (where the programs look for them, see deliveredFolderCandidates), and what a
 # Linux desktop needs to list the program, show its icon, know its file types and open them.
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/talmaro)
 
 set(TALMARO_DIST ${CMAKE_SOURCE_DIR}/dist)
 set(TALMARO_APP_ID org.talmaro.Talmaro)
@@ -47,3 +48,13 @@ foreach(page talmaro talmaro-cli)
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${TALMARO_MAN_PAGES})
 install(FILES ${TALMARO_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# What Debian wants of every package: the copyright file and the changelog, compressed.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND ${TALMARO_GZIP} -9nc ${TALMARO_DIST}/debian/changelog > ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DEPENDS ${TALMARO_DIST}/debian/changelog
+  VERBATIM)
+add_custom_target(package_docs ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${TALMARO_DIST}/debian/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
