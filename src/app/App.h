@@ -24,6 +24,7 @@
 #include "report/ReportPrintView.h"
 #include "settings/Preferences.h"
 #include "settings/ProgramSettings.h"
+#include "settings/RecentFiles.h"
 #include "settings/UiTexts.h"
 #include "view/AnalysisOverlay.h"
 #include "view/MainScreen.h"
@@ -104,7 +105,13 @@ public:
     void redrawPlot();
     void setForceAxis();
     // Load file: import a .pen file and show its first plot.
-    void loadFile();
+    void loadFile(const std::optional<std::string>& path = std::nullopt);
+    // Opens a .pen or .pla file named on the command line, dropped on the window or chosen
+    // from the recent files, as Load file or Plan > Open would; false when it did not open
+    // (its message was shown).
+    bool openFile(const std::string& path);
+    // The files opened last, newest first (PenSettings/recent.txt).
+    RecentFiles recentFiles;
     // Measurement data is loaded and a plot is shown.
     bool plotOnScreen() const;
     void showInfoScreen();
@@ -133,7 +140,7 @@ public:
 
     // Plan menu.
     void editPlan();
-    void loadPlanCommand();
+    void loadPlanCommand(const std::optional<std::string>& path = std::nullopt);
     void closePlanCommand();
     void chooseDefaultConeCommand();
     // Offers to save downloaded data that was never saved.

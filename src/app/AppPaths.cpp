@@ -24,4 +24,8 @@ std::string AppPaths::homeFolder() {
     return (home && *home) ? home : ".";
 }
 
+std::vector<std::filesystem::path> deliveredFolderCandidates(const std::filesystem::path& programDir) {
+    return {programDir.parent_path() / "share" / "talmaro", programDir};
+}
+
 }  // namespace talmaro

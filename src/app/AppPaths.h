@@ -1,6 +1,8 @@
 #pragma once
 // The data folders and the files the program keeps in them.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace talmaro {
 
@@ -17,5 +19,11 @@ struct AppPaths {
     // The user's home folder: $HOME (on Windows %USERPROFILE%), else the current folder.
     static std::string homeFolder();
 };
+
+// Where a program in `programDir` looks for the delivered language files, translations and
+// examples, in order: the installed share folder (<prefix>/share/talmaro beside <prefix>/bin),
+// then the program's own folder (a build tree, which holds copies). Never the source tree, so
+// an installed program depends only on what was installed with it.
+std::vector<std::filesystem::path> deliveredFolderCandidates(const std::filesystem::path& programDir);
 
 }  // namespace talmaro

@@ -71,6 +71,7 @@ void App::createDataFolders() {
     for (const std::string& folder :
          {paths.dataRoot, paths.resultsDir, paths.settingsDir, paths.tempDir})
         fs::create_directory(folder, ignored);
+    recentFiles.load(paths.settingsDir + "/recent.txt");
 }
 
 void App::openProtocolLog() {

@@ -21,11 +21,16 @@ void App::chooseDefaultConeCommand() {
     if (planViews) talmaro::chooseDefaultCone(planDialogs(*this));
 }
 
-void App::loadPlanCommand() {
+void App::loadPlanCommand(const std::optional<std::string>& path) {
     // Clearing the plan forgets the measured projects' directory, so downloaded data that
     // was never saved is offered for saving first.
     askSaveFirst();
-    if (planFiles.loadPlan()) forgetMeasuredData();
+    const bool loaded = planFiles.loadPlan(path);
+    if (loaded) {
+        forgetMeasuredData();
+        recentFiles.add(planFiles.lastLoaded());
+    }
+    if (path && !loaded) return;  // a named file that did not load: nothing to edit
     editPlan();
 }
 

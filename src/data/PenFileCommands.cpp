@@ -71,9 +71,17 @@ std::string penWaitName(const std::string& path, const std::string& resultsDir) 
     return name;
 }
 
-int PenFileCommands::loadPenFile() {
+int PenFileCommands::loadPenFile(const std::optional<std::string>& path) {
     askSaveFirst();
 
+    if (path) {
+        std::error_code error;
+        if (!fs::exists(*path, error)) {
+            c_.person.message(c_.texts[kUiTextCannotOpenFile]);
+            return 0;
+        }
+        return importPenFile(*path);
+    }
     FileDialogRequest request;
     request.title = c_.texts[kUiTextSelectFile];
     request.folder = c_.resultsDir;
@@ -85,6 +93,7 @@ int PenFileCommands::loadPenFile() {
 }
 
 int PenFileCommands::importPenFile(const std::string& path) {
+    lastLoaded_.clear();
     std::error_code error;
     if (!fs::exists(path, error)) return 0;
 
@@ -124,6 +133,7 @@ int PenFileCommands::importPenFile(const std::string& path) {
             c_.person.message(c_.texts[kUiTextCannotOpenDataFile]);
         } else {
             dataFile.directory().setDataProjectCount(1);
+            lastLoaded_ = path;
             result = 1;
         }
         // The plot names of a file that did not load are no choice.

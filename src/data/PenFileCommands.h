@@ -6,6 +6,7 @@
 // They speak with the person only through Interaction and with the main window only through
 // PenImportView. The state they work on belongs to the application object; this class holds
 // references to it, so it must not outlive any of them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,10 @@ public:
     // is emptied again; a project data file that could not take every record gives UI text
     // 112. On success dataProjectCount = 1 and the result is 1; otherwise 0 (also when the
     // dialog was cancelled or no existing file was chosen). dataSaved is not changed.
-    int loadPenFile();
+    // With `path`, that file is loaded without the open dialog (a file named on the command
+    // line, dropped on the window or chosen from the recent files); a missing file then gives
+    // UI text 111.
+    int loadPenFile(const std::optional<std::string>& path = std::nullopt);
     // The same for the file at `path`, without the question and the dialog.
     int importPenFile(const std::string& path);
 
@@ -80,9 +84,13 @@ public:
     // program may end: the data are saved, or the person chose to go without them.
     bool confirmLeave();
 
+    // The file that the last successful loadPenFile read.
+    const std::string& lastLoaded() const { return lastLoaded_; }
+
 private:
     PenFileContext c_;
     std::vector<SavedPenFile> saved_;
+    std::string lastLoaded_;
 };
 
 // The name offered in the save dialog for a stored project name: the characters up to a 0

@@ -61,7 +61,8 @@ bool PlanFileCommands::savePlan() {
     return true;
 }
 
-bool PlanFileCommands::loadPlan() {
+bool PlanFileCommands::loadPlan(const std::optional<std::string>& path) {
+    lastLoaded_.clear();
     if (!c_.plan.planSaved && c_.person.question(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextYes],
                                                  c_.texts[kUiTextNo], 1) == 1)
         savePlan();
@@ -71,7 +72,7 @@ bool PlanFileCommands::loadPlan() {
     request.folder = c_.resultsDir;
     request.pattern = kPlanPattern;
     request.save = false;
-    const std::optional<std::string> chosen = c_.person.selectFile(request);
+    const std::optional<std::string> chosen = path ? path : c_.person.selectFile(request);
     if (!chosen) {
         c_.person.setBusyCursor(false);
         return false;
@@ -85,6 +86,7 @@ bool PlanFileCommands::loadPlan() {
         return false;
     }
     c_.directory.clear();
+    lastLoaded_ = *chosen;
     return true;
 }
 

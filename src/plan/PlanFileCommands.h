@@ -7,6 +7,7 @@
 // questions answered with UI texts 188 and 189). File names from the dialogs are used as the
 // person chose them. The state they work on belongs to the application object; this class
 // holds references to it, so it must not outlive any of them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ public:
     // is not a sound plan file UI text 113, and the plan stays as it was. On success the plan
     // is the file's, planSaved is true and dataProjectCount is 0, as after clearing the plan.
     // True when a plan was loaded; the caller opens the plan editor whatever the result.
-    bool loadPlan();
+    // With `path`, that plan file is loaded without the open dialog.
+    bool loadPlan(const std::optional<std::string>& path = std::nullopt);
+    // The file that the last successful loadPlan read.
+    const std::string& lastLoaded() const { return lastLoaded_; }
 
     // Delete a plan file / a data file: an open dialog (PenResults, "*.pla" or "*.pen", title
     // UI text 11); unless an existing plain file was chosen nothing happens. Then UI text 191
@@ -58,6 +62,7 @@ public:
     bool closePlan();
 
 private:
+    std::string lastLoaded_;
     bool deleteFile(const std::string& pattern);
     PlanFileContext c_;
 };

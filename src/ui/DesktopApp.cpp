@@ -8,6 +8,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
 #include "ui/TextConvert.h"
+#include "ui/serial/SerialDoctor.h"
 
 namespace talmaro::ui {
 
@@ -27,6 +28,19 @@ DesktopApp::DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClo
 }
 
 DesktopApp::~DesktopApp() = default;
+
+// The Check button of the serial-port dialog: the doctor's report on the devices, then one
+// identity exchange on `port` (0: the port in use); the port in use is restored afterwards.
+QString DesktopApp::checkPort(int port) {
+    const int inUse = app_->link.comPort();
+    if (port == 0) port = inUse;
+    const QString device = QString::fromStdString(ports_.table().device(port));
+    QString report = serialDevicesReport(device);
+    app_->link.reopenPort(port);
+    const bool answered = app_->link.linkReady() && app_->logger.requestIdentity();
+    app_->link.reopenPort(inUse);
+    return report + "\n\n" + identityResultText(answered, app_->loggerSerialNumber, device);
+}
 
 bool DesktopApp::start() {
     // The start-up resets the display, which lets events run; input waits for the loop.
@@ -102,6 +116,12 @@ void DesktopApp::followPlotShown() {
     if (!shown && cursorTimer_.isActive()) cursorTimer_.stop();
 }
 
+bool DesktopApp::openFile(const QString& path) {
+    bool opened = false;
+    windowCallback([this, &opened, path] { opened = app_->openFile(path.toStdString()); });
+    return opened;
+}
+
 void DesktopApp::afterPass() {
     if (analysisMenus_) analysisMenus_->sync();
     if (window_) window_->sync();
@@ -159,6 +179,7 @@ bool DesktopApp::loadMainWindow() {
     statusView_.setParent(window_.get());
     app_->statusView = &statusView_;
     portDialog_.setParent(window_.get());
+    portDialog_.setCheck([this](int port) { return checkPort(port); });
     reportPrinter_.setParent(window_.get());
     app_->reportPrinter = &reportPrinter_;
     projectSelection_.setParent(window_.get());
@@ -197,6 +218,8 @@ bool DesktopApp::loadMainWindow() {
         else
             pass(UserEvent{menu::HEADER, item});
     });
+    w->setRecentFiles([this] { return app_->recentFiles.files(); });
+    connect(w, &MainWindow::openRequested, this, [this](const QString& path) { openFile(path); });
     connect(w, &MainWindow::closeRequested, this, [this] {
         app_->requestClose();
         perform([this] { runPass(std::nullopt); });

@@ -47,6 +47,9 @@ public:
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
     bool finished() const { return finished_; }
+    // Opens a .pen or .pla file as a command of its own (a file named at start, dropped on
+    // the window or chosen from the recent files); false when it did not open.
+    bool openFile(const QString& path);
 
     // ShellView
     void showSplash(const std::string& releaseText) override;
@@ -67,6 +70,7 @@ private:
     void reportDamagedSettings();
     // COMMPORT has its own callback: the serial-port dialog.
     void chooseCom();
+    QString checkPort(int port);
     void followPlotShown();
     // A button, toggle or ring of the main window: its own callback, then the window follows.
     void windowCallback(const std::function<void()>& action);

@@ -1,5 +1,17 @@
 #include "ui/MainWindow.h"
 
+#include <QUrl>
+
+#include <QTimer>
+
+#include <QMimeData>
+
+#include <QFileInfo>
+
+#include <QDropEvent>
+
+#include <QDragEnterEvent>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -51,6 +63,8 @@ MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
     setObjectName("MAIN");
     resize(1180, 780);
     buildMenus();
+    buildRecentFilesMenu();
+    setAcceptDrops(true);
 
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
@@ -99,6 +113,65 @@ MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
         if (!syncing_) emit plotChosen(plotRing_->itemData(index).toInt());
     });
     sync();
+}
+
+namespace {
+
+// A local .pen or .pla file among the dropped URLs; empty when there is none.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString path = url.toLocalFile();
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (suffix == "pen" || suffix == "pla") return path;
+    }
+    return {};
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (openDropped(event->mimeData())) event->acceptProposedAction();
+}
+
+bool MainWindow::openDropped(const QMimeData* data) {
+    const QString path = droppedFile(data);
+    if (path.isEmpty()) return false;
+    // Opened after the drop has returned to the dragging program, as a menu item would be.
+    QTimer::singleShot(0, this, [this, path] { emit openRequested(path); });
+    return true;
+}
+
+// File > Recent files, right after Load file: filled from the list each time it opens.
+void MainWindow::buildRecentFilesMenu() {
+    QAction* load = actions_.count(menu::LOAD) ? actions_[menu::LOAD] : nullptr;
+    QMenu* files = menus_.count(menu::FILES) ? menus_[menu::FILES] : nullptr;
+    if (!load || !files) return;
+    const QList<QAction*> items = files->actions();
+    const int at = static_cast<int>(items.indexOf(load));
+    QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+    auto* recent = new QMenu(tr("Recent files"), files);
+    recent->setObjectName("RECENT_FILES");
+    files->insertMenu(before, recent);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        recent->clear();
+        const std::vector<std::string> list = recent_ ? recent_() : std::vector<std::string>{};
+        if (list.empty()) recent->addAction(tr("(none)"))->setEnabled(false);
+        int n = 0;
+        for (const std::string& file : list) {
+            const QString path = QString::fromStdString(file);
+            const QString label = QString("&%1 %2").arg(++n).arg(QFileInfo(path).fileName());
+            QAction* action = recent->addAction(label);
+            action->setToolTip(path);
+            action->setStatusTip(path);
+            connect(action, &QAction::triggered, this, [this, path] { emit openRequested(path); });
+        }
+    });
 }
 
 void MainWindow::buildMenus() {

@@ -4,7 +4,10 @@
 // user does into signals; it holds no program state of its own.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "view/MainScreen.h"
 
@@ -12,6 +15,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMimeData;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -41,15 +45,28 @@ signals:
     void legendToggled(int slot);
     void plotChosen(int plotNumber);
     void closeRequested();
+    // A .pen or .pla file dropped on the window or chosen from File > Recent files.
+    void openRequested(const QString& path);
     void geometryChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
+public:
+    // Where File > Recent files takes its list from, newest first.
+    void setRecentFiles(std::function<std::vector<std::string>()> recent) { recent_ = std::move(recent); }
+    // What a drop of `data` on the window does: a .pen or .pla file among it is opened once the
+    // drop has returned; true when there was one.
+    bool openDropped(const QMimeData* data);
+
 private:
     void buildMenus();
+    void buildRecentFilesMenu();
+    std::function<std::vector<std::string>()> recent_;
     QWidget* buildHeaderFields();
     QWidget* buildLegend();
     void syncMenus();

@@ -34,10 +34,11 @@ std::string deliveredFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        for (const fs::path& candidate : {self.parent_path(), self.parent_path() / "../share/talmaro"})
+        for (const fs::path& candidate : deliveredFolderCandidates(self.parent_path()))
             if (fs::exists(candidate / "lang" / "en.txt", error)) return candidate.string();
+        return deliveredFolderCandidates(self.parent_path()).front().string();
     }
-    return TALMARO_SOURCE_DIR;
+    return "../share/talmaro";
 }
 
 std::optional<int> languageIndex(const std::string& code) {

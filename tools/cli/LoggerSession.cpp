@@ -29,20 +29,28 @@ bool LoggerSession::prepare(const CommandLine& command) {
     return session.prepare(command);
 }
 
-bool LoggerSession::connect(const CommandLine& command) {
-    App& app = session.app();
-    int port = app.preferences.comPort;
+std::optional<int> LoggerSession::choosePort(const CommandLine& command) {
+    int port = session.app().preferences.comPort;
     if (command.hasOption("--port")) {
         const auto value = leadingInteger(command.option("--port"));
         if (!value || *value < 1 || *value > kPortCount) {
             std::fprintf(stderr, "--port needs a port number 1 to %d.\n", kPortCount);
-            return false;
+            return std::nullopt;
         }
         port = static_cast<int>(*value);
     }
     if (command.hasOption("--device")) ports_->table().setDevice(port, command.option("--device"));
-    app.preferences.comPort = port;
-    app.link.resetLink(port);
+    return port;
+}
+
+std::string LoggerSession::deviceOf(int port) { return ports_->table().device(port); }
+
+bool LoggerSession::connect(const CommandLine& command) {
+    App& app = session.app();
+    const std::optional<int> port = choosePort(command);
+    if (!port) return false;
+    app.preferences.comPort = *port;
+    app.link.resetLink(*port);
     if (!app.link.linkReady()) {
         session.person().message(app.texts[107]);
         return false;

@@ -4,6 +4,8 @@
 // preference is not changed). Only in builds with serial ports.
 #if defined(TALMARO_HAVE_SERIAL)
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "HeadlessSession.h"
 #include "Verbs.h"
@@ -29,6 +31,11 @@ public:
     // standing behind it for this run; then opens it. False after printing the usage error,
     // or UI text 107 when no logger is on the line.
     bool connect(const CommandLine& command);
+    // The port of this run: --port N (1..40, default the stored port), with --device PATH
+    // standing behind it; nothing after printing the usage error.
+    std::optional<int> choosePort(const CommandLine& command);
+    // The device that port `port` stands for.
+    std::string deviceOf(int port);
     // Both of the above.
     bool open(const CommandLine& command) { return prepare(command) && connect(command); }
     // For the commands that write (a download, an erase, a plan): the lock on the data folder,

@@ -5,21 +5,26 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <filesystem>
+#include <vector>
+
+#include "app/AppPaths.h"
 #include "common/SystemClock.h"
 #include "ui/DesktopApp.h"
 #include "ui/MainWindow.h"
 
 namespace {
 
-// Where the delivered language files and examples are: beside the program, in the
-// installed share folder, or in the source tree of a build.
+// Where the delivered language files and examples are, found from the program's own place.
 std::string deliveredFolder() {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {appDir, appDir + "/../share/talmaro", QString(TALMARO_SOURCE_DIR)}) {
-        if (QFileInfo::exists(candidate + "/lang/en.txt")) return QDir(candidate).absolutePath().toStdString();
+    const std::filesystem::path appDir =
+        QCoreApplication::applicationDirPath().toStdString();
+    const std::vector<std::filesystem::path> candidates = talmaro::deliveredFolderCandidates(appDir);
+    for (const std::filesystem::path& candidate : candidates) {
+        if (QFileInfo::exists(QString::fromStdString((candidate / "lang" / "en.txt").string())))
+            return QDir(QString::fromStdString(candidate.string())).absolutePath().toStdString();
     }
-    return appDir.toStdString();
+    return candidates.front().string();
 }
 
 // For the start-up benchmark (bench/startup.sh): with TALMARO_QUIT_AFTER_START=1 the
@@ -64,5 +69,12 @@ int main(int argc, char** argv) {
     }
     if (!desktop.start()) return 0;
     if (desktop.finished()) return 0;
+    // A .pen or .pla file named on the command line (a double click in the file manager)
+    // opens after the usual start-up, as soon as the event loop runs.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1) {
+        const QString file = QFileInfo(arguments.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &desktop, [&desktop, file] { desktop.openFile(file); });
+    }
     return application.exec();
 }
