@@ -15,20 +15,13 @@
 #include "common/SystemClock.h"
 #include "data/PenFile.h"
 #include "ui/DesktopApp.h"
+#include "ui/ExampleImport.h"
 #include "ui/MainWindow.h"
 
 namespace talmaro::ui::test {
 
 // What Load file does once the file is chosen: import examples/`name` and show its first plot.
-inline void loadExample(App& app, const std::string& name) {
-    std::ifstream in(std::string(TALMARO_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-    ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-    app.display.resetDisplay();
-    ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-    app.dataFile.close();
-    app.dataFile.directory().setDataProjectCount(1);
-    app.display.showLoadedProject();
-}
+inline void loadExample(App& app, const std::string& name) { importExample(app, name); }
 
 // Saves a picture of `widget` as `name` in the folder TALMARO_SCREENSHOTS names, if it does.
 inline void shootIfAsked(QWidget& widget, const char* name) {
