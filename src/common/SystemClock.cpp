@@ -44,6 +44,24 @@ void RealClock::sleepSeconds(double seconds) const {
 }
 
 void RealClock::sleepUntil(double runningSeconds) const {
+    // A short pause (the 2 ms between bytes) sleeps to a little before its end and waits out
+    // the rest on the clock: a sleeping thread wakes some tens of microseconds late, and on
+    // the serial line that lateness would add up byte after byte. The spin is at most
+    // kSpinSeconds a pause, a few percent of a core while bytes are being sent.
+    constexpr double kShortPause = 0.005;
+    constexpr double kSpinSeconds = 0.0001;
+    const double now = seconds();
+    if (runningSeconds <= now) return;
+    if (runningSeconds - now < kShortPause) {
+        if (runningSeconds - now > kSpinSeconds) sleepUntilSystem(runningSeconds - kSpinSeconds);
+        while (seconds() < runningSeconds) {
+        }
+        return;
+    }
+    sleepUntilSystem(runningSeconds);
+}
+
+void RealClock::sleepUntilSystem(double runningSeconds) const {
 #if defined(__linux__)
     // Short pauses that must not overrun (the 2 ms between bytes on the serial line): the
     // system may otherwise let a sleep run up to 50 us late to save wake-ups.
