@@ -281,4 +281,106 @@
         <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ComPortDialog</name>
+    <message>
+        <source>Check...</source>
+        <translation>Prüfen...</translation>
+    </message>
+    <message>
+        <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
+        <translation>Die seriellen Geräte auflisten, prüfen, ob Sie sie öffnen dürfen, und den Logger am gewählten Port nach seiner Kennung fragen</translation>
+    </message>
+    <message>
+        <source>Serial port check</source>
+        <translation>Prüfung der seriellen Schnittstelle</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::DesktopApp</name>
+    <message>
+        <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
+        <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Vorgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::MainWindow</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SerialDoctor</name>
+    <message>
+        <source>  not found: is the adapter plugged in and the cable connected?</source>
+        <translation>  nicht gefunden: Ist der Adapter eingesteckt und das Kabel angeschlossen?</translation>
+    </message>
+    <message>
+        <source>  access: you may open it</source>
+        <translation>  Zugriff: Sie dürfen ihn öffnen</translation>
+    </message>
+    <message>
+        <source>  access: refused (%1)</source>
+        <translation>  Zugriff: verweigert (%1)</translation>
+    </message>
+    <message>
+        <source>  remedy: add yourself to the group &quot;%1&quot; (sudo adduser %2 %1),
+          then log out and log in again</source>
+        <translation>  Abhilfe: Treten Sie der Gruppe „%1“ bei (sudo adduser %2 %1),
+          dann ab- und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>  remedy: you are in the group &quot;%1&quot; but this session started before you
+          joined it: log out and log in again</source>
+        <translation>  Abhilfe: Sie sind in der Gruppe „%1“, aber diese Sitzung begann vor dem
+          Beitritt: ab- und wieder anmelden</translation>
+    </message>
+    <message>
+        <source>  remedy: the device lets no group member open it; ask the administrator to
+          give the group &quot;%1&quot; read and write access (a udev rule)</source>
+        <translation>  Abhilfe: Das Gerät lässt keine Gruppenmitglieder zu; bitten Sie den Administrator,
+          der Gruppe „%1“ Lese- und Schreibrechte zu geben (eine udev-Regel)</translation>
+    </message>
+    <message>
+        <source>  in use: no other program holds it</source>
+        <translation>  belegt: kein anderes Programm hält ihn</translation>
+    </message>
+    <message>
+        <source>  in use: held by %1; close it first</source>
+        <translation>  belegt: von %1 gehalten; zuerst schließen</translation>
+    </message>
+    <message>
+        <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
+        <translation>  keine USB-Kennung (eingebauter Port oder Pseudo-Terminal)</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>&lt;- the chosen port</source>
+        <translation>&lt;- der gewählte Port</translation>
+    </message>
+    <message>
+        <source>  not listed by the system as a serial port</source>
+        <translation>  vom System nicht als serieller Port geführt</translation>
+    </message>
+    <message>
+        <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
+        <translation>Kein serielles Gerät gefunden. Stecken Sie den USB-Seriell-Adapter des Loggers ein.</translation>
+    </message>
+    <message>
+        <source>The logger answered on %1: serial number %2.</source>
+        <translation>Der Logger hat auf %1 geantwortet: Seriennummer %2.</translation>
+    </message>
+    <message>
+        <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
+        <translation>Keine Antwort eines Loggers auf %1: Ist der Logger eingeschaltet und das Kabel eingesteckt?</translation>
+    </message>
+</context>
 </TS>

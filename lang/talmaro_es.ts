@@ -281,4 +281,106 @@
         <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ComPortDialog</name>
+    <message>
+        <source>Check...</source>
+        <translation>Comprobar...</translation>
+    </message>
+    <message>
+        <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
+        <translation>Listar los dispositivos serie, si puede abrirlos, y pedir su identidad al registrador del puerto elegido</translation>
+    </message>
+    <message>
+        <source>Serial port check</source>
+        <translation>Comprobación del puerto serie</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::DesktopApp</name>
+    <message>
+        <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
+        <translation>Algunas líneas de %1 no se pudieron leer (%2); sus ajustes vuelven a los valores por defecto.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::MainWindow</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SerialDoctor</name>
+    <message>
+        <source>  not found: is the adapter plugged in and the cable connected?</source>
+        <translation>  no encontrado: ¿está enchufado el adaptador y conectado el cable?</translation>
+    </message>
+    <message>
+        <source>  access: you may open it</source>
+        <translation>  acceso: puede abrirlo</translation>
+    </message>
+    <message>
+        <source>  access: refused (%1)</source>
+        <translation>  acceso: denegado (%1)</translation>
+    </message>
+    <message>
+        <source>  remedy: add yourself to the group &quot;%1&quot; (sudo adduser %2 %1),
+          then log out and log in again</source>
+        <translation>  solución: añádase al grupo &quot;%1&quot; (sudo adduser %2 %1),
+          después cierre la sesión y vuelva a entrar</translation>
+    </message>
+    <message>
+        <source>  remedy: you are in the group &quot;%1&quot; but this session started before you
+          joined it: log out and log in again</source>
+        <translation>  solución: está en el grupo &quot;%1&quot;, pero esta sesión empezó antes de
+          entrar en él: cierre la sesión y vuelva a entrar</translation>
+    </message>
+    <message>
+        <source>  remedy: the device lets no group member open it; ask the administrator to
+          give the group &quot;%1&quot; read and write access (a udev rule)</source>
+        <translation>  solución: el dispositivo no admite a los miembros del grupo; pida al
+          administrador lectura y escritura para el grupo &quot;%1&quot; (una regla udev)</translation>
+    </message>
+    <message>
+        <source>  in use: no other program holds it</source>
+        <translation>  en uso: ningún otro programa lo ocupa</translation>
+    </message>
+    <message>
+        <source>  in use: held by %1; close it first</source>
+        <translation>  en uso: lo ocupa %1; ciérrelo primero</translation>
+    </message>
+    <message>
+        <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
+        <translation>  sin identidad USB (puerto integrado o pseudoterminal)</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+    <message>
+        <source>&lt;- the chosen port</source>
+        <translation>&lt;- el puerto elegido</translation>
+    </message>
+    <message>
+        <source>  not listed by the system as a serial port</source>
+        <translation>  el sistema no lo lista como puerto serie</translation>
+    </message>
+    <message>
+        <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
+        <translation>No se encontró ningún dispositivo serie. Conecte el adaptador USB-serie del registrador.</translation>
+    </message>
+    <message>
+        <source>The logger answered on %1: serial number %2.</source>
+        <translation>El registrador ha respondido en %1: número de serie %2.</translation>
+    </message>
+    <message>
+        <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
+        <translation>Ningún registrador responde en %1: compruebe que está encendido y el cable conectado.</translation>
+    </message>
+</context>
 </TS>

@@ -281,4 +281,106 @@
         <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ComPortDialog</name>
+    <message>
+        <source>Check...</source>
+        <translation>Vérifier...</translation>
+    </message>
+    <message>
+        <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
+        <translation>Lister les périphériques série, dire si vous pouvez les ouvrir et demander son identité à l’enregistreur du port choisi</translation>
+    </message>
+    <message>
+        <source>Serial port check</source>
+        <translation>Vérification du port série</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::DesktopApp</name>
+    <message>
+        <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
+        <translation>Certaines lignes de %1 étaient illisibles (%2) ; leurs réglages reviennent aux valeurs par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::MainWindow</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SerialDoctor</name>
+    <message>
+        <source>  not found: is the adapter plugged in and the cable connected?</source>
+        <translation>  introuvable : l’adaptateur est-il branché et le câble connecté ?</translation>
+    </message>
+    <message>
+        <source>  access: you may open it</source>
+        <translation>  accès : vous pouvez l’ouvrir</translation>
+    </message>
+    <message>
+        <source>  access: refused (%1)</source>
+        <translation>  accès : refusé (%1)</translation>
+    </message>
+    <message>
+        <source>  remedy: add yourself to the group &quot;%1&quot; (sudo adduser %2 %1),
+          then log out and log in again</source>
+        <translation>  remède : ajoutez-vous au groupe « %1 » (sudo adduser %2 %1),
+          puis déconnectez-vous et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>  remedy: you are in the group &quot;%1&quot; but this session started before you
+          joined it: log out and log in again</source>
+        <translation>  remède : vous êtes dans le groupe « %1 », mais cette session a commencé
+          avant : déconnectez-vous et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>  remedy: the device lets no group member open it; ask the administrator to
+          give the group &quot;%1&quot; read and write access (a udev rule)</source>
+        <translation>  remède : le périphérique n’admet aucun membre du groupe ; demandez à
+          l’administrateur de donner au groupe « %1 » lecture et écriture (règle udev)</translation>
+    </message>
+    <message>
+        <source>  in use: no other program holds it</source>
+        <translation>  utilisé : aucun autre programme ne le tient</translation>
+    </message>
+    <message>
+        <source>  in use: held by %1; close it first</source>
+        <translation>  utilisé : tenu par %1 ; fermez-le d’abord</translation>
+    </message>
+    <message>
+        <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
+        <translation>  pas d’identité USB (port intégré ou pseudo-terminal)</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>&lt;- the chosen port</source>
+        <translation>&lt;- le port choisi</translation>
+    </message>
+    <message>
+        <source>  not listed by the system as a serial port</source>
+        <translation>  non répertorié par le système comme port série</translation>
+    </message>
+    <message>
+        <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
+        <translation>Aucun périphérique série trouvé. Branchez l’adaptateur USB-série de l’enregistreur.</translation>
+    </message>
+    <message>
+        <source>The logger answered on %1: serial number %2.</source>
+        <translation>L’enregistreur a répondu sur %1 : numéro de série %2.</translation>
+    </message>
+    <message>
+        <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
+        <translation>Aucune réponse d’un enregistreur sur %1 : vérifiez qu’il est allumé et le câble branché.</translation>
+    </message>
+</context>
 </TS>

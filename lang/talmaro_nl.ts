@@ -281,4 +281,106 @@
         <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ComPortDialog</name>
+    <message>
+        <source>Check...</source>
+        <translation>Controleren...</translation>
+    </message>
+    <message>
+        <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
+        <translation>De seriële apparaten tonen, nagaan of u ze mag openen en de logger op de gekozen poort om zijn identiteit vragen</translation>
+    </message>
+    <message>
+        <source>Serial port check</source>
+        <translation>Controle van de seriële poort</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::DesktopApp</name>
+    <message>
+        <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
+        <translation>Enkele regels van %1 waren onleesbaar (%2); hun instellingen staan weer op de standaardwaarden.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::MainWindow</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Recente bestanden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SerialDoctor</name>
+    <message>
+        <source>  not found: is the adapter plugged in and the cable connected?</source>
+        <translation>  niet gevonden: is de adapter aangesloten en de kabel verbonden?</translation>
+    </message>
+    <message>
+        <source>  access: you may open it</source>
+        <translation>  toegang: u mag hem openen</translation>
+    </message>
+    <message>
+        <source>  access: refused (%1)</source>
+        <translation>  toegang: geweigerd (%1)</translation>
+    </message>
+    <message>
+        <source>  remedy: add yourself to the group &quot;%1&quot; (sudo adduser %2 %1),
+          then log out and log in again</source>
+        <translation>  oplossing: voeg uzelf toe aan de groep &quot;%1&quot; (sudo adduser %2 %1),
+          meld u daarna af en opnieuw aan</translation>
+    </message>
+    <message>
+        <source>  remedy: you are in the group &quot;%1&quot; but this session started before you
+          joined it: log out and log in again</source>
+        <translation>  oplossing: u zit in de groep &quot;%1&quot;, maar deze sessie begon voordat u
+          lid werd: meld u af en opnieuw aan</translation>
+    </message>
+    <message>
+        <source>  remedy: the device lets no group member open it; ask the administrator to
+          give the group &quot;%1&quot; read and write access (a udev rule)</source>
+        <translation>  oplossing: het apparaat laat geen groepsleden toe; vraag de beheerder
+          de groep &quot;%1&quot; lees- en schrijfrechten te geven (een udev-regel)</translation>
+    </message>
+    <message>
+        <source>  in use: no other program holds it</source>
+        <translation>  in gebruik: geen ander programma houdt hem vast</translation>
+    </message>
+    <message>
+        <source>  in use: held by %1; close it first</source>
+        <translation>  in gebruik: vastgehouden door %1; sluit dat eerst</translation>
+    </message>
+    <message>
+        <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
+        <translation>  geen USB-identiteit (ingebouwde poort of pseudo-terminal)</translation>
+    </message>
+    <message>
+        <source>serial number %1</source>
+        <translation>serienummer %1</translation>
+    </message>
+    <message>
+        <source>&lt;- the chosen port</source>
+        <translation>&lt;- de gekozen poort</translation>
+    </message>
+    <message>
+        <source>  not listed by the system as a serial port</source>
+        <translation>  niet door het systeem als seriële poort vermeld</translation>
+    </message>
+    <message>
+        <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
+        <translation>Geen serieel apparaat gevonden. Sluit de USB-seriële adapter van de logger aan.</translation>
+    </message>
+    <message>
+        <source>The logger answered on %1: serial number %2.</source>
+        <translation>De logger antwoordde op %1: serienummer %2.</translation>
+    </message>
+    <message>
+        <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
+        <translation>Geen antwoord van een logger op %1: controleer of de logger aan staat en de kabel vastzit.</translation>
+    </message>
+</context>
 </TS>
