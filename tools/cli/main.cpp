@@ -17,7 +17,8 @@ namespace {
 bool takesValue(const std::string& name) {
     for (const char* option : {"--lang", "--port", "--device", "--plot", "--off", "--dir", "--pen",
                                "--load", "--fault", "--serial", "--link", "--baud", "--seed", "--layers",
-                               "--threshold", "--unit", "--class-depth", "--table", "--format"})
+                               "--threshold", "--unit", "--class-depth", "--table", "--format", "--what",
+                               "--quantity", "--layer", "--power", "--cell", "--a", "--b", "--dialect"})
         if (name == option) return true;
     return false;
 }

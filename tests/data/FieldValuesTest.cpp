@@ -1,0 +1,58 @@
+#include "data/FieldValues.h"
+
+#include <gtest/gtest.h>
+
+#include "data/GpsText.h"
+
+namespace talmaro {
+namespace {
+
+TEST(FieldValuesTest, PlotDatesBecomeIsoDatesAroundTheCentury) {
+    const struct {
+        const char* stored;
+        const char* iso;
+    } cases[] = {
+        {"150626", "2026-06-15"}, {"010100", "2000-01-01"}, {"311279", "2079-12-31"},
+        {"010180", "1980-01-01"}, {"291299", "1999-12-29"}, {"290224", "2024-02-29"},
+        {"290223", ""},           {"320126", ""},           {"011326", ""},
+        {"000126", ""},           {"      ", ""},            
+        {"1506", ""},             {"15-626", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isoDate(c.stored), c.iso) << c.stored;
+    EXPECT_EQ(isoDate(std::string(6, '\0')), "");
+}
+
+TEST(FieldValuesTest, PositionsInDegreesWithTheirHemisphere) {
+    PenetrationRecord record;
+    EXPECT_FALSE(penetrationPosition(record));
+    // 52° 01.234' N, 5° 12.345' W
+    record.gps = gpsToBytes({312123400, -31234500});
+    const auto position = penetrationPosition(record);
+    ASSERT_TRUE(position);
+    EXPECT_NEAR(position->latitude, 52 + 1.234 / 60, 1e-12);
+    EXPECT_NEAR(position->longitude, -(5 + 12.345 / 60), 1e-12);
+    record.gps = gpsToBytes({312123400, 0});
+    EXPECT_FALSE(penetrationPosition(record));
+}
+
+TEST(FieldValuesTest, MoistureOnlyWhenAValidReading) {
+    PenetrationRecord record;
+    const struct {
+        int low;
+        int expected;  // -1: none
+    } cases[] = {{0, -1}, {1, 1}, {37, 37}, {100, 100}, {101, -1}, {255, -1}};
+    for (const auto& c : cases) {
+        record.moisture = {0, static_cast<std::uint8_t>(c.low)};
+        const auto moisture = moisturePercent(record);
+        EXPECT_EQ(moisture ? *moisture : -1, c.expected) << c.low;
+    }
+}
+
+TEST(FieldValuesTest, SerialNumberWithoutPadding) {
+    EXPECT_EQ(serialNumberValue(" ----- "), "");
+    EXPECT_EQ(serialNumberValue("  12345 "), "12345");
+    EXPECT_EQ(serialNumberValue(""), "");
+}
+
+}  // namespace
+}  // namespace talmaro
