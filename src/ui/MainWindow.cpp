@@ -64,6 +64,7 @@ MainWindow::MainWindow(const MainScreen& screen, QWidget* parent)
     resize(1180, 780);
     buildMenus();
     buildRecentFilesMenu();
+    buildExportMenu();
     setAcceptDrops(true);
 
     auto* central = new QWidget(this);
@@ -145,6 +146,20 @@ bool MainWindow::openDropped(const QMimeData* data) {
     // Opened after the drop has returned to the dragging program, as a menu item would be.
     QTimer::singleShot(0, this, [this, path] { emit openRequested(path); });
     return true;
+}
+
+// File > Export, right after the text export (Save): the exports of the loaded file for other
+// programs (GIS, spreadsheets) add their items to it.
+void MainWindow::buildExportMenu() {
+    QAction* save = actions_.count(menu::SAVE) ? actions_[menu::SAVE] : nullptr;
+    QMenu* files = menus_.count(menu::FILES) ? menus_[menu::FILES] : nullptr;
+    if (!save || !files) return;
+    const QList<QAction*> items = files->actions();
+    const int at = static_cast<int>(items.indexOf(save));
+    QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
+    exportMenu_ = new QMenu(tr("Export"), files);
+    exportMenu_->setObjectName("EXPORT");
+    files->insertMenu(before, exportMenu_);
 }
 
 // File > Recent files, right after Load file: filled from the list each time it opens.

@@ -36,6 +36,8 @@ public:
 
     GraphWidget* graph() const { return graph_; }
     QAction* menuAction(int number) const;
+    // File > Export: the submenu the exports for other programs add their items to.
+    QMenu* exportMenu() const { return exportMenu_; }
 
 signals:
     void menuCommitted(int item);
@@ -66,6 +68,8 @@ public:
 private:
     void buildMenus();
     void buildRecentFilesMenu();
+    void buildExportMenu();
+    QMenu* exportMenu_ = nullptr;
     std::function<std::vector<std::string>()> recent_;
     QWidget* buildHeaderFields();
     QWidget* buildLegend();
