@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FixedText.h"
 #include "data/GpsText.h"
 
 namespace talmaro {
@@ -59,6 +60,30 @@ std::string serialNumberValue(const std::string& serialNumberText) {
     const std::size_t last = serialNumberText.find_last_not_of(' ');
     const std::string value = serialNumberText.substr(first, last - first + 1);
     return value.find_first_not_of('-') == std::string::npos ? std::string() : value;
+}
+
+std::string nameValue(const std::string& stored) {
+    std::string name = stored.substr(0, stored.find('\0'));
+    const std::size_t last = name.find_last_not_of(' ');
+    name.erase(last == std::string::npos ? 0 : last + 1);
+    return latin1ToUtf8(name);
+}
+
+std::vector<PenetrationFacts> penetrationFacts(const PenProject& project) {
+    std::vector<PenetrationFacts> facts;
+    facts.reserve(project.penetrations.size());
+    for (int plot = 1; plot <= project.plotCount(); ++plot) {
+        const PlotRecord& record = project.plots[static_cast<std::size_t>(plot - 1)];
+        const std::string plotName = nameValue(record.plotName);
+        const std::string date = isoDate(record.plotDate);
+        const std::size_t first = project.firstOfPlot(plot);
+        for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
+            const PenetrationRecord& penetration = project.penetrations[i];
+            facts.push_back({plot, plotName, static_cast<int>(i - first) + 1, date,
+                             penetrationPosition(penetration), moisturePercent(penetration), &penetration});
+        }
+    }
+    return facts;
 }
 
 }  // namespace talmaro

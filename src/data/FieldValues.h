@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/PenProject.h"
 #include "data/ProjectRecords.h"
 
 namespace talmaro {
@@ -32,5 +34,23 @@ std::string isoDate(const std::string& plotDate);
 
 // The serial number of a .pen file's serial line without its padding ("" for " ----- ").
 std::string serialNumberValue(const std::string& serialNumberText);
+
+// A name as the logger stored it (Latin-1, blank-padded, a byte 0 ending it) as UTF-8 text
+// without the padding: how tables and layers for other programs write names.
+std::string nameValue(const std::string& stored);
+
+// One penetration of a project as the rows of the exports for other programs identify it.
+struct PenetrationFacts {
+    int plot = 0;            // from 1
+    std::string plotName;    // nameValue() of the plot's name
+    int pen = 0;             // number within the plot, from 1
+    std::string date;        // isoDate() of the plot's date; empty when none
+    std::optional<GeoPosition> position;
+    std::optional<int> moisture;
+    const PenetrationRecord* record = nullptr;  // into the project
+};
+
+// Every penetration of the project in file order (plot by plot, within a plot by number).
+std::vector<PenetrationFacts> penetrationFacts(const PenProject& project);
 
 }  // namespace talmaro

@@ -56,3 +56,31 @@ TEST(FieldValuesTest, SerialNumberWithoutPadding) {
 
 }  // namespace
 }  // namespace talmaro
+
+namespace talmaro {
+namespace {
+
+TEST(FieldValuesTest, PenetrationsInFileOrderWithTheirPlotFacts) {
+    PenProject project;
+    project.pensPerPlot = 2;
+    project.plots = {{"Kamp\xE9  ", "150626"}, {std::string("B\0xx", 4), "      "}};
+    project.penetrations.resize(3);
+    project.penetrations[2].gps = gpsToBytes({312123400, 31234500});
+    project.penetrations[2].moisture = {0, 23};
+    const std::vector<PenetrationFacts> facts = penetrationFacts(project);
+    ASSERT_EQ(facts.size(), 3u);
+    EXPECT_EQ(facts[0].plotName, "Kamp\xC3\xA9");
+    EXPECT_EQ(facts[0].date, "2026-06-15");
+    EXPECT_EQ(facts[1].pen, 2);
+    EXPECT_EQ(facts[2].plot, 2);
+    EXPECT_EQ(facts[2].pen, 1);
+    EXPECT_EQ(facts[2].plotName, "B");
+    EXPECT_EQ(facts[2].date, "");
+    EXPECT_EQ(facts[2].record, &project.penetrations[2]);
+    EXPECT_TRUE(facts[2].position);
+    EXPECT_EQ(facts[2].moisture, 23);
+    EXPECT_FALSE(facts[0].position);
+}
+
+}  // namespace
+}  // namespace talmaro
