@@ -20,7 +20,7 @@ int bigEndian16(const std::uint8_t* bytes) { return (bytes[0] << 8) | bytes[1]; 
 ProjectDataFile::ProjectDataFile(std::string path) : path_(std::move(path)) {}
 
 ProjectDataFile::~ProjectDataFile() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) close();
 }
 
 // ---- The file ------------------------------------------------------------------------
@@ -33,6 +33,9 @@ bool ProjectDataFile::createEmpty() {
 bool ProjectDataFile::openDataFile(DataFileMode mode) {
     if (file_ != nullptr) close();
     file_ = std::fopen(path_.c_str(), mode == DataFileMode::read ? "rb" : "wb");
+    // Writes are gathered into blocks here (see writePending), so the C library need not
+    // buffer them again; a failed write is then seen at the block that failed.
+    if (file_ != nullptr && mode == DataFileMode::write) std::setvbuf(file_, nullptr, _IONBF, 0);
     mode_ = mode;
     position_ = 0;
     positionValid_ = true;
@@ -43,14 +46,28 @@ bool ProjectDataFile::openDataFile(DataFileMode mode) {
 
 bool ProjectDataFile::close() {
     if (file_ == nullptr) return false;
+    const bool flushed = writePending();
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    return closed;
+    return flushed && closed;
+}
+
+bool ProjectDataFile::writePending() {
+    if (pending_.empty()) return true;
+    const bool written = std::fseek(file_, static_cast<long>(2 * pendingStart_), SEEK_SET) == 0 &&
+                         std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+    pending_.clear();
+    if (!written) writeFailed_ = true;
+    return written;
 }
 
 bool ProjectDataFile::seekWord(std::int64_t wordIndex) {
+    // Writing on where the pending block ends keeps the block growing: records written one
+    // after another reach the file in large blocks.
+    if (!pending_.empty() && positionValid_ && wordIndex == position_) return true;
     positionValid_ = false;
     if (file_ == nullptr || wordIndex < 0 || wordIndex > kMaxFileWords) return false;
+    if (!writePending()) return false;
     if (std::fseek(file_, static_cast<long>(2 * wordIndex), SEEK_SET) != 0) return false;
     position_ = wordIndex;
     positionValid_ = true;
@@ -63,15 +80,12 @@ bool ProjectDataFile::writeWord(int value) {
         writeFailed_ = true;
         return false;
     }
+    if (pending_.empty()) pendingStart_ = position_;
     const unsigned word = static_cast<unsigned>(value) & 0xFFFFu;
-    const unsigned char bytes[2] = {static_cast<unsigned char>(word & 0xFFu),
-                                    static_cast<unsigned char>(word >> 8)};
+    pending_.push_back(static_cast<unsigned char>(word & 0xFFu));
+    pending_.push_back(static_cast<unsigned char>(word >> 8));
     ++position_;
-    if (std::fwrite(bytes, 1, 2, file_) != 2) {
-        writeFailed_ = true;
-        return false;
-    }
-    return true;
+    return pending_.size() < kPendingBytes || writePending();
 }
 
 int ProjectDataFile::readWord() {

@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "data/ProjectDirectory.h"
 #include "data/ProjectRecords.h"
@@ -213,8 +214,16 @@ private:
     bool writeText(const std::string& text, int length);
     bool writeBytes(const std::uint8_t* bytes, std::size_t count);
 
+    // Hands the pending words to the file; false (writeFailed() set) when that failed.
+    bool writePending();
+
     std::string path_;
     std::FILE* file_ = nullptr;
+    // Words written but not yet handed to the file: a block of consecutive words from word
+    // pendingStart_, handed over when it reaches kPendingBytes, at a seek elsewhere and on close.
+    static constexpr std::size_t kPendingBytes = 64 * 1024;
+    std::vector<unsigned char> pending_;
+    std::int64_t pendingStart_ = 0;
     DataFileMode mode_ = DataFileMode::read;
     std::int64_t position_ = 0;   // in words
     bool positionValid_ = false;  // false after a refused seek

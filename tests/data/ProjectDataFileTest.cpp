@@ -229,6 +229,47 @@ TEST_F(ProjectDataFileTest, NoWordIsWrittenAtOrBeyondTheSizeLimit) {
     EXPECT_EQ(fs::file_size(dataFile.path()), static_cast<std::uintmax_t>(2 * kMaxFileWords));
 }
 
+// Words reach the file in blocks: whatever order of seeks and writes, the file holds the
+// same bytes as if every word had been written where it was at once.
+TEST_F(ProjectDataFileTest, BlockedWritesGiveTheSameBytesAsWordByWordWrites) {
+    std::vector<std::uint8_t> expected;
+    const auto put = [&](std::int64_t at, int value) {
+        const std::size_t index = static_cast<std::size_t>(2 * at);
+        if (expected.size() < index + 2) expected.resize(index + 2, 0);
+        expected[index] = static_cast<std::uint8_t>(value & 0xFF);
+        expected[index + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    };
+    struct Run {
+        std::int64_t at;  // the word sought
+        int count;        // words written from there
+    };
+    // Sequential records, a jump back into the pending block, a header written last, a gap
+    // beyond the end, and a run longer than a block.
+    const Run runs[] = {{20, 91}, {111, 91}, {150, 3}, {0, 20}, {500, 5}, {202, 40000}, {7, 2}};
+    ASSERT_TRUE(dataFile.openDataFile(DataFileMode::write));
+    int value = 1;
+    for (const Run& run : runs) {
+        ASSERT_TRUE(dataFile.seekWord(run.at));
+        for (int i = 0; i < run.count; ++i, value += 7) {
+            ASSERT_TRUE(dataFile.writeWord(value));
+            put(run.at + i, value);
+        }
+    }
+    ASSERT_TRUE(dataFile.close());
+    EXPECT_FALSE(dataFile.writeFailed());
+    EXPECT_EQ(rawBytes(), expected);
+}
+
+TEST_F(ProjectDataFileTest, AFileThatTakesNoBytesIsReportedAtTheLatestOnClose) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    ProjectDataFile full("/dev/full");
+    ASSERT_TRUE(full.openDataFile(DataFileMode::write));
+    bool written = true;
+    for (int i = 0; i < 100; ++i) written = full.writeWord(i) && written;
+    EXPECT_FALSE(full.close() && written);
+    EXPECT_TRUE(full.writeFailed());
+}
+
 TEST_F(ProjectDataFileTest, CreateEmptyTruncatesWhatAnEarlierRunLeft) {
     writeRawWords({1, 2, 3});
     ASSERT_TRUE(dataFile.createEmpty());
