@@ -31,6 +31,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/ColourSwatch.h"
 #include "ui/GraphWidget.h"
 #include "ui/Mnemonics.h"
 #include "ui/TextConvert.h"
@@ -39,12 +40,6 @@
 namespace talmaro::ui {
 
 namespace {
-
-QString swatchStyle(const std::optional<Rgb>& colour) {
-    if (!colour) return "QLabel { background: transparent; border: 1px dashed #c8c8c8; }";
-    return QString("QLabel { background: #%1; border: 1px solid #606060; }")
-        .arg(*colour, 6, 16, QLatin1Char('0'));
-}
 
 // The width a read-only field needs to show `text` whole, frame and margins included.
 int fieldWidthFor(const QLineEdit* field, const QString& text) {
@@ -311,7 +306,7 @@ QWidget* MainWindow::buildLegend() {
         number->setObjectName(QString("PRESSURE_NAME%1").arg(i));
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         names_[static_cast<size_t>(i)] = number;
-        auto* swatch = new QLabel(legendPanel_);
+        auto* swatch = new ColourSwatch(legendPanel_);
         swatch->setObjectName(QString("PRESSURE_COLOR%1").arg(i));
         swatch->setFixedSize(22, 12);
         auto* toggle = new QCheckBox(legendPanel_);
@@ -450,9 +445,8 @@ void MainWindow::syncControls() {
         const QString name = slot.name.empty() ? QString::number(i + 1) : toQt(slot.name);
         QLabel* number = names_[static_cast<size_t>(i)];
         if (number->text() != name) number->setText(name);
-        QLabel* swatch = swatches_[static_cast<size_t>(i)];
-        const QString style = swatchStyle(slot.colour);
-        if (swatch->styleSheet() != style) swatch->setStyleSheet(style);
+        swatches_[static_cast<size_t>(i)]->setColour(
+            slot.colour ? std::optional<QColor>(QColor::fromRgb(static_cast<QRgb>(*slot.colour))) : std::nullopt);
     }
 }
 

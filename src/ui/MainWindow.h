@@ -24,6 +24,7 @@ class QWidget;
 
 namespace talmaro::ui {
 
+class ColourSwatch;
 class GraphWidget;
 
 class MainWindow : public QMainWindow {
@@ -94,7 +95,7 @@ private:
     QLabel* depthLabel_ = nullptr;
     QLabel* depthValue_ = nullptr;
     std::array<QCheckBox*, kLegendSlots> toggles_{};
-    std::array<QLabel*, kLegendSlots> swatches_{};
+    std::array<ColourSwatch*, kLegendSlots> swatches_{};
     std::array<QLabel*, kLegendSlots> names_{};
     bool syncing_ = false;
 };
