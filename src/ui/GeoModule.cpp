@@ -1,0 +1,63 @@
+#include "ui/GeoModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+#include "geo/GeoFunctions.h"
+
+namespace talmaro::ui {
+
+namespace {
+
+// Where the module lies: beside the program in a build tree, in the program's own library
+// folder once installed (the relative path is set by the build).
+QStringList moduleCandidates() {
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(QStringLiteral(TALMARO_GEO_MODULE_FILE)),
+            QDir::cleanPath(programDir.filePath(QStringLiteral(TALMARO_GEO_MODULE_INSTALLED)))};
+}
+
+struct LoadedModule {
+    const GeoFunctions* functions = nullptr;
+    QString error;
+};
+
+LoadedModule loadModule() {
+    LoadedModule loaded;
+    QStringList reasons;
+    for (const QString& path : moduleCandidates()) {
+        if (!QFileInfo::exists(path)) {
+            reasons << QCoreApplication::translate("GeoModule", "%1: not found").arg(path);
+            continue;
+        }
+        // The library stays loaded until the program ends: its functions are used from then on.
+        auto* library = new QLibrary(path);
+        using Entry = const GeoFunctions* (*)();
+        const auto entry = reinterpret_cast<Entry>(library->resolve(kGeoModuleEntry));
+        const GeoFunctions* functions = entry != nullptr ? entry() : nullptr;
+        if (functions != nullptr && functions->version == kGeoFunctionsVersion) {
+            loaded.functions = functions;
+            return loaded;
+        }
+        reasons << QStringLiteral("%1: %2").arg(path, functions != nullptr
+            ? QCoreApplication::translate("GeoModule", "a module of another version of the program")
+            : library->errorString());
+        library->unload();
+        delete library;
+    }
+    loaded.error = reasons.join(QStringLiteral("\n"));
+    return loaded;
+}
+
+}  // namespace
+
+const GeoFunctions* geoModule(QString& error) {
+    static const LoadedModule loaded = loadModule();
+    error = loaded.error;
+    return loaded.functions;
+}
+
+}  // namespace talmaro::ui
