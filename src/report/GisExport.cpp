@@ -215,7 +215,7 @@ public:
                 const int force = of.record->force[static_cast<std::size_t>(depth)];
                 if (force == MISSING_FORCE) continue;
                 feature.SetFID(OGRNullFID);
-                feature.SetField(index[0], static_cast<GIntBig>(of.penId));
+                feature.SetField(index[0], static_cast<int>(of.penId));
                 feature.SetField(index[1], depth);
                 feature.SetField(index[2], force);
                 setField(feature, index[3], fields[3], readingConeIndex(of, depth));
@@ -259,7 +259,7 @@ private:
     OGRFieldType fieldType(const GisField& field) const {
         const bool dates = request_.format == GisFormat::geoPackage || request_.format == GisFormat::postgis;
         switch (field.type) {
-            case GisFieldType::integer: return OFTInteger64;
+            case GisFieldType::integer: return OFTInteger;  // (GDAL's CSV quotes 64-bit integers)
             case GisFieldType::real: return OFTReal;
             case GisFieldType::date: return dates ? OFTDate : OFTString;
             case GisFieldType::text: break;
@@ -329,7 +329,7 @@ private:
             return;
         }
         switch (field.type) {
-            case GisFieldType::integer: feature.SetField(index, static_cast<GIntBig>(value.whole)); break;
+            case GisFieldType::integer: feature.SetField(index, static_cast<int>(value.whole)); break;
             case GisFieldType::real: feature.SetField(index, value.real); break;
             case GisFieldType::text:
             case GisFieldType::date: feature.SetField(index, value.text.c_str()); break;
@@ -529,8 +529,10 @@ GisExportResult exportToDatabase(const std::vector<GisSource>& sources, const st
     GisExportResult result;
     GdalFailures failures;
     const char* const drivers[] = {"PostgreSQL", nullptr};
+    // The tables without geometry (readings) are layers too.
+    const char* const options[] = {"LIST_ALL_TABLES=YES", nullptr};
     auto* dataset = static_cast<GDALDataset*>(
-        GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, nullptr, nullptr));
+        GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options, nullptr));
     if (dataset == nullptr) {
         result.fault = GisFault::openFailed;
         result.gdalMessage = failures.first();

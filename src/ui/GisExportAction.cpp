@@ -79,9 +79,9 @@ void GisExportAction::exportLoadedFile() {
         result = exportTo(path, choice->format, true);
     }
     if (result.ok())
-        QMessageBox::information(&window_, tr("Export GIS layers"), resultText(result, path));
+        QMessageBox::information(&window_, tr("Export GIS layers"), resultText(result, choice->format, path));
     else
-        QMessageBox::warning(&window_, tr("Export GIS layers"), resultText(result, path));
+        QMessageBox::warning(&window_, tr("Export GIS layers"), resultText(result, choice->format, path));
 }
 
 GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format, bool overwrite) const {
@@ -105,16 +105,17 @@ GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format,
     return exportGis(sources, off, app_.analysis.parameters, request);
 }
 
-QString GisExportAction::resultText(const GisExportResult& result, const QString& path) {
+QString GisExportAction::resultText(const GisExportResult& result, GisFormat format, const QString& path) {
     const QString where = QDir::toNativeSeparators(path);
     QString text;
     switch (result.fault) {
         case GisFault::none:
-            text = tr("%1 penetrations, %2 plots and %3 readings written to %4.")
-                       .arg(result.penetrations)
-                       .arg(result.plots)
-                       .arg(result.readings)
-                       .arg(where);
+            text = takesAllLayers(format) ? tr("%1 penetrations, %2 plots and %3 readings written to %4.")
+                                                .arg(result.penetrations)
+                                                .arg(result.plots)
+                                                .arg(result.readings)
+                                                .arg(where)
+                                          : tr("%1 penetrations written to %2.").arg(result.penetrations).arg(where);
             if (result.withoutPosition > 0)
                 text += "\n" + tr("%1 without a position, written without a point.").arg(result.withoutPosition);
             if (result.leftOut > 0)

@@ -32,8 +32,8 @@ public:
     void exportLoadedFile();
     // The export of the loaded file to `path`; the one-layer formats get the penetrations.
     GisExportResult exportTo(const QString& path, GisFormat format, bool overwrite) const;
-    // What a person is told of a result.
-    static QString resultText(const GisExportResult& result, const QString& path);
+    // What a person is told of a result of an export in `format`.
+    static QString resultText(const GisExportResult& result, GisFormat format, const QString& path);
 
 private:
     void follow();

@@ -28,6 +28,7 @@ stop() {
   rm -rf "$work"
 }
 trap stop EXIT
+trap "exit 1" INT TERM HUP
 
 # A free local port: one that nothing answers on.
 port=

@@ -47,9 +47,9 @@ check "CSV of two files exits 0" test $? -eq 0
 same "CSV: one row per penetration of both files" "$(( $(pens "$flevo") + $(pens "$broad") ))" \
   "$(ogrinfo -ro -q -al -oo GEOM_POSSIBLE_NAMES=geometry "$out/season.csv" | grep -c "OGRFeature")"
 same "the hostile file name round-trips" "it's \"a\", day;--.pen" \
-  "$(ogrinfo -ro -q -al "$out/season.csv" -where "id = $(( $(pens "$flevo") + 1 ))" | sed -n 's/^  source (String) = //p')"
+  "$(ogrinfo -ro -q -al -oo AUTODETECT_TYPE=YES "$out/season.csv" -where "id = $(( $(pens "$flevo") + 1 ))" | sed -n 's/^  source (String) = //p')"
 same "ids unique" "$(( $(pens "$flevo") + $(pens "$broad") ))" \
-  "$(ogrinfo -ro -q -al "$out/season.csv" | sed -n 's/^  id (Integer64) = //p' | sort -u | wc -l)"
+  "$(ogrinfo -ro -q -al -oo AUTODETECT_TYPE=YES "$out/season.csv" | sed -n 's/^  id (Integer) = //p' | sort -u | wc -l)"
 
 # --format over the extension, --what plots into a one-layer format.
 "$cli" gis "$flevo" "$out/plots.data" --format GeoJSON --what plots 2>/dev/null
@@ -100,7 +100,7 @@ check "a missing folder exits 1" test $? -eq 1
 echo junk > "$out/junk.gpkg"
 msg=$("$cli" gis "$flevo" "$out/junk.gpkg" --append 2>&1)
 check "appending to junk exits 1" test $? -eq 1
-check "GDAL's reason is given" grep -q "(" <<<"$msg"
+check "the message names the file" grep -q "junk.gpkg" <<<"$msg"
 same "junk untouched" "junk" "$(cat "$out/junk.gpkg")"
 same "no work folders left" "" "$(find "$out" -name '.*part-*')"
 

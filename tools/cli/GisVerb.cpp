@@ -111,10 +111,18 @@ std::string faultText(const CliTranslation& t, const GisExportResult& result, co
 }
 
 // What was written and what was left out.
-void sayWritten(const CliTranslation& t, const GisExportResult& result, const std::string& target) {
-    say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 penetrations, %3 plots, %4 readings written.")),
-                {target, std::to_string(result.penetrations), std::to_string(result.plots),
-                 std::to_string(result.readings)}));
+void sayWritten(const CliTranslation& t, const GisExportResult& result, const GisExportRequest& request,
+                const std::string& target) {
+    if (takesAllLayers(request.format))
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 penetrations, %3 plots, %4 readings written.")),
+                    {target, std::to_string(result.penetrations), std::to_string(result.plots),
+                     std::to_string(result.readings)}));
+    else if (request.what == GisLayer::penetrations)
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 penetrations written.")),
+                    {target, std::to_string(result.penetrations)}));
+    else
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 plots written.")),
+                    {target, std::to_string(result.plots)}));
     if (result.withoutPosition > 0)
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 without a position, written without a point.")),
                     {std::to_string(result.withoutPosition)}));
@@ -159,7 +167,7 @@ int runGis(const CommandLine& command) {
         say(faultText(t, result, target));
         return kFailed;
     }
-    sayWritten(t, result, target);
+    sayWritten(t, result, request.gis, target);
     return 0;
 }
 
