@@ -117,9 +117,9 @@ QString GisExportAction::resultText(const GisExportResult& result, GisFormat for
                                                 .arg(where)
                                           : tr("%1 penetrations written to %2.").arg(result.penetrations).arg(where);
             if (result.withoutPosition > 0)
-                text += "\n" + tr("%1 without a position, written without a point.").arg(result.withoutPosition);
+                text += "\n" + tr("Written without a point, for want of a position: %1.").arg(result.withoutPosition);
             if (result.leftOut > 0)
-                text += "\n" + tr("%1 without a position left out: the format holds no feature without a point.")
+                text += "\n" + tr("Left out for want of a position: %1 (the format holds no feature without a point).")
                                    .arg(result.leftOut);
             return text;
         case GisFault::exists: text = tr("%1 exists already.").arg(where); break;

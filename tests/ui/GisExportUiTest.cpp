@@ -70,7 +70,7 @@ TEST_F(GisExportUiTest, TheMessageTellsWhatWasLeftOutAndWhyNothingWasWritten) {
     result.leftOut = 1;
     const QString written = GisExportAction::resultText(result, GisFormat::kml, "/x/out.kml");
     EXPECT_TRUE(written.startsWith("9 penetrations written to /x/out.kml"));
-    EXPECT_TRUE(written.contains("1 without a position left out"));
+    EXPECT_TRUE(written.contains("Left out for want of a position: 1"));
     result.fault = GisFault::writeFailed;
     result.gdalMessage = "disk full";
     const QString failed = GisExportAction::resultText(result, GisFormat::kml, "/x/out.kml");

@@ -124,11 +124,11 @@ void sayWritten(const CliTranslation& t, const GisExportResult& result, const Gi
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 plots written.")),
                     {target, std::to_string(result.plots)}));
     if (result.withoutPosition > 0)
-        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 without a position, written without a point.")),
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Written without a point, for want of a position: %1.")),
                     {std::to_string(result.withoutPosition)}));
     if (result.leftOut > 0)
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "%1 without a position left out: the format holds no feature without a point.")),
+            "Left out for want of a position: %1 (the format holds no feature without a point).")),
             {std::to_string(result.leftOut)}));
 }
 
