@@ -400,6 +400,25 @@ bool fillDataset(GDALDataset& dataset, const std::vector<GisSource>& sources, co
     return true;
 }
 
+// The export into a dataset just opened (none: it could not be), which is closed after it;
+// false with the fault in `result`. GDAL writes the last of a file when it is closed.
+bool fillAndClose(GDALDataset* dataset, const std::vector<GisSource>& sources, const std::vector<int>& off,
+                  const analysis::AnalysisParameters& parameters, const GisExportRequest& request,
+                  GisExportResult& result, const GdalFailures& failures) {
+    if (dataset == nullptr) {
+        result.fault = GisFault::openFailed;
+        result.gdalMessage = failures.first();
+        return false;
+    }
+    const bool filled = fillDataset(*dataset, sources, off, parameters, request, result, failures);
+    GDALClose(dataset);
+    if (filled && failures.any()) {
+        result.fault = GisFault::writeFailed;
+        result.gdalMessage = failures.first();
+    }
+    return result.ok();
+}
+
 // The files that make up the target (a Shapefile: its set).
 std::vector<fs::path> targetFiles(const fs::path& target, GisFormat format) {
     if (format != GisFormat::shapefile) return {target};
@@ -502,19 +521,7 @@ GisExportResult exportToFile(GDALDriver& driver, const std::vector<GisSource>& s
         GDALDataset* dataset =
             appending ? GDALDataset::Open(working.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, nullptr, nullptr, nullptr)
                       : driver.Create(working.c_str(), 0, 0, 0, GDT_Unknown, options.List());
-        if (dataset == nullptr) {
-            result.fault = GisFault::openFailed;
-            result.gdalMessage = failures.first();
-            return result;
-        }
-        const bool filled = fillDataset(*dataset, sources, off, parameters, request, result, failures);
-        GDALClose(dataset);
-        if (!filled) return result;
-        if (failures.any()) {  // the last writes happen when the dataset is closed
-            result.fault = GisFault::writeFailed;
-            result.gdalMessage = failures.first();
-            return result;
-        }
+        if (!fillAndClose(dataset, sources, off, parameters, request, result, failures)) return result;
     }
     std::string reason;
     if (!putInPlace(work, target, request.format, reason)) {
@@ -533,17 +540,7 @@ GisExportResult exportToDatabase(const std::vector<GisSource>& sources, const st
     const char* const options[] = {"LIST_ALL_TABLES=YES", nullptr};
     auto* dataset = static_cast<GDALDataset*>(
         GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options, nullptr));
-    if (dataset == nullptr) {
-        result.fault = GisFault::openFailed;
-        result.gdalMessage = failures.first();
-        return result;
-    }
-    const bool filled = fillDataset(*dataset, sources, off, parameters, request, result, failures);
-    GDALClose(dataset);
-    if (filled && failures.any()) {
-        result.fault = GisFault::writeFailed;
-        result.gdalMessage = failures.first();
-    }
+    fillAndClose(dataset, sources, off, parameters, request, result, failures);
     return result;
 }
 

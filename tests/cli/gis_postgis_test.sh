@@ -48,20 +48,9 @@ psql -d postgres -c "create database soil" && psql -d soil -c "create extension 
 db="PG:host=127.0.0.1 port=$port dbname=soil user=postgres"
 sql() { psql -d soil -c "$1"; }
 
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-same() {  # same NAME EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
-}
+. "$(dirname "$0")/gis_checks.sh"
 flevo=$examples/flevoland-2024.pen
 broad=$examples/broadbalk-2023.pen
-pens() { grep -c $'\tN[0-9 ]' "$1" || true; }
-readings() { awk -F'\t' '/\t[NS][0-9 ]/ { for (i = 1; i <= 81; ++i) if ($i != -1) n++ } END { print n }' "$1"; }
 # A file name that is SQL: it must arrive as data.
 hostile="$work/x'); drop table readings; --.pen"
 cp "$broad" "$hostile"
@@ -102,5 +91,4 @@ check "an unreachable database exits 1" test $? -eq 1
 check "GDAL's reason is given" grep -q "nosuchdb" <<<"$msg"
 check "the password is not shown" bash -c "! grep -q secret <<<'$msg'"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish

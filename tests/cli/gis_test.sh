@@ -9,23 +9,11 @@ examples=$2
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-same() {  # same NAME EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
-}
+. "$(dirname "$0")/gis_checks.sh"
 out=$home/out
 mkdir "$out"
 flevo=$examples/flevoland-2024.pen
 broad=$examples/broadbalk-2023.pen
-# Penetration lines of a .pen file: 81 forces, moisture, position.
-pens() { grep -c $'\tN[0-9 ]' "$1" || true; }
-readings() { awk -F'\t' '/\t[NS][0-9 ]/ { for (i = 1; i <= 81; ++i) if ($i != -1) n++ } END { print n }' "$1"; }
 
 # A GeoPackage: all three layers, the readings as the file holds them.
 msg=$("$cli" gis "$flevo" "$out/flevo.gpkg" 2>&1)
@@ -104,5 +92,4 @@ check "the message names the file" grep -q "junk.gpkg" <<<"$msg"
 same "junk untouched" "junk" "$(cat "$out/junk.gpkg")"
 same "no work folders left" "" "$(find "$out" -name '.*part-*')"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish
