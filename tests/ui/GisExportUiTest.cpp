@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gdal_priv.h>
@@ -54,15 +53,6 @@ TEST_F(GisExportUiTest, TheLoadedFileIsWrittenWithTheLegendSwitchesAndNotReplace
     EXPECT_EQ(featureCount(path.toStdString(), "plots"), all.plots);
     const QString told = GisExportAction::resultText(all, GisFormat::geoPackage, path);
     EXPECT_TRUE(told.startsWith(QString::number(all.penetrations) + " penetrations")) << told.toStdString();
-    QMenu& menu = *desktop->window()->exportMenu();
-    menu.popup(desktop->window()->mapToGlobal(QPoint(40, 40)));
-    QApplication::processEvents();
-    shoot(menu, "export-gis-menu.png");
-    menu.hide();
-    QMessageBox box(QMessageBox::Information, "Export GIS layers", told, QMessageBox::Ok, desktop->window());
-    box.show();
-    QApplication::processEvents();
-    shoot(box, "export-gis-message.png");
 
     EXPECT_EQ(gis().exportTo(path, GisFormat::geoPackage, false).fault, GisFault::exists);
     // The first penetration switched off in the legend: left out of every plot.
