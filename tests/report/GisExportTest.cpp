@@ -268,13 +268,15 @@ TEST_F(GisExportTest, GeoPackageHoldsPlotsAndEveryReadingOfTheFile) {
 TEST_F(GisExportTest, AnExistingOutputIsReplacedOnlyWhenAskedFor) {
     for (const char* name : {"keep.gpkg", "keep.csv", "keep.shp"}) {
         SCOPED_TRACE(name);
-        const std::string stale = fs::path(path(name)).replace_extension(".dbf").string();
-        { std::ofstream(path(name)) << "precious"; }
+        // A Shapefile exists when any file of its set does.
+        const bool shapefile = name == std::string("keep.shp");
+        const std::string there = shapefile ? path("keep.dbf") : path(name);
+        { std::ofstream(there) << "precious"; }
         EXPECT_EQ(write(name).fault, GisFault::exists);
-        EXPECT_EQ(fileText(path(name)), "precious");
+        EXPECT_EQ(fileText(there), "precious");
         const GisExportResult replaced = write(name, GisLayer::penetrations, true);
         ASSERT_TRUE(replaced.ok()) << replaced.gdalMessage;
-        EXPECT_EQ(readLayer(path(name), "", {"GEOM_POSSIBLE_NAMES=geometry"}).size(), 4u - (name == std::string("keep.shp")));
+        EXPECT_EQ(readLayer(path(name), "").size(), shapefile ? 3u : 4u);
     }
     // Nothing of the work folders is left behind.
     for (const std::string& name : folderNames(home.path())) EXPECT_EQ(name.find(".part-"), std::string::npos) << name;
