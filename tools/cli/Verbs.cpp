@@ -30,6 +30,11 @@ const std::vector<Verb>& verbs() {
          "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
          "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
          "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse},
+        {"gis",
+         "IN.pen [IN.pen ...] OUT.gpkg|.geojson|.kml|.shp|.csv|PG:... [--format NAME] [--what penetrations|plots] "
+         "[--overwrite] [--append] [--off K,K...] [--layers ...] [--threshold ...] [--unit ...] [--class-depth ...]",
+         "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
+         runGis},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",
