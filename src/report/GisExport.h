@@ -1,6 +1,7 @@
 #pragma once
-// Writing the GIS layers (GisLayers.h) through GDAL/OGR: GeoPackage, GeoJSON, KML, Shapefile,
-// CSV and PostgreSQL/PostGIS.
+// The GIS export of the layers of GisLayers.h: its formats (GeoPackage, GeoJSON, KML,
+// Shapefile, CSV and PostgreSQL/PostGIS), requests and results. The writing itself goes
+// through GDAL/OGR in the GDAL module (geo/GisWriter.h).
 //
 // - GeoPackage and PostGIS get `penetrations`, `plots` and the table `readings`; the other
 //   formats hold one layer, the one asked for.
@@ -73,8 +74,5 @@ struct GisExportResult {
     int leftOut = 0;
     bool ok() const { return fault == GisFault::none; }
 };
-
-GisExportResult exportGis(const std::vector<GisSource>& sources, const std::vector<int>& off,
-                          const analysis::AnalysisParameters& parameters, const GisExportRequest& request);
 
 }  // namespace talmaro

@@ -12,9 +12,12 @@ namespace talmaro::ui {
 
 namespace {
 
-// Where the module lies: beside the program in a build tree, in the program's own library
-// folder once installed (the relative path is set by the build).
+// Where the module lies: where TALMARO_GEO_MODULE names it (tests, unusual installs), beside the
+// program in a build tree, in the program's own library folder once installed (the relative
+// path is set by the build).
 QStringList moduleCandidates() {
+    const QString named = qEnvironmentVariable("TALMARO_GEO_MODULE");
+    if (!named.isEmpty()) return {named};
     const QDir programDir(QCoreApplication::applicationDirPath());
     return {programDir.filePath(QStringLiteral(TALMARO_GEO_MODULE_FILE)),
             QDir::cleanPath(programDir.filePath(QStringLiteral(TALMARO_GEO_MODULE_INSTALLED)))};

@@ -10,6 +10,8 @@
 
 #include "app/App.h"
 #include "data/PenFile.h"
+#include "geo/GeoFunctions.h"
+#include "ui/GeoModule.h"
 #include "ui/MainWindow.h"
 
 namespace talmaro::ui {
@@ -102,7 +104,14 @@ GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format,
     request.overwrite = overwrite;
     const QFileInfo loaded(QString::fromStdString(app_.penFiles.lastLoaded()));
     const std::vector<GisSource> sources = {{loaded.fileName().toStdString(), project.get()}};
-    return exportGis(sources, off, app_.analysis.parameters, request);
+    QString moduleError;
+    const GeoFunctions* geo = geoModule(moduleError);
+    if (geo == nullptr) {
+        result.fault = GisFault::noDriver;
+        result.gdalMessage = moduleError.toStdString();
+        return result;
+    }
+    return geo->exportGis(sources, off, app_.analysis.parameters, request);
 }
 
 QString GisExportAction::resultText(const GisExportResult& result, GisFormat format, const QString& path) {

@@ -14,7 +14,7 @@
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
-#include "report/GisExport.h"
+#include "geo/GisWriter.h"
 
 namespace talmaro::cli {
 

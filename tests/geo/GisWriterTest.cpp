@@ -1,4 +1,4 @@
-#include "report/GisExport.h"
+#include "geo/GisWriter.h"
 
 #include <gtest/gtest.h>
 
