@@ -30,6 +30,11 @@ const std::vector<Verb>& verbs() {
          "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
          "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
          "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse},
+        {"compare",
+         "--a IN.pen:PLOTS [--a ...] --b IN.pen:PLOTS [--b ...] [--unit MPa|kPa|psi|N] [--layers 0-10,10-20,...] "
+         "[--table depths|layers] [--format csv|json] [--plot OUT.png|pdf|svg] [--off K,K...]",
+         "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
+         runCompare},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",
