@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/AnalysisMenus.h"
+#include "ui/CompareMenus.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -124,6 +125,7 @@ bool DesktopApp::openFile(const QString& path) {
 
 void DesktopApp::afterPass() {
     if (analysisMenus_) analysisMenus_->sync();
+    if (compareMenus_) compareMenus_->retranslate();
     if (window_) window_->sync();
     followPlotShown();
     if (app_->running()) return;
@@ -140,6 +142,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     perform([this, action] {
         action();
         if (analysisMenus_) analysisMenus_->sync();
+        if (compareMenus_) compareMenus_->retranslate();
         if (window_) window_->sync();
         followPlotShown();
     });
@@ -192,6 +195,7 @@ bool DesktopApp::loadMainWindow() {
     analysisMenus_ = new AnalysisMenus(*app_, *w, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
+    compareMenus_ = new CompareMenus(*app_, *w, [this] { return analysisMenus_->translator(); });
     PlotDisplay& display = app_->display;
     connect(w, &MainWindow::nextPlotPressed, this, [this, &display] {
         windowCallback([&display] { display.nextPlot(); });

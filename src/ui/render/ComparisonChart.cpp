@@ -31,7 +31,9 @@ using analysis::GroupComparison;
 
 const QColor kColourA(0x1f, 0x5f, 0xa8);
 const QColor kColourB(0xd2, 0x6a, 0x12);
-const QColor kMarkColour(0xf2, 0xd7, 0x4e, 110);
+const QColor kMarkColour(0xf2, 0xd7, 0x4e, 70);
+// The strip at the panel's edge that marks the same depths plainly.
+const QColor kMarkEdgeColour(0xd9, 0xa4, 0x00);
 const QColor kWarningColour(0xb0, 0x20, 0x2a);
 const QColor kGridColour(0xd8, 0xd8, 0xd8);
 constexpr int kDeepest = analysis::kDeepestDepth;
@@ -61,8 +63,9 @@ Axis niceAxis(double low, double high) {
     }
     Axis axis;
     axis.step = niceStep(high - low, 5);
-    axis.low = std::floor(low / axis.step - 1e-9) * axis.step;
-    axis.high = std::ceil(high / axis.step + 1e-9) * axis.step;
+    // A value a hair beyond a whole step (the rounding of the division) stays on it.
+    axis.low = std::floor(low / axis.step + 1e-9) * axis.step;
+    axis.high = std::ceil(high / axis.step - 1e-9) * axis.step;
     if (axis.high - axis.low < axis.step) axis.high = axis.low + axis.step;
     return axis;
 }
@@ -121,6 +124,18 @@ void drawMarks(QPainter& painter, const Frame& frame, const GroupComparison& com
         const double top = std::max(0.0, row.depth - 0.5);
         const double bottom = std::min(double(kDeepest), row.depth + 0.5);
         painter.drawRect(QRectF(QPointF(frame.plot.left(), frame.y(top)), QPointF(frame.plot.right(), frame.y(bottom))));
+    }
+}
+
+// The same depths as a solid strip along the panel's right edge, drawn over the curves.
+void drawMarkEdge(QPainter& painter, const Frame& frame, const GroupComparison& comparison, double width) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkEdgeColour);
+    for (const DepthComparison& row : comparison.depths) {
+        if (!row.samples.significant()) continue;
+        const double top = std::max(0.0, row.depth - 0.5);
+        const double bottom = std::min(double(kDeepest), row.depth + 0.5);
+        painter.drawRect(QRectF(QPointF(frame.plot.right() - width, frame.y(top)), QPointF(frame.plot.right(), frame.y(bottom))));
     }
 }
 
@@ -208,7 +223,7 @@ void drawLegend(QPainter& painter, const Frame& frame, const ComparisonChart& ch
     double width = 0;
     for (const QString& label : labels) width = std::max(width, metrics.horizontalAdvance(label));
     width = std::min(width, frame.plot.width() * 0.6);
-    const QRectF box(frame.plot.right() - width - 3.2 * metrics.height(), frame.plot.bottom() - 3 * line - 0.6 * metrics.height(),
+    const QRectF box(frame.plot.right() - width - 3.7 * metrics.height(), frame.plot.bottom() - 3 * line - 0.6 * metrics.height(),
                      width + 2.8 * metrics.height(), 3 * line + 0.4 * metrics.height());
     painter.setPen(QPen(kGridColour, 0));
     painter.setBrush(QColor(255, 255, 255, 230));
@@ -229,6 +244,9 @@ void drawLegend(QPainter& painter, const Frame& frame, const ComparisonChart& ch
             painter.setPen(Qt::NoPen);
             painter.setBrush(kMarkColour);
             painter.drawRect(swatch);
+            painter.setBrush(kMarkEdgeColour);
+            painter.drawRect(QRectF(swatch.right() - 0.45 * metrics.height(), swatch.top(), 0.45 * metrics.height(),
+                                    swatch.height()));
         }
         painter.setPen(Qt::black);
         painter.drawText(QRectF(swatch.right() + 0.4 * metrics.height(), y - line / 2, width, line),
@@ -415,6 +433,7 @@ void paintComparison(QPainter& painter, const QRectF& area, const ComparisonChar
         drawCurve(painter, curves, comparison, meanA);
         painter.setPen(QPen(kColourB, em / 7));
         drawCurve(painter, curves, comparison, meanB);
+        drawMarkEdge(painter, curves, comparison, em * 0.45);
         drawLegend(painter, curves, chart);
     }
     if (difference.plot.width() > 0 && difference.plot.height() > 0) {
