@@ -20,19 +20,8 @@ same() {  # same NAME EXPECTED ACTUAL
     failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
 }
 
-# A penetration line: force F from depth A to depth B (inclusive), -1 elsewhere, then moisture.
-pen_line() {  # pen_line MOISTURE [F A B]...
-  local moisture=$1; shift
-  local forces=() d
-  for d in $(seq 0 80); do forces[d]=-1; done
-  while [ $# -ge 3 ]; do
-    for d in $(seq "$2" "$3"); do forces[d]=$1; done
-    shift 3
-  done
-  local line=""
-  for d in $(seq 0 80); do line+="${forces[d]}"$'\t'; done
-  printf '%s%s\tN52 01.234 E005 12.345\r\n' "$line" "$moisture"
-}
+# pen_line: a penetration line of a hand-made .pen file.
+source "$(dirname "$0")/pen_lines.sh"
 # Three plots of five penetrations. With the 1 cm² cone 100 N is 1 MPa:
 #   plot 1 WEST   1, 2, 3, 4, 5 MPa from 0 to 20 cm, moisture 20 %
 #   plot 2 EAST   3, 4, 5, 6 MPa from 0 to 20 cm and 7 MPa from 0 to 10 cm, moisture 20 %

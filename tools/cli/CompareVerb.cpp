@@ -119,15 +119,7 @@ bool parseRequest(const CommandLine& command, const CliTranslation& t, Request& 
             return false;
         }
     }
-    if (command.hasOption("--format")) {
-        const std::string format = command.option("--format");
-        if (format == "csv") request.format = TableFormat::csv;
-        else if (format == "json") request.format = TableFormat::json;
-        else {
-            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--format needs csv or json.")));
-            return false;
-        }
-    }
+    if (!parseTableFormat(command, t, request.format)) return false;
     if (command.hasOption("--plot")) {
         request.picture = command.option("--plot");
         std::string extension = request.picture.substr(request.picture.find_last_of('.') == std::string::npos

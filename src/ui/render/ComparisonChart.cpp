@@ -115,28 +115,22 @@ void drawPanel(QPainter& painter, const Frame& frame, const Axis& axis, const QS
     painter.drawRect(frame.plot);
 }
 
-// A stripe across the panel at every depth whose test gives p < 0.05.
-void drawMarks(QPainter& painter, const Frame& frame, const GroupComparison& comparison) {
+// The depths whose test gives p < 0.05, each as a stripe of 1 cm from `left` to `right`.
+void drawMarks(QPainter& painter, const Frame& frame, const GroupComparison& comparison, double left, double right,
+               const QColor& colour) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkColour);
+    painter.setBrush(colour);
     for (const DepthComparison& row : comparison.depths) {
         if (!row.samples.significant()) continue;
         const double top = std::max(0.0, row.depth - 0.5);
         const double bottom = std::min(double(kDeepest), row.depth + 0.5);
-        painter.drawRect(QRectF(QPointF(frame.plot.left(), frame.y(top)), QPointF(frame.plot.right(), frame.y(bottom))));
+        painter.drawRect(QRectF(QPointF(left, frame.y(top)), QPointF(right, frame.y(bottom))));
     }
 }
 
-// The same depths as a solid strip along the panel's right edge, drawn over the curves.
-void drawMarkEdge(QPainter& painter, const Frame& frame, const GroupComparison& comparison, double width) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkEdgeColour);
-    for (const DepthComparison& row : comparison.depths) {
-        if (!row.samples.significant()) continue;
-        const double top = std::max(0.0, row.depth - 0.5);
-        const double bottom = std::min(double(kDeepest), row.depth + 0.5);
-        painter.drawRect(QRectF(QPointF(frame.plot.right() - width, frame.y(top)), QPointF(frame.plot.right(), frame.y(bottom))));
-    }
+// Faint stripes across the panel, behind the curves.
+void drawMarkStripes(QPainter& painter, const Frame& frame, const GroupComparison& comparison) {
+    drawMarks(painter, frame, comparison, frame.plot.left(), frame.plot.right(), kMarkColour);
 }
 
 // A curve through the depths where `value` gives one, broken where it gives none.
@@ -425,7 +419,7 @@ void paintComparison(QPainter& painter, const QRectF& area, const ComparisonChar
     difference.high = diffAxis.high;
 
     if (curves.plot.width() > 0 && curves.plot.height() > 0) {
-        drawMarks(painter, curves, comparison);
+        drawMarkStripes(painter, curves, comparison);
         drawPanel(painter, curves, curveAxis, chart.texts.meanAxis.arg(unitText(comparison)), chart.texts.depthAxis, true);
         drawBand(painter, curves, comparison, true, kColourA);
         drawBand(painter, curves, comparison, false, kColourB);
@@ -433,11 +427,12 @@ void paintComparison(QPainter& painter, const QRectF& area, const ComparisonChar
         drawCurve(painter, curves, comparison, meanA);
         painter.setPen(QPen(kColourB, em / 7));
         drawCurve(painter, curves, comparison, meanB);
-        drawMarkEdge(painter, curves, comparison, em * 0.45);
+        // The same depths plainly, as a solid strip along the right edge over the curves.
+        drawMarks(painter, curves, comparison, curves.plot.right() - em * 0.45, curves.plot.right(), kMarkEdgeColour);
         drawLegend(painter, curves, chart);
     }
     if (difference.plot.width() > 0 && difference.plot.height() > 0) {
-        drawMarks(painter, difference, comparison);
+        drawMarkStripes(painter, difference, comparison);
         drawPanel(painter, difference, diffAxis, chart.texts.diffAxis.arg(unitText(comparison)), chart.texts.depthAxis,
                   false);
         painter.setPen(QPen(Qt::black, em / 12, Qt::DashLine));
