@@ -23,7 +23,12 @@ SampleStats describeSample(std::vector<double> values) {
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     stats.min = *low;
     stats.max = *high;
-    if (stats.n >= 2) {
+    // A sample of equal values has no spread: said exactly, not as the rounding left over
+    // from summing them (three times 0.1 does not sum to 0.3).
+    if (stats.min == stats.max) stats.mean = stats.min;
+    if (stats.n >= 2 && stats.min == stats.max) {
+        stats.sd = 0.0;
+    } else if (stats.n >= 2) {
         double squares = 0;
         for (double v : values) squares += (v - stats.mean) * (v - stats.mean);
         stats.sd = std::sqrt(squares / (stats.n - 1));

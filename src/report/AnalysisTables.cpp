@@ -1,56 +1,16 @@
 #include "report/AnalysisTables.h"
 
-#include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <string_view>
 
-#include "common/DecimalText.h"
 #include "common/FixedText.h"
+#include "report/TableText.h"
 
 namespace talmaro {
 
 namespace {
 
 using analysis::AnalysedPlot;
-
-// One field: empty, a number written in place, or a text that outlives the row.
-struct Cell {
-    enum Kind { empty, number, text } kind = empty;
-    char digits[32] = {};
-    std::size_t size = 0;
-    std::string_view words;
-    std::string_view value() const { return kind == text ? words : std::string_view(digits, size); }
-};
-
-Cell none() { return {}; }
-Cell whole(long value) {
-    Cell cell;
-    cell.kind = Cell::number;
-    cell.size = static_cast<std::size_t>(std::to_chars(cell.digits, cell.digits + sizeof cell.digits, value).ptr - cell.digits);
-    return cell;
-}
-Cell text(std::string_view words) {
-    Cell cell;
-    cell.kind = Cell::text;
-    cell.words = words;
-    return cell;
-}
-// Fixed decimals with "." whatever the locale, halves away from zero as every figure the
-// program writes; no "-0.000".
-Cell fixed(double value, int decimals) {
-    Cell cell;
-    cell.kind = Cell::number;
-    const std::string digits = decimalText(value, decimals, 0);
-    if (digits.size() > sizeof cell.digits) return none();
-    cell.size = digits.size();
-    std::memcpy(cell.digits, digits.data(), digits.size());
-    return cell;
-}
-template <typename Optional>
-Cell fixedOr(const Optional& value, int decimals) {
-    return value ? fixed(*value, decimals) : none();
-}
+using namespace table;
 
 std::string plotName(const std::string& stored) {
     std::string name = stored;
@@ -73,93 +33,6 @@ const std::vector<std::string_view>& headerOf(AnalysisTable table) {
     }
     return plots;
 }
-
-void appendCsvField(std::string& out, const Cell& cell) {
-    const std::string_view value = cell.value();
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += value;
-        return;
-    }
-    out += '"';
-    for (char c : value) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void appendJsonString(std::string& out, std::string_view value) {
-    out += '"';
-    for (char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-// Writes the rows as they come, in one of the two formats.
-class TableWriter {
-public:
-    TableWriter(const std::vector<std::string_view>& header, TableFormat format)
-        : header_(header), format_(format) {
-        if (format_ == TableFormat::csv) {
-            for (std::size_t i = 0; i < header_.size(); ++i) {
-                if (i) out_ += ',';
-                out_ += header_[i];
-            }
-            out_ += "\r\n";
-        } else {
-            out_ += '[';
-        }
-    }
-
-    void row(std::initializer_list<Cell> cells) {
-        if (format_ == TableFormat::csv) {
-            bool first = true;
-            for (const Cell& cell : cells) {
-                if (!first) out_ += ',';
-                first = false;
-                appendCsvField(out_, cell);
-            }
-            out_ += "\r\n";
-            return;
-        }
-        out_ += rows_++ ? ",\n  {" : "\n  {";
-        std::size_t i = 0;
-        for (const Cell& cell : cells) {
-            if (i) out_ += ", ";
-            appendJsonString(out_, header_[i++]);
-            out_ += ": ";
-            if (cell.kind == Cell::empty)
-                out_ += "null";
-            else if (cell.kind == Cell::number)
-                out_ += cell.value();
-            else
-                appendJsonString(out_, cell.value());
-        }
-        out_ += '}';
-    }
-
-    std::string finish() {
-        if (format_ == TableFormat::json) out_ += rows_ ? "\n]\n" : "]\n";
-        return std::move(out_);
-    }
-
-private:
-    const std::vector<std::string_view>& header_;
-    TableFormat format_;
-    std::string out_;
-    std::size_t rows_ = 0;
-};
 
 void addRows(const AnalysedPlot& plot, AnalysisTable table, TableWriter& writer) {
     const analysis::PlotAnalysis& a = plot.analysis;

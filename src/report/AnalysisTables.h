@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "analysis/ProjectAnalysis.h"
+#include "report/TableText.h"
 
 namespace talmaro {
 
 enum class AnalysisTable { layers, hardpan, plots };
-enum class TableFormat { csv, json };
 
 std::string analysisTableText(const std::vector<analysis::AnalysedPlot>& plots, AnalysisTable table,
                               TableFormat format);

@@ -5,6 +5,7 @@
 
 #include "ui/AnalysisMenus.h"
 #include "ui/GisExportAction.h"
+#include "ui/CompareMenus.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -125,6 +126,7 @@ bool DesktopApp::openFile(const QString& path) {
 
 void DesktopApp::afterPass() {
     if (analysisMenus_) analysisMenus_->sync();
+    if (compareMenus_) compareMenus_->retranslate();
     if (window_) window_->sync();
     followPlotShown();
     if (app_->running()) return;
@@ -141,6 +143,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     perform([this, action] {
         action();
         if (analysisMenus_) analysisMenus_->sync();
+        if (compareMenus_) compareMenus_->retranslate();
         if (window_) window_->sync();
         followPlotShown();
     });
@@ -196,6 +199,7 @@ bool DesktopApp::loadMainWindow() {
     gisExport_ = new GisExportAction(*app_, *w, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
+    compareMenus_ = new CompareMenus(*app_, *w, [this] { return analysisMenus_->translator(); });
     PlotDisplay& display = app_->display;
     connect(w, &MainWindow::nextPlotPressed, this, [this, &display] {
         windowCallback([&display] { display.nextPlot(); });

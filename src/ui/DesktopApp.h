@@ -30,6 +30,7 @@ namespace talmaro::ui {
 
 class AnalysisMenus;
 class GisExportAction;
+class CompareMenus;
 class MainWindow;
 class SplashPanel;
 
@@ -45,6 +46,7 @@ public:
     MainWindow* window() const { return window_.get(); }
     AnalysisMenus* analysisMenus() const { return analysisMenus_; }
     GisExportAction* gisExport() const { return gisExport_; }
+    CompareMenus* compareMenus() const { return compareMenus_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -92,6 +94,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     AnalysisMenus* analysisMenus_ = nullptr;  // owned by the window
     GisExportAction* gisExport_ = nullptr;    // owned by the window
+    CompareMenus* compareMenus_ = nullptr;    // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

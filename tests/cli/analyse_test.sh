@@ -19,19 +19,8 @@ same() {  # same NAME EXPECTED ACTUAL
     failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
 }
 
-# A penetration line: force F from depth A to depth B (inclusive), -1 elsewhere, then moisture.
-pen_line() {  # pen_line MOISTURE [F A B]...
-  local moisture=$1; shift
-  local forces=() d
-  for d in $(seq 0 80); do forces[d]=-1; done
-  while [ $# -ge 3 ]; do
-    for d in $(seq "$2" "$3"); do forces[d]=$1; done
-    shift 3
-  done
-  local line=""
-  for d in $(seq 0 80); do line+="${forces[d]}"$'\t'; done
-  printf '%s%s\tN52 01.234 E005 12.345\r\n' "$line" "$moisture"
-}
+# pen_line: a penetration line of a hand-made .pen file.
+source "$(dirname "$0")/pen_lines.sh"
 make_pen() {  # make_pen CONE_TEXT: two plots of two penetrations
   printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tHAND    \r\n'
   printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t2\r\nNUMBER OF PLOTS STARTED:\t2\r\n'

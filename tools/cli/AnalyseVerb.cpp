@@ -64,15 +64,7 @@ bool parseRequest(const CommandLine& command, const CliTranslation& t, Request& 
             return false;
         }
     }
-    if (command.hasOption("--format")) {
-        const std::string format = command.option("--format");
-        if (format == "csv") request.format = TableFormat::csv;
-        else if (format == "json") request.format = TableFormat::json;
-        else {
-            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--format needs csv or json.")));
-            return false;
-        }
-    }
+    if (!parseTableFormat(command, t, request.format)) return false;
     return true;
 }
 

@@ -120,6 +120,18 @@ bool parseAnalysisOptions(const CommandLine& command, const CliTranslation& t, A
     return true;
 }
 
+bool parseTableFormat(const CommandLine& command, const CliTranslation& t, TableFormat& format) {
+    if (!command.hasOption("--format")) return true;
+    const std::string name = command.option("--format");
+    if (name == "csv") format = TableFormat::csv;
+    else if (name == "json") format = TableFormat::json;
+    else {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--format needs csv or json.")));
+        return false;
+    }
+    return true;
+}
+
 AnalysisParameters AnalysisOptions::over(AnalysisParameters parameters) const {
     if (layers) parameters.layers = *layers;
     if (unit) parameters.unit = *unit;

@@ -13,6 +13,7 @@
 #include "Verbs.h"
 #include "analysis/AnalysisParameters.h"
 #include "data/PenProject.h"
+#include "report/TableText.h"
 
 namespace talmaro::cli {
 
@@ -35,6 +36,9 @@ bool wholeNumber(const std::string& text, long& value);
 // Reads --off, --layers, --threshold, --unit and --class-depth; false after printing what is
 // wrong.
 bool parseAnalysisOptions(const CommandLine& command, const CliTranslation& t, AnalysisOptions& options);
+// Reads --format csv|json into `format` (left as it is without the option); false after
+// printing what is wrong.
+bool parseTableFormat(const CommandLine& command, const CliTranslation& t, TableFormat& format);
 // Reads a .pen file into memory; false after printing the message Load file gives.
 bool loadPenProject(HeadlessSession& session, const std::string& path, PenProject& project);
 // False, after printing why, when --off names a penetration the file's plots do not have.

@@ -25,6 +25,9 @@ public:
     std::string text(const char* source) const;
     // The words of the printed soil analysis (Latin-1); empty without Qt.
     AnalysisTexts analysisTexts() const;
+    // The translator behind text(), for the pictures that translate their own words; none for
+    // English or without Qt.
+    const QTranslator* qtTranslator() const { return translator_.get(); }
 
 private:
     // Shared, so that the type need not be complete where Qt is not built.

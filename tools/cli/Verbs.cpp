@@ -35,6 +35,11 @@ const std::vector<Verb>& verbs() {
          "[--overwrite] [--append] [--off K,K...] [--layers ...] [--threshold ...] [--unit ...] [--class-depth ...]",
          "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
          runGis},
+        {"compare",
+         "--a IN.pen:PLOTS [--a ...] --b IN.pen:PLOTS [--b ...] [--unit MPa|kPa|psi|N] [--layers 0-10,10-20,...] "
+         "[--table depths|layers] [--format csv|json] [--plot OUT.png|pdf|svg] [--off K,K...]",
+         "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
+         runCompare},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",

@@ -1,0 +1,242 @@
+#include "ui/CompareDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <fstream>
+
+#include "data/FieldValues.h"
+#include "data/PenFile.h"
+#include "ui/ComparisonView.h"
+#include "ui/render/ReportRender.h"
+
+namespace talmaro::ui {
+
+namespace {
+
+constexpr int kColumnPlot = 0;
+constexpr int kColumnA = 1;
+constexpr int kColumnB = 2;
+// Where a plot item keeps its source and plot number.
+constexpr int kSourceRole = Qt::UserRole;
+constexpr int kPlotRole = Qt::UserRole + 1;
+
+}  // namespace
+
+CompareDialog::CompareDialog(const analysis::AnalysisParameters& parameters, const QTranslator* translator,
+                             QWidget* parent)
+    : QDialog(parent), parameters_(parameters), texts_(comparisonChartTexts(translator)) {
+    setObjectName("COMPARE");
+    setWindowTitle(tr("Compare"));
+    refuse = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+
+    plots_ = new QTreeWidget(this);
+    plots_->setObjectName("COMPARE_PLOTS");
+    plots_->setColumnCount(3);
+    plots_->setHeaderLabels({tr("Plot"), QStringLiteral("A"), QStringLiteral("B")});
+    plots_->header()->setStretchLastSection(false);
+    plots_->header()->setSectionResizeMode(kColumnPlot, QHeaderView::Stretch);
+    plots_->header()->setSectionResizeMode(kColumnA, QHeaderView::ResizeToContents);
+    plots_->header()->setSectionResizeMode(kColumnB, QHeaderView::ResizeToContents);
+    plots_->setMinimumWidth(260);
+    connect(plots_, &QTreeWidget::itemChanged, this, [this] {
+        if (!filling_) recompute();
+    });
+
+    nameA_ = new QLineEdit(QStringLiteral("A"), this);
+    nameA_->setObjectName("COMPARE_NAME_A");
+    nameB_ = new QLineEdit(QStringLiteral("B"), this);
+    nameB_->setObjectName("COMPARE_NAME_B");
+    connect(nameA_, &QLineEdit::textChanged, this, [this] { recompute(); });
+    connect(nameB_, &QLineEdit::textChanged, this, [this] { recompute(); });
+    auto* names = new QFormLayout;
+    names->addRow(tr("Group A:"), nameA_);
+    names->addRow(tr("Group B:"), nameB_);
+
+    auto* addFile = new QPushButton(tr("Add .pen file..."), this);
+    addFile->setObjectName("COMPARE_ADD_FILE");
+    connect(addFile, &QPushButton::clicked, this, [this] { addFiles(); });
+
+    auto* left = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(plots_, 1);
+    leftLayout->addWidget(addFile);
+    leftLayout->addLayout(names);
+
+    view_ = new ComparisonView(this);
+    status_ = new QLabel(this);
+    status_->setObjectName("COMPARE_STATUS");
+    status_->setWordWrap(true);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(left);
+    splitter->addWidget(view_);
+    splitter->setStretchFactor(1, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* printButton = buttons->addButton(tr("Print..."), QDialogButtonBox::ActionRole);
+    printButton->setObjectName("COMPARE_PRINT");
+    auto* saveButton = buttons->addButton(tr("Save as..."), QDialogButtonBox::ActionRole);
+    saveButton->setObjectName("COMPARE_SAVE");
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(status_);
+    layout->addWidget(buttons);
+    resize(1180, 760);
+    recompute();
+}
+
+CompareDialog::~CompareDialog() = default;
+
+int CompareDialog::addProject(const QString& label, PenProject project, std::vector<int> off) {
+    const int index = static_cast<int>(sources_.size());
+    sources_.push_back({label, std::move(project), std::move(off)});
+    const PenProject& held = sources_.back().project;
+    filling_ = true;
+    auto* file = new QTreeWidgetItem(plots_, {label});
+    file->setFirstColumnSpanned(true);
+    for (int plot = 1; plot <= held.plotCount(); ++plot) {
+        const auto penetrations = static_cast<int>(held.endOfPlot(plot) - held.firstOfPlot(plot));
+        const QString name = QString::fromStdString(nameValue(held.plots[static_cast<std::size_t>(plot - 1)].plotName));
+        auto* item = new QTreeWidgetItem(file, {tr("%1 %2 (%3)").arg(plot).arg(name).arg(penetrations)});
+        item->setData(kColumnPlot, kSourceRole, index);
+        item->setData(kColumnPlot, kPlotRole, plot);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(kColumnA, Qt::Unchecked);
+        item->setCheckState(kColumnB, Qt::Unchecked);
+    }
+    file->setExpanded(true);
+    filling_ = false;
+    recompute();
+    return index;
+}
+
+bool CompareDialog::addFile(const QString& path) {
+    std::ifstream in(path.toLocal8Bit().toStdString(), std::ios::binary);
+    PenProject project;
+    if (!in || QFileInfo(path).isDir() || readPenProject(in, project) != kPenReadOk) {
+        refuse(tr("%1 is no .pen file that can be read.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    addProject(QFileInfo(path).fileName(), std::move(project));
+    return true;
+}
+
+void CompareDialog::addFiles() {
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("Add .pen files"), QString(), tr("Penetration data (*.pen)"));
+    for (const QString& path : paths) addFile(path);
+}
+
+QTreeWidgetItem* CompareDialog::plotItem(int source, int plot) const {
+    QTreeWidgetItem* file = plots_->topLevelItem(source);
+    if (file == nullptr || plot < 1 || plot > file->childCount()) return nullptr;
+    return file->child(plot - 1);
+}
+
+void CompareDialog::choosePlot(int source, int plot, char group, bool chosen) {
+    if (QTreeWidgetItem* item = plotItem(source, plot))
+        item->setCheckState(group == 'A' ? kColumnA : kColumnB, chosen ? Qt::Checked : Qt::Unchecked);
+}
+
+void CompareDialog::setGroupNames(const QString& a, const QString& b) {
+    nameA_->setText(a);
+    nameB_->setText(b);
+}
+
+analysis::PenetrationGroup CompareDialog::group(int column) const {
+    analysis::PenetrationGroup group;
+    for (int s = 0; s < plots_->topLevelItemCount(); ++s) {
+        const Source& source = sources_[static_cast<std::size_t>(s)];
+        const PenProject& project = source.project;
+        QTreeWidgetItem* file = plots_->topLevelItem(s);
+        for (int c = 0; c < file->childCount(); ++c) {
+            if (file->child(c)->checkState(column) != Qt::Checked) continue;
+            const int plot = c + 1;
+            const std::size_t first = project.firstOfPlot(plot);
+            for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
+                const int number = static_cast<int>(i - first) + 1;
+                if (std::find(source.off.begin(), source.off.end(), number) != source.off.end()) continue;
+                group.push_back({&project.penetrations[i], project.header.coneArea, project.header.coneAngle});
+            }
+        }
+    }
+    return group;
+}
+
+void CompareDialog::recompute() {
+    comparison_.reset();
+    const analysis::PenetrationGroup a = group(kColumnA);
+    const analysis::PenetrationGroup b = group(kColumnB);
+    if (a.empty() || b.empty()) {
+        const QString why = sources_.empty() ? tr("Add a .pen file, then tick the plots of group A and of group B.")
+                                             : tr("Tick the plots of group A and of group B.");
+        view_->showNothing(why);
+        status_->clear();
+        return;
+    }
+    comparison_ = analysis::compareGroups(a, b, parameters_.layers, parameters_.unit);
+    if (!comparison_) {
+        const QString why = tr("Projects without cone index (cone area below 0.9 cm\u00B2) are compared in newtons, and "
+                               "only with each other: the groups mix them with projects in cone index.");
+        view_->showNothing(why);
+        status_->setText(why);
+        return;
+    }
+    status_->setText(comparisonWarnings(chart()).join("\n"));
+    view_->showChart(chart());
+}
+
+ComparisonChart CompareDialog::chart() const {
+    ComparisonChart chart;
+    if (comparison_) chart.comparison = *comparison_;
+    chart.nameA = nameA_->text().isEmpty() ? QStringLiteral("A") : nameA_->text();
+    chart.nameB = nameB_->text().isEmpty() ? QStringLiteral("B") : nameB_->text();
+    chart.texts = texts_;
+    return chart;
+}
+
+bool CompareDialog::saveTo(const QString& path) { return comparison_ && renderComparisonFile(chart(), path); }
+
+void CompareDialog::save() {
+    if (!comparison_) return;
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the comparison"), QString(),
+                                                tr("PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)"),
+                                                &filter);
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != "png" && suffix != "pdf" && suffix != "svg")
+        path += filter.contains("*.pdf") ? ".pdf" : filter.contains("*.svg") ? ".svg" : ".png";
+    if (!saveTo(path)) refuse(tr("%1 could not be written.").arg(QDir::toNativeSeparators(path)));
+}
+
+void CompareDialog::print() {
+    if (!comparison_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    printer.setPageLayout(reportPageLayout());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!paintComparisonPage(printer, chart())) refuse(tr("The comparison could not be printed."));
+}
+
+}  // namespace talmaro::ui
