@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/AnalysisMenus.h"
+#include "ui/SpreadsheetMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -190,6 +191,9 @@ bool DesktopApp::loadMainWindow() {
     MainWindow* w = window_.get();
     w->graph()->attachCursor(app_->screen.graph);
     analysisMenus_ = new AnalysisMenus(*app_, *w, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
+    spreadsheetMenu_ = new SpreadsheetMenu(*app_, *w, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

@@ -30,6 +30,11 @@ const std::vector<Verb>& verbs() {
          "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
          "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
          "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse},
+        {"sheet",
+         "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx [--table wide|long] [--unit MPa|kPa|psi|N] "
+         "[--dialect comma|semicolon] [--off K,K...] [--overwrite]",
+         "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
+         runSheet},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",
