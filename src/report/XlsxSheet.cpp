@@ -47,6 +47,16 @@ private:
     lxw_format* numbers_[kKept] = {};
 };
 
+// Characters a column shows: its name in bold, and what it holds (names of 8 characters, a
+// date, a position with 7 decimals, a reading such as 32767 N or 4751.0 psi).
+double columnWidth(const std::string& name) {
+    double width = static_cast<double>(name.size()) + 2;
+    if (name == "date") width = 11;
+    else if (name == "lat" || name == "lon") width = 12;
+    else if (name == "project" || name == "user" || name == "plot_name" || name == "logger_sn") width = 11;
+    return width < 8 ? 8 : width;
+}
+
 // The figure the CSV writes, as the number the cell holds.
 double roundedValue(const SheetCell& cell) {
     const std::string figure = sheetNumberText(cell);
@@ -60,11 +70,18 @@ class SheetWriter {
 public:
     SheetWriter(lxw_worksheet* sheet, const Formats& formats) : sheet_(sheet), formats_(formats) {}
 
+    // The header row, frozen and repeated on every printed page; the columns wide enough
+    // for what they hold, so that no date or position shows as "###".
     void header(const std::vector<std::string>& names) {
-        for (std::size_t column = 0; column < names.size(); ++column)
-            note(worksheet_write_string(sheet_, 0, static_cast<lxw_col_t>(column), names[column].c_str(),
-                                        formats_.header()));
+        for (std::size_t column = 0; column < names.size(); ++column) {
+            const auto at = static_cast<lxw_col_t>(column);
+            note(worksheet_set_column(sheet_, at, at, columnWidth(names[column]), nullptr));
+            note(worksheet_write_string(sheet_, 0, at, names[column].c_str(), formats_.header()));
+        }
         worksheet_freeze_panes(sheet_, 1, 0);
+        note(worksheet_repeat_rows(sheet_, 0, 0));
+        worksheet_set_landscape(sheet_);
+        worksheet_gridlines(sheet_, LXW_SHOW_ALL_GRIDLINES);
         row_ = 1;
     }
 
@@ -126,7 +143,11 @@ std::string trimmed(const std::string& text) {
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void writeAbout(SheetWriter& about, const std::vector<SheetSource>& sources, const SheetChoice& choice) {
+void writeAbout(lxw_worksheet* sheet, SheetWriter& about, const std::vector<SheetSource>& sources,
+                const SheetChoice& choice) {
+    worksheet_set_column(sheet, 0, 0, 16, nullptr);
+    worksheet_set_column(sheet, 1, 5, 14, nullptr);
+    worksheet_set_column(sheet, 6, 6, 13, nullptr);
     about.pair("program", kProgramName);
     about.pair("version", trimmed(versionText()));
     about.skipRow();
@@ -205,8 +226,9 @@ std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const She
     };
     table("wide", SheetTable::wide, counts.wide);
     table("long", SheetTable::long_, counts.long_);
-    SheetWriter about(workbook_add_worksheet(book, "about"), formats);
-    writeAbout(about, sources, choice);
+    lxw_worksheet* aboutSheet = workbook_add_worksheet(book, "about");
+    SheetWriter about(aboutSheet, formats);
+    writeAbout(aboutSheet, about, sources, choice);
     failed = failed || about.failed();
     if (layers != nullptr) table("layers", SheetTable::layers, counts.layers);
 

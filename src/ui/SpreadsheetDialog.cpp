@@ -1,6 +1,7 @@
 #include "ui/SpreadsheetDialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -116,7 +117,8 @@ SpreadsheetDialog::SpreadsheetDialog(const SpreadsheetChoices& choices, const QS
 }
 
 void SpreadsheetDialog::addFiles(const QStringList& files) {
-    for (const QString& file : files) {
+    for (const QString& given : files) {
+        const QString file = QDir::cleanPath(given);
         if (file.isEmpty() || !files_->findItems(file, Qt::MatchExactly).isEmpty()) continue;
         auto* item = new QListWidgetItem(file, files_);
         item->setToolTip(file);

@@ -149,9 +149,9 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     });
     if (someInNewtons && choices.unit != AnalysisUnit::N)
         unit = tr("%1 (in N for the files without cone index)").arg(unit);
-    tell(tr("Written: %1\nFrom %n file(s); values in %2.", nullptr, static_cast<int>(sources.size()))
-                 .arg(where, unit) + "\n" + what,
-         false);
+    const QString from = sources.size() == 1 ? tr("From 1 file; values in %1.").arg(unit)
+                                             : tr("From %1 files; values in %2.").arg(sources.size()).arg(unit);
+    tell(tr("Written: %1").arg(where) + "\n" + from + "\n" + what, false);
     return true;
 }
 

@@ -40,9 +40,10 @@ protected:
 };
 
 TEST_F(SpreadsheetUiTest, TheExportMenuOffersItWithTheFileOnScreenAndTheRememberedChoices) {
-    QAction* action = desktop->window()->exportMenu()->findChild<QAction*>("EXPORT_SPREADSHEET");
+    QAction* action = nullptr;
+    for (QAction* item : desktop->window()->exportMenu()->actions())
+        if (item->objectName() == "EXPORT_SPREADSHEET") action = item;
     ASSERT_NE(action, nullptr);
-    EXPECT_TRUE(desktop->window()->exportMenu()->actions().contains(action));
     EXPECT_EQ(action->text(), "Spreadsheet...");
 
     ASSERT_TRUE(desktop->openFile(example("broadbalk-2023.pen")));
