@@ -208,8 +208,9 @@ std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const She
     // have to fit in memory twice.
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+    std::error_code ignored;
     if (book == nullptr) {
-        std::filesystem::remove(path);
+        std::filesystem::remove(path, ignored);
         return {};
     }
     const Formats formats(book);
@@ -235,7 +236,6 @@ std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const She
     const lxw_error closed = workbook_close(book);
     std::string bytes;
     if (!tooMany && !failed && closed == LXW_NO_ERROR && !readWholeFile(path, bytes)) bytes.clear();
-    std::error_code ignored;
     std::filesystem::remove(path, ignored);
     if (tooMany) fault = XlsxFault::tooManyRows;
     else if (!bytes.empty()) fault = XlsxFault::none;
