@@ -1,12 +1,29 @@
 // The program's own settings as the menus use them, and the port table read again.
 #include "app/App.h"
 
+#include "analysis/AnalysisUnit.h"
+#include "report/SpreadsheetExport.h"
+
 namespace talmaro {
+
+namespace {
+
+// The choices of File > Export > Spreadsheet.
+void declareSheetSettings(ProgramSettings& settings) {
+    settings.declare(setting::kSheetFormat, "csv", [](const std::string& v) { return sheetFormatFromName(v).has_value(); });
+    settings.declare(setting::kSheetTable, "wide", [](const std::string& v) { return sheetTableFromName(v).has_value(); });
+    settings.declare(setting::kSheetUnit, "MPa", [](const std::string& v) { return analysis::unitFromName(v).has_value(); });
+    settings.declare(setting::kSheetDialect, "",
+                     [](const std::string& v) { return v.empty() || csvDialectFromName(v).has_value(); });
+}
+
+}  // namespace
 
 void App::loadProgramSettings() {
     settings.declare(setting::kXAxis, setting::kXAxisFull, [](const std::string& value) {
         return value == setting::kXAxisFull || value == setting::kXAxisFit;
     });
+    declareSheetSettings(settings);
     settings.load(paths.settingsDir + "/settings.txt");
     display.axisFitted = settings.value(setting::kXAxis) == setting::kXAxisFit;
     screen.menus.setChecked(menu::XFIT, display.axisFitted);

@@ -58,6 +58,13 @@ namespace setting {
 inline const std::string kXAxis = "x_axis";
 inline const std::string kXAxisFull = "full";
 inline const std::string kXAxisFit = "fit";
+// File > Export > Spreadsheet: the choices last made. The format "csv" or "xlsx", the table
+// "wide" or "long", the unit "MPa", "kPa", "psi" or "N", the CSV dialect "comma" or
+// "semicolon" (empty until chosen: the dialog then proposes the one of the person's locale).
+inline const std::string kSheetFormat = "sheet_format";
+inline const std::string kSheetTable = "sheet_table";
+inline const std::string kSheetUnit = "sheet_unit";
+inline const std::string kSheetDialect = "sheet_dialect";
 }  // namespace setting
 
 }  // namespace talmaro

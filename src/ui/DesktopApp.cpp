@@ -6,6 +6,7 @@
 #include "ui/AnalysisMenus.h"
 #include "ui/GisExportAction.h"
 #include "ui/CompareMenus.h"
+#include "ui/SpreadsheetMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -200,6 +201,9 @@ bool DesktopApp::loadMainWindow() {
         windowCallback(command);
     });
     compareMenus_ = new CompareMenus(*app_, *w, [this] { return analysisMenus_->translator(); });
+    spreadsheetMenu_ = new SpreadsheetMenu(*app_, *w, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
     PlotDisplay& display = app_->display;
     connect(w, &MainWindow::nextPlotPressed, this, [this, &display] {
         windowCallback([&display] { display.nextPlot(); });

@@ -31,6 +31,7 @@ namespace talmaro::ui {
 class AnalysisMenus;
 class GisExportAction;
 class CompareMenus;
+class SpreadsheetMenu;
 class MainWindow;
 class SplashPanel;
 
@@ -47,6 +48,7 @@ public:
     AnalysisMenus* analysisMenus() const { return analysisMenus_; }
     GisExportAction* gisExport() const { return gisExport_; }
     CompareMenus* compareMenus() const { return compareMenus_; }
+    SpreadsheetMenu* spreadsheetMenu() const { return spreadsheetMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -95,6 +97,7 @@ private:
     AnalysisMenus* analysisMenus_ = nullptr;  // owned by the window
     GisExportAction* gisExport_ = nullptr;    // owned by the window
     CompareMenus* compareMenus_ = nullptr;    // owned by the window
+    SpreadsheetMenu* spreadsheetMenu_ = nullptr;  // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

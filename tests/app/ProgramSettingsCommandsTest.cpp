@@ -23,7 +23,8 @@ TEST_F(ProgramSettingsCommandsTest, TheFittedAxisIsRememberedInTheSettingsFileNo
     EXPECT_TRUE(app->display.axisFitted);
     std::string settings, defaultsAfter;
     ASSERT_TRUE(readWholeFile(paths.settingsDir + "/settings.txt", settings));
-    EXPECT_EQ(settings, "x_axis = fit\n");
+    // The first key; the keys of the other features follow with their values.
+    EXPECT_EQ(settings.rfind("x_axis = fit\n", 0), 0u) << settings;
     ASSERT_TRUE(readWholeFile(paths.defaultsFilePath, defaultsAfter));
     EXPECT_EQ(defaultsAfter, defaultsBefore);
 

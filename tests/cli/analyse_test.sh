@@ -5,31 +5,18 @@
 set -u
 cli=$1
 examples=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-same() {  # same NAME EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
-}
+source "$(dirname "$0")/checks.sh"
 
-# pen_line: a penetration line of a hand-made .pen file.
-source "$(dirname "$0")/pen_lines.sh"
 make_pen() {  # make_pen CONE_TEXT: two plots of two penetrations
+  local gps='N52 01.234 E005 12.345'
   printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tHAND    \r\n'
   printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t2\r\nNUMBER OF PLOTS STARTED:\t2\r\n'
   printf 'PLOTNAME 1\tWEST    \r\nPLOTDATE 1\t14-05-24\r\nPLOTNAME 2\tEAST    \r\nPLOTDATE 2\t15-05-24\r\n'
   printf 'NUMBER OF PEN/PLOT:\t2\r\nNUMBER OF PENETRATIONS:\t4\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' "$1"
-  pen_line 20 100 0 9 300 10 19   # plot 1, 1: 1 MPa to 10 cm, 3 MPa to 20 cm
-  pen_line 30 200 0 9             # plot 1, 2: 2 MPa to 10 cm
-  pen_line 0                      # plot 2, 1: no reading at all
-  pen_line 0 150 0 80             # plot 2, 2: 1.5 MPa all the way
+  pen_line 20 "$gps" 100 0 9 300 10 19   # plot 1, 1: 1 MPa to 10 cm, 3 MPa to 20 cm
+  pen_line 30 "$gps" 200 0 9              # plot 1, 2: 2 MPa to 10 cm
+  pen_line 0 "$gps"                       # plot 2, 1: no reading at all
+  pen_line 0 "$gps" 150 0 80              # plot 2, 2: 1.5 MPa all the way
 }
 make_pen $'1.0 cm\xB2, 60\xB0' > "$home/hand.pen"
 make_pen $'0.5 cm\xB2, 60\xB0' > "$home/newton.pen"

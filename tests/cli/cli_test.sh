@@ -4,15 +4,7 @@
 set -u
 cli=$1
 examples=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "$0")/checks.sh"
 
 check "version" test "$("$cli" --version)" = "Korvan Talmaro Vs. 6.08"
 "$cli" no-such-verb 2>/dev/null; check "unknown verb exits 2" test $? -eq 2

@@ -6,22 +6,7 @@
 set -u
 cli=$1
 examples=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-same() {  # same NAME EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
-}
-
-# pen_line: a penetration line of a hand-made .pen file.
-source "$(dirname "$0")/pen_lines.sh"
+source "$(dirname "$0")/checks.sh"
 # Three plots of five penetrations. With the 1 cm² cone 100 N is 1 MPa:
 #   plot 1 WEST   1, 2, 3, 4, 5 MPa from 0 to 20 cm, moisture 20 %
 #   plot 2 EAST   3, 4, 5, 6 MPa from 0 to 20 cm and 7 MPa from 0 to 10 cm, moisture 20 %
@@ -33,11 +18,11 @@ make_pen() {  # make_pen CONE_TEXT
   printf 'PLOTNAME 3\tNORTH   \r\nPLOTDATE 3\t16-05-24\r\n'
   printf 'NUMBER OF PEN/PLOT:\t5\r\nNUMBER OF PENETRATIONS:\t15\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' "$1"
   local f
-  for f in 100 200 300 400 500; do pen_line 20 $f 0 20; done
-  for f in 300 400 500 600; do pen_line 20 $f 0 20; done
-  pen_line 20 700 0 10
-  for f in 300 400 500 600; do pen_line 25 $f 0 20; done
-  pen_line 25 700 0 10
+  for f in 100 200 300 400 500; do pen_line 20 'N52 01.234 E005 12.345' $f 0 20; done
+  for f in 300 400 500 600; do pen_line 20 'N52 01.234 E005 12.345' $f 0 20; done
+  pen_line 20 'N52 01.234 E005 12.345' 700 0 10
+  for f in 300 400 500 600; do pen_line 25 'N52 01.234 E005 12.345' $f 0 20; done
+  pen_line 25 'N52 01.234 E005 12.345' 700 0 10
 }
 make_pen $'1.0 cm\xB2, 60\xB0' > "$home/hand.pen"
 cp "$home/hand.pen" "$home/copy.pen"

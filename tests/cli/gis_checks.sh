@@ -1,15 +1,6 @@
 # The helpers of the GIS export's shell tests (sourced): counting checks, and what a .pen file
 # holds, counted from its text.
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
-same() {  # same NAME EXPECTED ACTUAL
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); else
-    failed=$((failed + 1)); echo "FAILED: $1"; diff <(printf '%s\n' "$2") <(printf '%s\n' "$3"); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # The penetration lines of a .pen file (81 forces, moisture, position).
 pens() { grep -c $'\t[NS][0-9 ]' "$1" || true; }
 # Its readings: the forces that are not -1.

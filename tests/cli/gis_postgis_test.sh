@@ -12,6 +12,7 @@ if [ ! -x "$pgbin/initdb" ] || ! ls /usr/share/postgresql/15/extension/postgis.c
   echo "PostgreSQL 15 with PostGIS is not installed (scripts/install-deps): skipped"
   exit 77
 fi
+. "$(dirname "$0")/gis_checks.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 export HOME=$work/home
@@ -25,7 +26,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 stop() {
   [ -f "$pgdata/data/postmaster.pid" ] && "${as_server[@]}" "$pgbin/pg_ctl" -D "$pgdata/data" -m immediate stop >/dev/null 2>&1
-  rm -rf "$work"
+  rm -rf "$work" "$home"
 }
 trap stop EXIT
 trap "exit 1" INT TERM HUP
@@ -48,7 +49,6 @@ psql -d postgres -c "create database soil" && psql -d soil -c "create extension 
 db="PG:host=127.0.0.1 port=$port dbname=soil user=postgres"
 sql() { psql -d soil -c "$1"; }
 
-. "$(dirname "$0")/gis_checks.sh"
 flevo=$examples/flevoland-2024.pen
 broad=$examples/broadbalk-2023.pen
 # A file name that is SQL: it must arrive as data.

@@ -6,9 +6,6 @@
 set -u
 cli=$1
 examples=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home
 . "$(dirname "$0")/gis_checks.sh"
 out=$home/out
 mkdir "$out"

@@ -40,6 +40,11 @@ const std::vector<Verb>& verbs() {
          "[--table depths|layers] [--format csv|json] [--plot OUT.png|pdf|svg] [--off K,K...]",
          "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
          runCompare},
+        {"sheet",
+         "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx [--table wide|long] [--unit MPa|kPa|psi|N] "
+         "[--dialect comma|semicolon] [--off K,K...] [--overwrite]",
+         "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
+         runSheet},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",

@@ -36,6 +36,7 @@ int runAnalyse(const CommandLine& command);
 int runCompare(const CommandLine& command);
 int runDoctor(const CommandLine& command);
 int runGis(const CommandLine& command);
+int runSheet(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

@@ -1,0 +1,81 @@
+#pragma once
+// The tables of the export for spreadsheets and statistics programs, row by row, before they
+// become CSV or XLSX (CsvSheet, XlsxSheet). Several .pen files go into one table, file after
+// file, each penetration identified by its project, plot and number.
+//
+//   wide  one row per penetration:
+//         project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,
+//         unit,d0,...,d80
+//   long  one row per reading (none for a missing one):
+//         project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,
+//         depth_cm,force_n,value,unit
+//   layers (XLSX only) one row per layer of each plot's analysis:
+//         project,plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
+//
+// Readings are in the chosen unit: cone index in MPa (3 decimals), kPa or psi (1), or the
+// force in N (0); a project without cone index (cone area below 0.9 cm²) is in N whatever was
+// chosen, its `unit` column saying so. `pen` counts from 1 within the plot, `date` is the
+// plot's ISO 8601 date, `lat`/`lon` decimal degrees with 7 decimals (the stored resolution,
+// 1/100000 minute, is 1.7e-7 degree). Empty cells: a missing reading, no position, no
+// moisture, no valid date.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/AnalysisParameters.h"
+#include "analysis/AnalysisUnit.h"
+#include "data/PenProject.h"
+
+namespace talmaro {
+
+enum class SheetTable { wide, long_, layers };
+
+// One .pen file read into memory; `name` is how the "about" sheet names it.
+struct SheetSource {
+    std::string name;
+    PenProject project;
+};
+
+// What the person chose: the unit and the penetration numbers (from 1, in every plot) left
+// out, as the legend's switches leave them out.
+struct SheetChoice {
+    analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;
+    std::vector<int> off;
+};
+
+// One cell. A number is written with `decimals` decimals, halves away from zero; a text and
+// a date ("yyyy-mm-dd") are views into data that outlive the row.
+struct SheetCell {
+    enum class Kind { empty, number, text, date } kind = Kind::empty;
+    double value = 0;
+    int decimals = 0;
+    std::string_view text;
+};
+
+using SheetRow = std::vector<SheetCell>;
+using SheetRowVisitor = std::function<void(const SheetRow&)>;
+
+// The column names of a table.
+const std::vector<std::string>& sheetHeader(SheetTable table);
+
+// The unit a project's readings are written in: the chosen one, or N without cone index.
+analysis::AnalysisUnit sheetUnit(int coneArea, analysis::AnalysisUnit chosen);
+// Decimals of a reading in the sheets: 3 for MPa, 1 for kPa and psi, 0 for N.
+int sheetDecimals(analysis::AnalysisUnit unit);
+
+// Hands the rows of the wide or long table, in file order, to `visit`; returns their count.
+std::size_t forEachSheetRow(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice,
+                            const SheetRowVisitor& visit);
+
+// Hands the rows of the layer table of every plot of every source to `visit`: the analysis
+// with `parameters` (its unit replaced by each project's sheetUnit of choice.unit), the
+// penetrations of choice.off left out. Returns their count.
+std::size_t forEachLayerRow(const std::vector<SheetSource>& sources, const SheetChoice& choice,
+                            const analysis::AnalysisParameters& parameters, const SheetRowVisitor& visit);
+
+// A number cell's figure with "." as decimal sign, rounded as the sheets write it.
+std::string sheetNumberText(const SheetCell& cell);
+
+}  // namespace talmaro

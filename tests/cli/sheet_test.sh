@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# talmaro-cli sheet: the wide and long tables of a small project against its readings, units
+# and newtons without cone index, both dialects, several files into one, the XLSX workbook,
+# --off, and the refusals (exit 2 bad options, exit 1 unreadable input or an existing output
+# without --overwrite), none of which writes anything.
+# Usage: sheet_test.sh CLI EXAMPLES_DIR
+set -u
+cli=$1
+examples=$2
+source "$(dirname "$0")/checks.sh"
+out=$home/out
+mkdir -p "$out"
+
+make_pen() {  # make_pen PROJECT CONE_TEXT: two plots of two penetrations
+  printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\t%s\r\n' "$1"
+  printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t2\r\nNUMBER OF PLOTS STARTED:\t2\r\n'
+  printf 'PLOTNAME 1\tWEST,A  \r\nPLOTDATE 1\t14-05-24\r\nPLOTNAME 2\t@EAST   \r\nPLOTDATE 2\t15-05-24\r\n'
+  printf 'NUMBER OF PEN/PLOT:\t2\r\nNUMBER OF PENETRATIONS:\t4\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' "$2"
+  pen_line 20 'N52 01.234 E005 12.345' 100 0 1 125 2 2   # 1.0, 1.0 and 1.25 MPa at 0..2 cm
+  pen_line 0 'N00 00.000 E000 00.000' 200 80 80         # 2 MPa at 80 cm only, no position
+  pen_line 0 'N52 01.234 W005 12.345'                    # no reading at all
+  pen_line 30 'N52 01.234 E005 12.345' 150 0 0
+}
+make_pen 'HAND    ' $'1.0 cm\xB2, 60\xB0' > "$home/hand.pen"
+make_pen 'NEWTON  ' $'0.5 cm\xB2, 60\xB0' > "$home/newton.pen"
+crlf() { tr -d '\r'; }
+empties() { printf '%*s' "$1" '' | tr ' ' ','; }  # empties N: N commas
+
+"$cli" sheet "$home/hand.pen" "$out/wide.csv" 2>/dev/null
+check "wide exits 0" test $? -eq 0
+header="project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,unit"
+for d in $(seq 0 80); do header+=",d$d"; done
+same "wide table" "$header
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,MPa,1.000,1.000,1.250$(empties 78)
+HAND,TEST,12002507,1,\"WEST,A\",2,2024-05-14,,,,1.0,60,MPa$(empties 80),2.000
+HAND,TEST,12002507,2,\"'@EAST\",1,2024-05-15,52.0205667,-5.2057500,,1.0,60,MPa$(empties 81)
+HAND,TEST,12002507,2,\"'@EAST\",2,2024-05-15,52.0205667,5.2057500,30,1.0,60,MPa,1.500$(empties 80)" \
+  "$(crlf < "$out/wide.csv")"
+check "CSV lines end CR LF" test "$(grep -c $'\r$' "$out/wide.csv")" -eq 5
+check "a CSV reader sees 94 fields in every row" python3 -c '
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
+assert len(rows) == 5 and all(len(r) == 94 for r in rows), [len(r) for r in rows]
+assert rows[1][4] == "WEST,A" and rows[3][4] == "\x27@EAST", rows[3][4]
+' "$out/wide.csv"
+
+"$cli" sheet "$home/hand.pen" "$out/long.csv" --table long --unit kPa --dialect semicolon 2>/dev/null
+same "long table in kPa, semicolon dialect" "project;user;logger_sn;plot;plot_name;pen;date;lat;lon;moisture;cone_cm2;cone_deg;depth_cm;force_n;value;unit
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;0;100;1000,0;kPa
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;1;100;1000,0;kPa
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;2;125;1250,0;kPa
+HAND;TEST;12002507;1;WEST,A;2;2024-05-14;;;;1,0;60;80;200;2000,0;kPa
+HAND;TEST;12002507;2;\"'@EAST\";2;2024-05-15;52,0205667;5,2057500;30;1,0;60;0;150;1500,0;kPa" \
+  "$(crlf < "$out/long.csv")"
+
+# No cone index: newtons whatever --unit asks, the unit column saying so; two files, one table.
+"$cli" sheet "$home/hand.pen" "$home/newton.pen" "$out/both.csv" --table long --unit psi --off 2 2>/dev/null
+check "two files exit 0" test $? -eq 0
+same "two files, --off 2, psi and N" "HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,0,100,145.0,psi
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,1,100,145.0,psi
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,2,125,181.3,psi
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,0,100,100,N
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,1,100,100,N
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,2,125,125,N" \
+  "$(crlf < "$out/both.csv" | sed 1d)"
+
+# The workbook: four sheets; the wide sheet's row 2 read from its XML.
+"$cli" sheet "$home/hand.pen" "$home/newton.pen" "$out/book.xlsx" 2>"$home/msg"
+check "xlsx exits 0" test $? -eq 0
+check "xlsx: the message counts the rows" grep -q "8 penetrations.*10 readings" "$home/msg"
+check "xlsx: sheets, numbers, dates, texts" python3 -c '
+import re, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+book = z.read("xl/workbook.xml").decode()
+assert re.findall(r"<sheet name=\"(\w+)\"", book) == ["wide", "long", "about", "layers"], book
+wide = z.read("xl/worksheets/sheet1.xml").decode()
+cells = dict(re.findall(r"<c r=\"([A-Z]+2)\"[^>]*>(.*?)</c>", wide))
+assert cells["E2"] == "<is><t>WEST,A</t></is>", cells["E2"]
+assert cells["G2"] == "<v>45426</v>", cells["G2"]
+assert cells["N2"] == "<v>1</v>" and cells["P2"] == "<v>1.25</v>", cells
+assert "Q2" not in cells, "d3 has no reading"
+' "$out/book.xlsx"
+
+# Refusals: exit 2 (bad options) or 1 (unreadable input, existing output), nothing written.
+refused() {  # refused NAME STATUS WORD ARGS...
+  local name=$1 status=$2 word=$3; shift 3
+  local msg
+  msg=$("$cli" sheet "$@" 2>&1 >/dev/null)
+  check "$name exits $status" test $? -eq "$status"
+  check "$name: message holds '$word'" grep -qi -- "$word" <<<"$msg"
+}
+refused "unknown table" 2 "wide or long" "$home/hand.pen" "$out/x.csv" --table tall
+refused "unknown dialect" 2 "comma or semicolon" "$home/hand.pen" "$out/x.csv" --dialect tab
+refused "unknown unit" 2 "bar" "$home/hand.pen" "$out/x.csv" --unit bar
+refused "unknown extension" 2 ".csv or .xlsx" "$home/hand.pen" "$out/x.txt"
+refused "--off beyond the plots" 2 "no penetration 3" "$home/hand.pen" "$out/x.csv" --off 3
+refused "no output" 2 "usage" "$home/hand.pen"
+refused "output is an input" 2 "input" "$home/hand.pen" "$out/wide.csv" "$out/wide.csv"
+printf 'not a pen file\r\n' > "$home/bad.pen"
+refused "unreadable input" 1 "not a valid penetration data file" "$home/hand.pen" "$home/bad.pen" "$out/x.csv"
+refused "missing input" 1 "cannot be opened" "$home/missing.pen" "$out/x.xlsx"
+check "nothing written by a refusal" test ! -e "$out/x.csv" -a ! -e "$out/x.xlsx" -a ! -e "$out/x.txt"
+cp "$out/wide.csv" "$home/before.csv"
+refused "existing output" 1 "--overwrite" "$home/hand.pen" "$out/wide.csv" --table long
+check "existing output kept" cmp -s "$out/wide.csv" "$home/before.csv"
+"$cli" sheet "$home/hand.pen" "$out/wide.csv" --table long --overwrite 2>/dev/null
+check "--overwrite wrote the long table" grep -q "depth_cm" "$out/wide.csv"
+check "no temporary file left" test "$(ls "$out" | wc -l)" -eq 4
+refused "a folder that does not exist" 1 "folder" "$home/hand.pen" "$home/none/x.csv"
+
+# The delivered examples, all in one workbook.
+"$cli" sheet "$examples"/*.pen "$out/examples.xlsx" 2>/dev/null
+check "examples into one workbook" test $? -eq 0 -a -s "$out/examples.xlsx"
+
+echo "sheet: $passed passed, $failed failed"
+test "$failed" -eq 0
