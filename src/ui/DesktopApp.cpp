@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ui/AnalysisMenus.h"
+#include "ui/FieldMapMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -125,6 +126,7 @@ bool DesktopApp::openFile(const QString& path) {
 void DesktopApp::afterPass() {
     if (analysisMenus_) analysisMenus_->sync();
     if (window_) window_->sync();
+    if (fieldMapMenu_) fieldMapMenu_->sync();
     followPlotShown();
     if (app_->running()) return;
     menuTimer_.stop();
@@ -141,6 +143,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
         action();
         if (analysisMenus_) analysisMenus_->sync();
         if (window_) window_->sync();
+        if (fieldMapMenu_) fieldMapMenu_->sync();
         followPlotShown();
     });
 }
@@ -190,6 +193,9 @@ bool DesktopApp::loadMainWindow() {
     MainWindow* w = window_.get();
     w->graph()->attachCursor(app_->screen.graph);
     analysisMenus_ = new AnalysisMenus(*app_, *w, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
+    fieldMapMenu_ = new FieldMapMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

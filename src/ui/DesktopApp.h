@@ -29,6 +29,7 @@
 namespace talmaro::ui {
 
 class AnalysisMenus;
+class FieldMapMenu;
 class MainWindow;
 class SplashPanel;
 
@@ -43,6 +44,7 @@ public:
     App& app() { return *app_; }
     MainWindow* window() const { return window_.get(); }
     AnalysisMenus* analysisMenus() const { return analysisMenus_; }
+    FieldMapMenu* fieldMapMenu() const { return fieldMapMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<App> app_;
     std::unique_ptr<MainWindow> window_;
     AnalysisMenus* analysisMenus_ = nullptr;  // owned by the window
+    FieldMapMenu* fieldMapMenu_ = nullptr;    // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

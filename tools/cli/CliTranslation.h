@@ -25,6 +25,8 @@ public:
     std::string text(const char* source) const;
     // The words of the printed soil analysis (Latin-1); empty without Qt.
     AnalysisTexts analysisTexts() const;
+    // The translator itself, for the texts drawn into pictures (none for English or without Qt).
+    const QTranslator* qtTranslator() const { return translator_.get(); }
 
 private:
     // Shared, so that the type need not be complete where Qt is not built.

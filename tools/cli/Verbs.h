@@ -34,6 +34,8 @@ int runPlanShow(const CommandLine& command);
 int runEmulate(const CommandLine& command);
 int runAnalyse(const CommandLine& command);
 int runDoctor(const CommandLine& command);
+int runMap(const CommandLine& command);
+int runGrid(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();
