@@ -31,6 +31,8 @@ FieldMapMenu::FieldMapMenu(App& app, MainWindow& window, const AnalysisMenus& an
     sync();
 }
 
+FieldMapWindow* FieldMapMenu::window() const { return mapWindow_.data(); }
+
 std::vector<int> FieldMapMenu::switchedOff() const {
     std::vector<int> off;
     // In the average view the legend holds the average alone: every penetration counts.

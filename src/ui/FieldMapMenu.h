@@ -39,7 +39,8 @@ public:
     void sync();
 
     QAction* action() const { return action_; }
-    FieldMapWindow* window() const { return mapWindow_; }
+    // The window while it is open.
+    FieldMapWindow* window() const;
     // Tells the person something (a message box; tests replace it).
     std::function<void(const QString&)> tell;
 

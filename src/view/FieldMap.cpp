@@ -95,6 +95,7 @@ analysis::MapClasses classesFor(const FieldMap& map) {
 
 FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
     FieldMap map;
+    map.projectName = nameValue(project.header.projectName);
     map.quantity = request.quantity;
     map.power = request.power;
     map.unit = analysis::effectiveUnit(request.parameters.unit, project.header.coneArea);

@@ -63,6 +63,7 @@ enum class MapProblem {
 
 struct FieldMap {
     MapProblem problem = MapProblem::none;
+    std::string projectName;                       // UTF-8, without padding
     MapQuantity quantity = MapQuantity::coneIndex;
     analysis::Layer layer;                         // for the cone index
     analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;

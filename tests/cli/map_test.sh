@@ -65,6 +65,9 @@ degrees() { awk '{ lat = substr($1, 2) + $2 / 60; lon = substr($3, 2) + $4 / 60
 # compare_with_gdal_grid NAME PEN TIF EPSG VALUES: VALUES holds one value per penetration line of
 # PEN (empty for none); the points go through gdaltransform into the zone, then gdal_grid fills
 # the grid of TIF, and every cell must agree within 1e-4.
+# gdal_grid runs its double-precision loop: its SSE/AVX loop for power 2 holds the coordinates
+# in single precision, which at UTM coordinates (millions of metres, so steps of 0.5 m) is off by
+# up to 0.02 MPa on the hand-made field below and 2.3 N on the example.
 compare_with_gdal_grid() {
   local name=$1 pen=$2 tif=$3 epsg=$4 values=$5
   tr -d '\r' < "$pen" | awk -F'\t' 'NF > 80 { print $NF }' | degrees > "$home/lonlat.txt"
@@ -87,7 +90,7 @@ END
   local east south
   east=$(awk -v w="$west" -v c="$cell" -v n="$cols" 'BEGIN { printf "%.10f", w + n * c }')
   south=$(awk -v s="$north" -v c="$cell" -v n="$rows" 'BEGIN { printf "%.10f", s - n * c }')
-  gdal_grid -q -a invdist:power=2.0:smoothing=0.0 -txe "$west" "$east" -tye "$north" "$south" \
+  gdal_grid -q --config GDAL_USE_AVX NO --config GDAL_USE_SSE NO -a invdist:power=2.0:smoothing=0.0 -txe "$west" "$east" -tye "$north" "$south" \
     -outsize "$cols" "$rows" -ot Float32 -l points "$home/points.vrt" "$home/gdal.tif"
   gdal_translate -q -of XYZ "$tif" "$home/ours.xyz"
   gdal_translate -q -of XYZ "$home/gdal.tif" "$home/gdal.xyz"

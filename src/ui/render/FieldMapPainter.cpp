@@ -184,17 +184,22 @@ void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& te
         }
         row(classColour(map, i), text);
         if (i == atThreshold) {
-            // The threshold: the boundary below the class that starts at it.
+            // The threshold: a dashed boundary under the class that starts at it, named on a
+            // line of its own.
+            const double at = y + unit * 0.15;
             painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.1), Qt::DashLine));
-            painter.drawLine(QPointF(area.left(), y), QPointF(area.left() + swatch.width() * 2.2, y));
+            painter.drawLine(QPointF(area.left(), at), QPointF(area.left() + swatch.width(), at));
             QFont italic = painter.font();
             italic.setItalic(true);
             painter.setFont(italic);
-            painter.drawText(QRectF(area.left() + swatch.width() * 2.4, y - line / 2, area.width(), line),
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(area.left() + swatch.width() + unit * 0.5, at - line / 2, area.width(), line),
                              Qt::AlignLeft | Qt::AlignVCenter,
-                             texts.threshold.arg(numberText(*map.threshold, analysis::unitDecimals(map.unit))));
+                             texts.threshold.arg(numberText(*map.threshold, analysis::unitDecimals(map.unit)) + " " +
+                                                 QString::fromLatin1(analysis::unitName(map.unit))));
             italic.setItalic(false);
             painter.setFont(italic);
+            y += unit * 0.8;
         }
     }
     y += unit * 0.3;
@@ -248,11 +253,14 @@ MapPoint FieldMapLayout::toMetres(const QPointF& pixel) const {
 FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
     const double unit = unitOf(area);
     FieldMapLayout layout;
-    const QRectF inner = area.adjusted(unit, unit, -unit, -unit);
+    const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
     const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
     const double notesHeight = unit * 3.2;
-    layout.map = QRectF(inner.left(), inner.top(), inner.width() - legendWidth - unit, inner.height() - notesHeight);
-    layout.legend = QRectF(layout.map.right() + unit, inner.top(), legendWidth, layout.map.height());
+    const double titleHeight = unit * 1.6;
+    layout.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
+    layout.map = QRectF(inner.left(), inner.top() + titleHeight, inner.width() - legendWidth - unit,
+                        inner.height() - notesHeight - titleHeight);
+    layout.legend = QRectF(layout.map.right() + unit, layout.map.top(), legendWidth, layout.map.height());
     layout.notes = QRectF(inner.left(), layout.map.bottom() + unit * 0.5, inner.width(), notesHeight - unit * 0.5);
     const double width = std::max(map.east - map.west, kSmallestExtent) * (1 + 2 * kMapPadding);
     const double height = std::max(map.north - map.south, kSmallestExtent) * (1 + 2 * kMapPadding);
@@ -308,8 +316,7 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
 
     painter.setPen(Qt::black);
     painter.setFont(fontOf(unit, 0.95, true));
-    painter.drawText(QRectF(area.left() + unit, area.top(), area.width() - 2 * unit, unit * 1.2),
-                     Qt::AlignLeft | Qt::AlignVCenter, legendTitle(map, texts));
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(map.projectName));
 
     painter.setPen(QPen(QColor(150, 150, 150), std::max(1.0, unit * 0.05)));
     painter.setBrush(QColor(248, 248, 244));
