@@ -130,14 +130,7 @@ TEST_F(FieldMapUiTest, AProjectWithoutPositionsGetsAMessageAndNoWindow) {
     }
     const std::string path = home.path().toStdString() + "/nowhere.pen";
     std::ofstream(path, std::ios::binary) << content;
-    App& app = desktop->app();
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
-    app.display.resetDisplay();
-    ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
-    app.dataFile.close();
-    app.dataFile.directory().setDataProjectCount(1);
-    app.display.showLoadedProject();
+    importPenFile(desktop->app(), path);
     pass();
 
     QString told;

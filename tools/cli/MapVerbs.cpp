@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 
@@ -148,23 +149,33 @@ bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map
     return true;
 }
 
+// The steps both verbs begin with: the session, the output's extension, the options and the
+// map. 0 when the map is there, otherwise the exit status after printing why.
+int mapOfCommand(const CommandLine& command, HeadlessSession& session, std::initializer_list<const char*> extensions,
+                 const char* usage, MapOptions& options, FieldMap& map) {
+    if (!session.prepare(command)) return kFailed;
+    bool known = false;
+    for (const char* extension : extensions)
+        known = known || (command.arguments.size() == 2 && endsWith(command.arguments[1], extension));
+    if (!known) {
+        std::fprintf(stderr, "Usage: talmaro-cli %s\n", usage);
+        return kUsageError;
+    }
+    if (!parseMapOptions(command, session.translation(), options)) return kUsageError;
+    int status = 0;
+    buildMap(session, options, map, status);
+    return status;
+}
+
 }  // namespace
 
 int runMap(const CommandLine& command) {
     HeadlessSession session;
-    if (!session.prepare(command)) return kFailed;
-    const CliTranslation& t = session.translation();
-    if (command.arguments.size() != 2 ||
-        !(endsWith(command.arguments[1], ".png") || endsWith(command.arguments[1], ".pdf") ||
-          endsWith(command.arguments[1], ".svg"))) {
-        std::fprintf(stderr, "Usage: talmaro-cli %s\n", kMapUsage);
-        return kUsageError;
-    }
     MapOptions options;
-    if (!parseMapOptions(command, t, options)) return kUsageError;
     FieldMap map;
-    int status = 0;
-    if (!buildMap(session, options, map, status)) return status;
+    if (const int status = mapOfCommand(command, session, {".png", ".pdf", ".svg"}, kMapUsage, options, map))
+        return status;
+    const CliTranslation& t = session.translation();
     const bool surface = command.hasOption("--surface");
     if (surface && !map.surfaceAvailable())
         say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
@@ -185,18 +196,10 @@ int runMap(const CommandLine& command) {
 
 int runGrid(const CommandLine& command) {
     HeadlessSession session;
-    if (!session.prepare(command)) return kFailed;
-    const CliTranslation& t = session.translation();
-    if (command.arguments.size() != 2 ||
-        !(endsWith(command.arguments[1], ".tif") || endsWith(command.arguments[1], ".tiff"))) {
-        std::fprintf(stderr, "Usage: talmaro-cli %s\n", kGridUsage);
-        return kUsageError;
-    }
     MapOptions options;
-    if (!parseMapOptions(command, t, options)) return kUsageError;
     FieldMap map;
-    int status = 0;
-    if (!buildMap(session, options, map, status)) return status;
+    if (const int status = mapOfCommand(command, session, {".tif", ".tiff"}, kGridUsage, options, map)) return status;
+    const CliTranslation& t = session.translation();
     const std::vector<analysis::ValuePoint> points = map.valuePoints();
     if (points.empty()) {
         say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
