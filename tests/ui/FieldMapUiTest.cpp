@@ -76,7 +76,7 @@ TEST_F(FieldMapUiTest, ShowsTheFieldAndFollowsTheLegendAndTheQuantity) {
 
     window->resize(1100, 760);
     QApplication::processEvents();
-    shoot(*window, "field-map.png");
+    shoot(*window, "field-map-window.png");
 }
 
 TEST_F(FieldMapUiTest, HoverTellsAndClickShowsThePlot) {
