@@ -40,7 +40,12 @@ std::string makeFile(int plots, int pensPerPlot) {
             out << static_cast<int>(50 + 6 * d + 200 * std::exp(-(d - 30) * (d - 30) / 40.0) +
                                     random() % 40)
                 << '\t';
-        out << 20 + random() % 15 << "\tN52 01.234 E005 12.345\r\n";
+        // A field of about 550 m by 540 m: plots 7.4 m apart to the north, penetrations
+        // 28.5 m apart to the east (0.001 minute is the last digit the file holds).
+        char position[40];
+        std::snprintf(position, sizeof position, "N52 %06.3f E005 %06.3f", 1.0 + 0.004 * (k / pensPerPlot),
+                      12.0 + 0.025 * (k % pensPerPlot));
+        out << 20 + random() % 15 << '\t' << position << "\r\n";
     }
     return out.str();
 }

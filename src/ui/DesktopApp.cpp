@@ -7,6 +7,7 @@
 #include "ui/GisExportAction.h"
 #include "ui/CompareMenus.h"
 #include "ui/SpreadsheetMenu.h"
+#include "ui/FieldMapMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -129,6 +130,7 @@ void DesktopApp::afterPass() {
     if (analysisMenus_) analysisMenus_->sync();
     if (compareMenus_) compareMenus_->retranslate();
     if (window_) window_->sync();
+    if (fieldMapMenu_) fieldMapMenu_->sync();
     followPlotShown();
     if (app_->running()) return;
     menuTimer_.stop();
@@ -146,6 +148,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
         if (analysisMenus_) analysisMenus_->sync();
         if (compareMenus_) compareMenus_->retranslate();
         if (window_) window_->sync();
+        if (fieldMapMenu_) fieldMapMenu_->sync();
         followPlotShown();
     });
 }
@@ -202,6 +205,7 @@ bool DesktopApp::loadMainWindow() {
     });
     compareMenus_ = new CompareMenus(*app_, *w, [this] { return analysisMenus_->translator(); });
     spreadsheetMenu_ = new SpreadsheetMenu(*app_, *w, [this](const std::function<void()>& command) {
+    fieldMapMenu_ = new FieldMapMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

@@ -32,6 +32,7 @@ class AnalysisMenus;
 class GisExportAction;
 class CompareMenus;
 class SpreadsheetMenu;
+class FieldMapMenu;
 class MainWindow;
 class SplashPanel;
 
@@ -49,6 +50,7 @@ public:
     GisExportAction* gisExport() const { return gisExport_; }
     CompareMenus* compareMenus() const { return compareMenus_; }
     SpreadsheetMenu* spreadsheetMenu() const { return spreadsheetMenu_; }
+    FieldMapMenu* fieldMapMenu() const { return fieldMapMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -98,6 +100,7 @@ private:
     GisExportAction* gisExport_ = nullptr;    // owned by the window
     CompareMenus* compareMenus_ = nullptr;    // owned by the window
     SpreadsheetMenu* spreadsheetMenu_ = nullptr;  // owned by the window
+    FieldMapMenu* fieldMapMenu_ = nullptr;    // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

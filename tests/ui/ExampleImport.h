@@ -10,14 +10,20 @@
 
 namespace talmaro::ui {
 
-inline void importExample(App& app, const std::string& name) {
-    std::ifstream in(std::string(TALMARO_LANG_DIR) + "/../examples/" + name, std::ios::binary);
+// Imports the .pen file at `path` as Load file does and shows its first plot.
+inline void importPenFile(App& app, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
     app.display.resetDisplay();
     ASSERT_EQ(readPenFile(in, app.dataFile, app.display, nullptr), 0);
     app.dataFile.close();
     app.dataFile.directory().setDataProjectCount(1);
     app.display.showLoadedProject();
+}
+
+// A delivered example from examples/.
+inline void importExample(App& app, const std::string& name) {
+    importPenFile(app, std::string(TALMARO_LANG_DIR) + "/../examples/" + name);
 }
 
 }  // namespace talmaro::ui

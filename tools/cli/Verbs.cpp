@@ -45,6 +45,16 @@ const std::vector<Verb>& verbs() {
          "[--dialect comma|semicolon] [--off K,K...] [--overwrite]",
          "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
          runSheet},
+        {"map",
+         "IN.pen OUT.png|OUT.pdf|OUT.svg [--quantity ci|hardpan|peak|class] [--layer 10-20] [--surface] "
+         "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
+         "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
+         runMap},
+        {"grid",
+         "IN.pen OUT.tif [--quantity ci|hardpan|peak|class] [--layer 10-20] [--power 2] [--cell 2] "
+         "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
+         "the inverse-distance-weighted surface as a float32 GeoTIFF in the UTM zone of the mean position",
+         runGrid},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
         {"download", "--dir DIR [--port N | --device PATH]",

@@ -37,6 +37,8 @@ int runCompare(const CommandLine& command);
 int runDoctor(const CommandLine& command);
 int runGis(const CommandLine& command);
 int runSheet(const CommandLine& command);
+int runMap(const CommandLine& command);
+int runGrid(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

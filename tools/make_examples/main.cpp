@@ -21,6 +21,9 @@
 //                        penetration without a GPS fix
 //   wageningen-2cm2.pen  version 6, 2.0 cm² 60° (twice the force for the same resistance)
 //   foulum-v5.pen        version 5 (the older form: no serial line, five decimals of a minute)
+//   flevoland-grid-2024.pen  version 6, a whole field of about 6 ha sampled on a 40 m x 20 m
+//                        grid (8 strips of 12), with a compacted headland and heavier clay to
+//                        the east: the sample for the field map
 // The version-6 files go through the program's own writer, exactly as after a download.
 //
 // The sample plan, field-day.pla, is a day of field work prepared as a person does it in the
@@ -93,6 +96,12 @@ struct FieldSite {
     double plotSpacingMetres;
     double penSpacingMetres;
     double noFixChance = 0.0;  // chance of a penetration without GPS fix
+    // Where the machines turn: the plough pan is stronger within this many metres of the
+    // field's southern edge (where the first penetration of each plot lies).
+    double headlandMetres = 0.0;
+    double headlandPanFactor = 1.0;
+    // Heavier soil to the east: the pan grows by this share over each 100 m eastward.
+    double eastwardPanGain = 0.0;
 };
 
 // Penetrations are numbered through the project, penetration k belonging to plot
@@ -186,7 +195,11 @@ std::vector<MeasuredPenetration> measure(const ExampleProject& project, Random& 
             const double moisture =
                 std::fmin(35.0, std::fmax(15.0, soil.moisture + 1.5 * random.normal()));
             pen.moisture = static_cast<int>(std::lround(moisture));
-            pen.force = profile(soil, project.coneArea, moisture, random);
+            PlotSoil here = soil;
+            const FieldSite& site = project.site;
+            if (i * site.penSpacingMetres < site.headlandMetres) here.panPeak *= site.headlandPanFactor;
+            here.panPeak *= 1.0 + site.eastwardPanGain * static_cast<double>(p) * site.plotSpacingMetres / 100.0;
+            pen.force = profile(here, project.coneArea, moisture, random);
             pen.gps = random.chance(project.site.noFixChance)
                           ? GpsPosition{}
                           : position(project.site, static_cast<int>(p), i, random);
@@ -341,6 +354,21 @@ std::vector<ExampleProject> exampleProjects() {
                                           {"CLOVER", "110418", 32.0, 1.7, 0.7, 1.1, 34.0, 10},
                                       }));
     projects.back().version = 5;
+
+    // A whole field on the polder clay sampled on a grid for the field map: eight strips 40 m
+    // apart, twelve penetrations 20 m apart along each (about 280 m by 220 m, 6 ha). The
+    // headland along the southern edge carries the turning traffic, and the clay gets heavier
+    // to the east.
+    FieldSite field{52.5262, 5.5420, 40.0, 20.0, 0.02};
+    field.headlandMetres = 30.0;
+    field.headlandPanFactor = 1.35;
+    field.eastwardPanGain = 0.12;
+    std::vector<PlotSoil> strips;
+    for (int strip = 1; strip <= 8; ++strip)
+        strips.push_back({"STRIP-" + std::to_string(strip), strip <= 4 ? "080424" : "090424",
+                          27.0 + 0.5 * (strip % 3), 1.7 + 0.05 * (strip % 4), 0.8, 1.2, 28.0 - 0.4 * strip, 12});
+    projects.push_back(exampleProject("flevoland-grid-2024.pen", "FIELD-24", "FIELDLAB", 8, 12, field, strips));
+    projects.back().serialNumber = 1187;
     return projects;
 }
 

@@ -1,0 +1,77 @@
+#include "report/GeoTiffGrid.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cpl_conv.h>
+#include <cpl_error.h>
+#include <cpl_vsi.h>
+#include <gdal.h>
+#include <gdal_frmts.h>
+#include <ogr_srs_api.h>
+
+#include "common/AtomicFile.h"
+
+namespace talmaro {
+
+namespace {
+
+// The WKT of an EPSG code; empty when GDAL does not know it.
+std::string wktOf(int epsg) {
+    OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
+    std::string text;
+    char* wkt = nullptr;
+    if (OSRImportFromEPSG(reference, epsg) == OGRERR_NONE && OSRExportToWkt(reference, &wkt) == OGRERR_NONE &&
+        wkt != nullptr)
+        text = wkt;
+    CPLFree(wkt);
+    OSRDestroySpatialReference(reference);
+    return text;
+}
+
+// The GeoTIFF's bytes, made in GDAL's memory file system; false with GDAL's reason.
+bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& cells, int epsg, std::string& bytes,
+                  std::string& reason) {
+    GDALRegister_GTiff();
+    GDALDriverH driver = GDALGetDriverByName("GTiff");
+    const std::string wkt = wktOf(epsg);
+    if (driver == nullptr || wkt.empty()) {
+        reason = CPLGetLastErrorMsg();
+        return false;
+    }
+    // One memory file name per grid, so that two threads never share one.
+    const std::string name = "/vsimem/talmaro-grid-" + std::to_string(reinterpret_cast<std::uintptr_t>(&cells)) + ".tif";
+    GDALDatasetH dataset = GDALCreate(driver, name.c_str(), frame.columns, frame.rows, 1, GDT_Float32, nullptr);
+    if (dataset == nullptr) {
+        reason = CPLGetLastErrorMsg();
+        return false;
+    }
+    double transform[6] = {frame.west, frame.cell, 0, frame.north, 0, -frame.cell};
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    bool ok = GDALSetGeoTransform(dataset, transform) == CE_None && GDALSetProjection(dataset, wkt.c_str()) == CE_None &&
+              GDALSetRasterNoDataValue(band, std::nan("")) == CE_None &&
+              GDALRasterIO(band, GF_Write, 0, 0, frame.columns, frame.rows, const_cast<float*>(cells.data()),
+                           frame.columns, frame.rows, GDT_Float32, 0, 0) == CE_None;
+    GDALClose(dataset);
+    if (ok) {
+        vsi_l_offset size = 0;
+        GByte* data = VSIGetMemFileBuffer(name.c_str(), &size, FALSE);
+        if (data != nullptr) bytes.assign(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+        ok = data != nullptr;
+    }
+    if (!ok) reason = CPLGetLastErrorMsg();
+    VSIUnlink(name.c_str());
+    return ok;
+}
+
+}  // namespace
+
+bool writeGeoTiffGrid(const std::string& path, const analysis::GridFrame& frame, const std::vector<float>& cells,
+                      int epsg, std::string& reason) {
+    reason.clear();
+    if (cells.size() != static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows)) return false;
+    std::string bytes;
+    if (!geoTiffBytes(frame, cells, epsg, bytes, reason)) return false;
+    return writeFileAtomically(path, bytes);
+}
+
+}  // namespace talmaro

@@ -1,0 +1,124 @@
+#include "ui/FieldMapMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <filesystem>
+#include <sstream>
+
+#include "app/App.h"
+#include "data/DataFileProject.h"
+#include "view/MenuBar.h"
+#include "ui/AnalysisMenus.h"
+#include "ui/FieldMapWindow.h"
+#include "ui/MainWindow.h"
+
+namespace talmaro::ui {
+
+FieldMapMenu::FieldMapMenu(App& app, MainWindow& window, const AnalysisMenus& analysisMenus,
+                           std::function<void(const std::function<void()>&)> run)
+    : QObject(&window), app_(app), window_(window), analysisMenus_(analysisMenus), run_(std::move(run)) {
+    action_ = new QAction(this);
+    action_->setObjectName("FIELD_MAP");
+    QAction* results = window_.menuAction(menu::RESULTS);
+    if (QMenu* menu = results != nullptr ? results->menu() : nullptr) {
+        menu->addAction(action_);
+        // The map needs loaded data.
+        connect(menu, &QMenu::aboutToShow, this, [this] { action_->setEnabled(app_.plotOnScreen()); });
+    }
+    tell = [this](const QString& text) { QMessageBox::information(&window_, tr("Field map"), text); };
+    connect(action_, &QAction::triggered, this, [this] { run_([this] { showMap(); }); });
+    sync();
+}
+
+FieldMapWindow* FieldMapMenu::window() const { return mapWindow_.data(); }
+
+std::vector<int> FieldMapMenu::switchedOff() const {
+    std::vector<int> off;
+    // In the average view the legend holds the average alone: every penetration counts.
+    if (app_.display.averageMode) return off;
+    const int pens = app_.dataFile.currentProjectValues().pensPerPlot;
+    for (int slot = 0; slot < pens && slot < static_cast<int>(app_.display.penEnabled.size()); ++slot)
+        if (!app_.display.penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
+    return off;
+}
+
+bool FieldMapMenu::readProject() {
+    // The data file is written anew by every import and download.
+    std::error_code error;
+    const std::string path = app_.dataFile.path();
+    const auto written = std::filesystem::last_write_time(path, error);
+    const auto size = std::filesystem::file_size(path, error);
+    std::ostringstream key;
+    key << path << '|' << written.time_since_epoch().count() << '|' << size << '|' << app_.dataFile.currentProject;
+    if (key.str() == projectKey_) return true;
+    projectKey_.clear();
+    if (!readDataFileProject(app_.dataFile, app_.dataFile.currentProject, project_)) return false;
+    projectKey_ = key.str();
+    return true;
+}
+
+void FieldMapMenu::showMap() {
+    if (!app_.plotOnScreen()) return;
+    if (!readProject()) {
+        tell(tr("The measured data could not be read."));
+        return;
+    }
+    MapRequest request;
+    request.parameters = app_.analysis.parameters;
+    request.off = switchedOff();
+    const FieldMap probe = buildFieldMap(project_, request);
+    if (probe.problem != MapProblem::none) {
+        tell(probe.problem == MapProblem::noPosition
+                 ? tr("No penetration of this project (of those switched on) has a position: there is no map to draw.")
+                 : tr("The positions could not be projected (the UTM zone is unknown to GDAL)."));
+        return;
+    }
+    if (!mapWindow_) {
+        mapWindow_ = new FieldMapWindow(&window_);
+        mapWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(mapWindow_, &FieldMapWindow::requestChanged, this, [this] { run_([this] { rebuild(); }); });
+        connect(mapWindow_, &FieldMapWindow::plotClicked, this, [this](int plot) {
+            run_([this, plot] { app_.display.choosePlot(plot); });
+        });
+    }
+    shownKey_.clear();
+    rebuild();
+    mapWindow_->show();
+    mapWindow_->raise();
+    mapWindow_->activateWindow();
+}
+
+void FieldMapMenu::rebuild() {
+    if (!mapWindow_ || !app_.plotOnScreen() || !readProject()) return;
+    MapRequest request;
+    request.parameters = app_.analysis.parameters;
+    request.off = switchedOff();
+    mapWindow_->setLayers(request.parameters.layers);
+    request.quantity = mapWindow_->quantity();
+    request.layer = mapWindow_->layerIndex();
+    std::ostringstream key;
+    key << projectKey_ << '|' << static_cast<int>(request.quantity) << '|' << request.layer << '|'
+        << analysis::formatLayerList(request.parameters.layers) << '|' << request.parameters.threshold << '|'
+        << static_cast<int>(request.parameters.thresholdUnit) << '|' << static_cast<int>(request.parameters.unit)
+        << '|' << request.parameters.classDepth << '|' << app_.preferences.language << '|';
+    for (int number : request.off) key << number << ',';
+    if (key.str() == shownKey_) return;
+    shownKey_ = key.str();
+    mapWindow_->setMap(buildFieldMap(project_, request), fieldMapTexts(analysisMenus_.translator()));
+}
+
+void FieldMapMenu::sync() {
+    if (language_ != app_.preferences.language) {
+        language_ = app_.preferences.language;
+        action_->setText(tr("Field map..."));
+    }
+    if (mapWindow_ && mapWindow_->isVisible()) {
+        if (app_.plotOnScreen())
+            rebuild();
+        else
+            mapWindow_->close();  // the data it showed are gone
+    }
+}
+
+}  // namespace talmaro::ui

@@ -1,0 +1,100 @@
+#pragma once
+// Results > Field map: the FIELD_MAP window. It shows a FieldMap (view/FieldMap.h) drawn by
+// the render floor's painter, with the choice of quantity (MAP_QUANTITY), the layer of the cone
+// index (MAP_LAYER) and the surface switch (MAP_SURFACE); hovering over a penetration tells its
+// plot, number and value, clicking it asks for its plot in the main window. MAP_PRINT prints
+// through the print dialog, MAP_SAVE saves a PNG, PDF or SVG file.
+//
+// The window holds no program state: whoever owns it (FieldMapMenu) builds the map from the
+// loaded project and the analysis settings and hands it over with setMap().
+#include <QWidget>
+#include <functional>
+
+#include "analysis/Layers.h"
+#include "ui/render/FieldMapPainter.h"
+#include "view/FieldMap.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace talmaro::ui {
+
+// The map itself (MAP_CANVAS): draws the picture, keeps the surface for its size, answers the
+// mouse.
+class FieldMapCanvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit FieldMapCanvas(QWidget* parent = nullptr);
+    void setMap(const FieldMap& map, const FieldMapTexts& texts, bool surface);
+    // The penetration (index into the map's penetrations) under `pixel`; -1 for none.
+    int penetrationAt(const QPointF& pixel) const;
+    // What hovering over penetration `index` tells.
+    QString hoverText(int index) const;
+
+signals:
+    void penetrationClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    FieldMap map_;
+    FieldMapTexts texts_;
+    bool surface_ = false;
+    QImage surfaceImage_;  // for the current size; null until painted
+    bool surfaceMade_ = false;
+};
+
+class FieldMapWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FieldMapWindow(QWidget* parent = nullptr);
+
+    // The layers the MAP_LAYER chooser offers (the analysis layers); the choice is kept where it
+    // still exists.
+    void setLayers(const analysis::LayerList& layers);
+    void setMap(const FieldMap& map, const FieldMapTexts& texts);
+    const FieldMap& map() const { return map_; }
+
+    // What the controls ask for.
+    MapQuantity quantity() const;
+    int layerIndex() const;
+    bool surfaceShown() const;
+
+    // Saves the picture as the extension of `path` says; false when it could not be written.
+    bool saveTo(const QString& path) const;
+    FieldMapCanvas* canvas() const { return canvas_; }
+
+    // Tells the person something (a message box; tests replace it).
+    std::function<void(const QString&)> tell;
+
+signals:
+    // The quantity, the layer or the surface switch changed: the map is to be built again.
+    void requestChanged();
+    // Penetration of plot `plot` clicked: show that plot.
+    void plotClicked(int plot);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void print();
+    void saveAs();
+
+    FieldMap map_;
+    FieldMapTexts texts_;
+    QComboBox* quantity_ = nullptr;
+    QComboBox* layer_ = nullptr;
+    QCheckBox* surface_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* save_ = nullptr;
+    FieldMapCanvas* canvas_ = nullptr;
+    analysis::LayerList layers_;
+};
+
+}  // namespace talmaro::ui

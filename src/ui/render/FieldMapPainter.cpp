@@ -1,0 +1,387 @@
+#include "ui/render/FieldMapPainter.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+
+#include "common/DecimalText.h"
+#include "view/MapColours.h"
+#include "ui/render/Translations.h"
+
+namespace talmaro::ui {
+
+using analysis::MapPoint;
+
+namespace {
+
+constexpr int kPngWidth = 2000;
+constexpr int kPngHeight = 1400;
+constexpr int kSvgWidth = 1000;
+constexpr int kSvgHeight = 700;
+constexpr int kPdfResolution = 300;
+// The surface is computed on at most this many cells along either side.
+constexpr int kMostSurfaceCells = 500;
+// Space around the penetrations within the map frame, as a share of their extent.
+constexpr double kMapPadding = 0.12;
+// A map of one spot still spans this many metres.
+constexpr double kSmallestExtent = 10.0;
+
+QColor colourOf(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+// The colour of a class of the map (grey for -1, "no value").
+QColor classColour(const FieldMap& map, int valueClass) {
+    if (valueClass < 0) return colourOf(kNoValueColour);
+    return colourOf(mapClassColour(valueClass, map.classes.count(), map.quantity == MapQuantity::hardpanTop));
+}
+
+// The unit of a layer: the space of `area` sets every size, so screen, paper and files agree.
+double unitOf(const QRectF& area) { return std::max(6.0, std::min(area.width(), area.height()) / 40.0); }
+
+QFont fontOf(double unit, double scale = 0.8, bool bold = false) {
+    QFont font;
+    font.setPixelSize(std::max(8, static_cast<int>(std::lround(unit * scale))));
+    font.setBold(bold);
+    return font;
+}
+
+QString numberText(double value, int decimals) { return QString::fromStdString(decimalText(value, decimals, 0)); }
+
+// The fewest decimals (up to `most`) that write every boundary as it is.
+int boundaryDecimals(const analysis::MapClasses& classes, int most) {
+    for (int decimals = 0; decimals < most; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        bool exact = true;
+        for (double bound : classes.bounds)
+            if (std::fabs(bound * scale - std::round(bound * scale)) > 1e-6) exact = false;
+        if (exact) return decimals;
+    }
+    return most;
+}
+
+QString legendTitle(const FieldMap& map, const FieldMapTexts& texts) {
+    const QString unit = QString::fromLatin1(analysis::unitName(map.unit));
+    const QString layer = QString::fromStdString(analysis::formatLayer(map.layer));
+    switch (map.quantity) {
+        case MapQuantity::coneIndex:
+            return (map.unit == analysis::AnalysisUnit::N ? texts.layerForce : texts.coneIndex).arg(layer, unit);
+        case MapQuantity::hardpanTop: return texts.hardpanTop;
+        case MapQuantity::peak: return texts.peak.arg(unit);
+        case MapQuantity::plotClass: return texts.plotClass;
+    }
+    return {};
+}
+
+// Text with a white halo, readable over the surface and the dots.
+void haloText(QPainter& painter, const QPointF& baseline, const QString& text, double unit) {
+    QPainterPath path;
+    path.addText(baseline, painter.font(), text);
+    painter.save();
+    painter.setPen(QPen(Qt::white, std::max(1.5, unit * 0.25), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+QPolygonF hullPolygon(const FieldMap& map, const FieldMapLayout& layout) {
+    QPolygonF polygon;
+    for (const MapPoint& corner : map.hull) polygon << layout.toPixel(corner);
+    return polygon;
+}
+
+void paintScaleBar(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, const FieldMapTexts& texts,
+                   double unit) {
+    const double length = map.scaleLength * layout.pixelsPerMetre;
+    const QPointF start(layout.map.left() + unit, layout.map.bottom() - unit);
+    const double height = unit * 0.35;
+    painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
+    // Two halves, black and white, as on a printed map.
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRectF(start.x(), start.y() - height, length / 2, height));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(start.x() + length / 2, start.y() - height, length / 2, height));
+    painter.setFont(fontOf(unit, 0.7));
+    const QString label = texts.metres.arg(numberText(map.scaleLength, 0));
+    haloText(painter, QPointF(start.x(), start.y() - height - unit * 0.3), QStringLiteral("0"), unit);
+    const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
+    haloText(painter, QPointF(start.x() + length - width / 2, start.y() - height - unit * 0.3), label, unit);
+}
+
+void paintNorthArrow(QPainter& painter, const FieldMapLayout& layout, const FieldMapTexts& texts, double unit) {
+    const QPointF tip(layout.map.right() - unit * 1.5, layout.map.top() + unit * 1.8);
+    QPolygonF arrow;
+    arrow << tip << QPointF(tip.x() - unit * 0.5, tip.y() + unit * 1.4) << QPointF(tip.x(), tip.y() + unit * 1.05)
+          << QPointF(tip.x() + unit * 0.5, tip.y() + unit * 1.4);
+    painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(arrow);
+    painter.setFont(fontOf(unit, 0.8, true));
+    const double width = QFontMetricsF(painter.font()).horizontalAdvance(texts.north);
+    haloText(painter, QPointF(tip.x() - width / 2, tip.y() - unit * 0.25), texts.north, unit);
+}
+
+void paintPenetrations(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, double unit) {
+    const double radius = std::max(2.5, unit * 0.32);
+    for (const MapPenetration& penetration : map.penetrations) {
+        painter.setPen(QPen(QColor(40, 40, 40), std::max(0.8, unit * 0.07)));
+        painter.setBrush(classColour(map, penetration.valueClass));
+        painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
+    }
+    painter.setFont(fontOf(unit, 0.75, true));
+    const QFontMetricsF metrics(painter.font());
+    for (const MapLabel& label : map.labels) {
+        const QString text = QString::fromStdString(label.text);
+        const QPointF at = layout.toPixel(label.at);
+        haloText(painter, QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - radius - unit * 0.35), text,
+                 unit);
+    }
+}
+
+void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, const QRectF& area,
+                 double unit) {
+    painter.setPen(Qt::black);
+    painter.setFont(fontOf(unit, 0.8, true));
+    const double line = unit * 1.25;
+    QRectF titleBox(area.left(), area.top(), area.width(), line * 3);
+    const QRectF used = painter.boundingRect(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                             legendTitle(map, texts));
+    painter.drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, legendTitle(map, texts));
+    double y = used.bottom() + unit * 0.5;
+    painter.setFont(fontOf(unit, 0.75));
+    const int decimals = boundaryDecimals(map.classes, map.decimals());
+    const int count = map.classes.count();
+    const int atThreshold = map.threshold ? map.classes.classOf(*map.threshold) : -1;
+    const QSizeF swatch(unit * 1.4, unit * 0.9);
+    const auto row = [&](const QColor& colour, const QString& text) {
+        painter.setPen(QPen(QColor(40, 40, 40), std::max(0.8, unit * 0.05)));
+        painter.setBrush(colour);
+        painter.drawRect(QRectF(QPointF(area.left(), y + (line - swatch.height()) / 2), swatch));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left() + swatch.width() + unit * 0.5, y, area.width(), line),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += line;
+    };
+    // The highest class on top.
+    for (int i = count - 1; i >= 0; --i) {
+        QString text;
+        if (map.quantity == MapQuantity::plotClass) {
+            text = i < texts.classNames.size() ? texts.classNames[i] : QString::number(i);
+        } else {
+            text = QStringLiteral("%1 \u2013 %2").arg(numberText(map.classes.bounds[static_cast<std::size_t>(i)], decimals),
+                                                      numberText(map.classes.bounds[static_cast<std::size_t>(i) + 1],
+                                                                 decimals));
+        }
+        row(classColour(map, i), text);
+        if (i == atThreshold) {
+            // The threshold: a dashed boundary under the class that starts at it, named on a
+            // line of its own.
+            const double at = y + unit * 0.15;
+            painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.1), Qt::DashLine));
+            painter.drawLine(QPointF(area.left(), at), QPointF(area.left() + swatch.width(), at));
+            QFont italic = painter.font();
+            italic.setItalic(true);
+            painter.setFont(italic);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(area.left() + swatch.width() + unit * 0.5, at - line / 2, area.width(), line),
+                             Qt::AlignLeft | Qt::AlignVCenter,
+                             texts.threshold.arg(numberText(*map.threshold, analysis::unitDecimals(map.unit)) + " " +
+                                                 QString::fromLatin1(analysis::unitName(map.unit))));
+            italic.setItalic(false);
+            painter.setFont(italic);
+            y += unit * 0.8;
+        }
+    }
+    y += unit * 0.3;
+    row(colourOf(kNoValueColour), texts.noValue);
+}
+
+void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, bool showSurface,
+                const QRectF& area, double unit) {
+    QStringList notes;
+    if (map.withoutPosition > 0) notes << texts.withoutPosition.arg(map.withoutPosition);
+    if (showSurface && !map.surfaceAvailable()) notes << texts.fewPositions;
+    const int zone = map.epsg % 100;
+    notes << texts.zone.arg(QString::number(zone) + (map.epsg / 100 == 326 ? "N" : "S"), QString::number(map.epsg));
+    painter.setPen(QColor(60, 60, 60));
+    painter.setFont(fontOf(unit, 0.7));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes.join('\n'));
+}
+
+}  // namespace
+
+FieldMapTexts fieldMapTexts(const QTranslator* translator) {
+    const auto text = [translator](const char* source) { return translated(translator, "FieldMapTexts", source); };
+    FieldMapTexts t;
+    t.coneIndex = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Cone index %1 cm (%2)"));
+    t.layerForce = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Force %1 cm (%2)"));
+    t.hardpanTop = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Top of the hardpan (cm)"));
+    t.peak = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Peak (%1)"));
+    t.plotClass = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Compaction class of the plot"));
+    for (const std::string& name : analysisTexts(translator).classes) t.classNames << QString::fromLatin1(name.c_str());
+    t.noValue = text(QT_TRANSLATE_NOOP("FieldMapTexts", "no value"));
+    t.threshold = text(QT_TRANSLATE_NOOP("FieldMapTexts", "threshold %1"));
+    t.withoutPosition = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Penetrations without a position, not shown: %1."));
+    t.fewPositions = text(QT_TRANSLATE_NOOP(
+        "FieldMapTexts", "No surface: it needs at least three penetrations with a position and a value, not all in a line."));
+    t.zone = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), north up"));
+    t.north = text(QT_TRANSLATE_NOOP("FieldMapTexts", "N"));
+    t.metres = text(QT_TRANSLATE_NOOP("FieldMapTexts", "%1 m"));
+    return t;
+}
+
+QPointF FieldMapLayout::toPixel(const MapPoint& point) const {
+    return QPointF(map.center().x() + (point.x - centreX) * pixelsPerMetre,
+                   map.center().y() - (point.y - centreY) * pixelsPerMetre);
+}
+
+MapPoint FieldMapLayout::toMetres(const QPointF& pixel) const {
+    return MapPoint{centreX + (pixel.x() - map.center().x()) / pixelsPerMetre,
+                    centreY - (pixel.y() - map.center().y()) / pixelsPerMetre};
+}
+
+FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
+    const double unit = unitOf(area);
+    FieldMapLayout layout;
+    const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
+    const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
+    const double notesHeight = unit * 3.2;
+    const double titleHeight = unit * 1.6;
+    layout.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
+    layout.map = QRectF(inner.left(), inner.top() + titleHeight, inner.width() - legendWidth - unit,
+                        inner.height() - notesHeight - titleHeight);
+    layout.legend = QRectF(layout.map.right() + unit, layout.map.top(), legendWidth, layout.map.height());
+    layout.notes = QRectF(inner.left(), layout.map.bottom() + unit * 0.5, inner.width(), notesHeight - unit * 0.5);
+    const double width = std::max(map.east - map.west, kSmallestExtent) * (1 + 2 * kMapPadding);
+    const double height = std::max(map.north - map.south, kSmallestExtent) * (1 + 2 * kMapPadding);
+    layout.pixelsPerMetre = std::max(1e-9, std::min(layout.map.width() / width, layout.map.height() / height));
+    layout.centreX = (map.west + map.east) / 2;
+    layout.centreY = (map.south + map.north) / 2;
+    return layout;
+}
+
+QImage fieldMapSurface(const FieldMap& map, const FieldMapLayout& layout) {
+    if (!map.surfaceAvailable()) return {};
+    double west = map.hull[0].x, east = west, south = map.hull[0].y, north = south;
+    for (const MapPoint& corner : map.hull) {
+        west = std::min(west, corner.x);
+        east = std::max(east, corner.x);
+        south = std::min(south, corner.y);
+        north = std::max(north, corner.y);
+    }
+    analysis::GridFrame frame;
+    frame.west = west;
+    frame.north = north;
+    // Cells of about 1.5 pixels, at most kMostSurfaceCells along a side.
+    frame.cell = std::max(1.5 / layout.pixelsPerMetre, std::max(east - west, north - south) / kMostSurfaceCells);
+    frame.columns = std::max(1, static_cast<int>(std::ceil((east - west) / frame.cell)));
+    frame.rows = std::max(1, static_cast<int>(std::ceil((north - south) / frame.cell)));
+    const std::vector<int> classes = surfaceClasses(map, frame);
+    QImage image(frame.columns, frame.rows, QImage::Format_ARGB32);
+    if (image.isNull()) return {};
+    image.fill(Qt::transparent);
+    for (int row = 0; row < frame.rows; ++row) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < frame.columns; ++column) {
+            const int valueClass = classes[static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns) +
+                                           static_cast<std::size_t>(column)];
+            if (valueClass >= 0) line[column] = classColour(map, valueClass).rgba();
+        }
+    }
+    // Where the image lies, in metres, for the painter.
+    image.setText(QStringLiteral("west"), QString::number(frame.west, 'g', 17));
+    image.setText(QStringLiteral("north"), QString::number(frame.north, 'g', 17));
+    image.setText(QStringLiteral("east"), QString::number(frame.east(), 'g', 17));
+    image.setText(QStringLiteral("south"), QString::number(frame.south(), 'g', 17));
+    return image;
+}
+
+void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, const FieldMapTexts& texts,
+                   bool showSurface, const QImage& surface) {
+    const double unit = unitOf(area);
+    const FieldMapLayout layout = fieldMapLayout(area, map);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+
+    painter.setPen(Qt::black);
+    painter.setFont(fontOf(unit, 0.95, true));
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(map.projectName));
+
+    painter.setPen(QPen(QColor(150, 150, 150), std::max(1.0, unit * 0.05)));
+    painter.setBrush(QColor(248, 248, 244));
+    painter.drawRect(layout.map);
+    painter.save();
+    painter.setClipRect(layout.map);
+    if (showSurface && !surface.isNull()) {
+        const QPointF topLeft = layout.toPixel({surface.text("west").toDouble(), surface.text("north").toDouble()});
+        const QPointF bottomRight = layout.toPixel({surface.text("east").toDouble(), surface.text("south").toDouble()});
+        QPainterPath hull;
+        hull.addPolygon(hullPolygon(map, layout));
+        hull.closeSubpath();
+        painter.save();
+        painter.setClipPath(hull, Qt::IntersectClip);
+        painter.drawImage(QRectF(topLeft, bottomRight), surface);
+        painter.restore();
+        painter.setPen(QPen(QColor(90, 90, 90), std::max(0.8, unit * 0.05)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(hull);
+    }
+    paintPenetrations(painter, map, layout, unit);
+    paintScaleBar(painter, map, layout, texts, unit);
+    paintNorthArrow(painter, layout, texts, unit);
+    painter.restore();
+
+    paintLegend(painter, map, texts, layout.legend, unit);
+    paintNotes(painter, map, texts, showSurface, layout.notes, unit);
+    painter.restore();
+}
+
+bool saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto paintInto = [&](QPaintDevice& device, const QRectF& area) {
+        QPainter painter;
+        if (!painter.begin(&device)) return false;
+        const QImage surface = showSurface ? fieldMapSurface(map, fieldMapLayout(area, map)) : QImage();
+        paintFieldMap(painter, area, map, texts, showSurface, surface);
+        return painter.end();
+    };
+    bool painted = false;
+    if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        painted = paintInto(image, QRectF(0, 0, kPngWidth, kPngHeight)) && image.save(&file, "PNG");
+    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        QPdfWriter writer(&file);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+        writer.setCreator(QStringLiteral("Korvan Talmaro"));
+        painted = paintInto(writer, QRectF(0, 0, writer.width(), writer.height()));
+    } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(QSize(kSvgWidth, kSvgHeight));
+        generator.setViewBox(QRectF(0, 0, kSvgWidth, kSvgHeight));
+        generator.setTitle(legendTitle(map, texts));
+        painted = paintInto(generator, QRectF(0, 0, kSvgWidth, kSvgHeight));
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace talmaro::ui

@@ -1,0 +1,103 @@
+#pragma once
+// The field map as plain data: every penetration with a position, in metres in the UTM zone of
+// the mean position, with the value of the chosen quantity and its colour class; the plot
+// labels, the classes of the legend, the hull the interpolated surface is drawn in and the
+// round length of the scale bar. The screen, the paper and the files draw this one model.
+//
+// Quantities: a layer's cone index (the penetration's mean in the layer), the top of its
+// hardpan, its peak, or the compaction class of its plot. The classes of a value in the
+// analysis unit have the analysis threshold on a boundary; a project without cone index has
+// its layer values and peaks in newtons and no hardpan or class.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisParameters.h"
+#include "analysis/InverseDistance.h"
+#include "analysis/MapClasses.h"
+#include "analysis/UtmProjection.h"
+#include "data/PenProject.h"
+
+namespace talmaro {
+
+enum class MapQuantity { coneIndex, hardpanTop, peak, plotClass };
+
+// "ci", "hardpan", "peak", "class": the names talmaro-cli takes.
+const char* mapQuantityCode(MapQuantity quantity);
+std::optional<MapQuantity> mapQuantityFromCode(const std::string& code);
+
+// What the map shows.
+struct MapRequest {
+    MapQuantity quantity = MapQuantity::coneIndex;
+    int layer = 0;          // index into parameters.layers, for the cone index
+    std::vector<int> off;   // penetration numbers within a plot switched off (left out)
+    analysis::AnalysisParameters parameters;
+    double power = 2.0;     // of the inverse distance weighting
+};
+
+// The default power of the surface's inverse distance weighting.
+constexpr double kDefaultMapPower = 2.0;
+// The surface needs this many penetrations with a position and a value.
+constexpr int kSurfacePoints = 3;
+
+struct MapPenetration {
+    int plot = 0;               // from 1
+    std::string plotName;       // UTF-8, without padding
+    int pen = 0;                // number within the plot, from 1
+    analysis::MapPoint at;
+    std::optional<double> value;
+    int valueClass = -1;        // index into FieldMap::classes; -1 "no value"
+};
+
+struct MapLabel {
+    std::string text;           // the plot name (UTF-8)
+    // Above the plot: the mean easting and the northernmost northing of its penetrations.
+    analysis::MapPoint at;
+};
+
+enum class MapProblem {
+    none,
+    noPosition,     // no penetration (switched on) has a position
+    noProjection,   // GDAL could not project into the zone
+};
+
+struct FieldMap {
+    MapProblem problem = MapProblem::none;
+    std::string projectName;                       // UTF-8, without padding
+    MapQuantity quantity = MapQuantity::coneIndex;
+    analysis::Layer layer;                         // for the cone index
+    analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;
+    std::optional<double> threshold;               // in `unit`, on a class boundary
+    int epsg = 0;                                  // the UTM zone
+    std::vector<MapPenetration> penetrations;      // with a position, in file order
+    int withoutPosition = 0;                       // switched on, but without a position
+    std::vector<MapLabel> labels;
+    // The legend's classes (for the plot class: the codes 0..3 of CompactionClass).
+    analysis::MapClasses classes;
+    // The corners of the convex hull of the penetrations with a value (counter-clockwise).
+    std::vector<analysis::MapPoint> hull;
+    double west = 0, east = 0, south = 0, north = 0;  // the penetrations' extent
+    double scaleLength = 1;                         // metres, a round length
+    double power = kDefaultMapPower;
+
+    // At least three penetrations with a value that span an area.
+    bool surfaceAvailable() const { return hull.size() >= 3; }
+    // The penetrations with a value, as the interpolation takes them.
+    std::vector<analysis::ValuePoint> valuePoints() const;
+    // Decimals a value of the quantity is written with.
+    int decimals() const;
+};
+
+FieldMap buildFieldMap(const PenProject& project, const MapRequest& request);
+
+// A round length for a scale bar (1, 2 or 5 times a power of ten metres) not above `most`.
+double scaleBarLength(double most);
+
+// The penetration nearest to `place` within `reach` metres; -1 when none is.
+int penetrationNear(const FieldMap& map, const analysis::MapPoint& place, double reach);
+
+// The surface's class at the centre of every cell of `frame` (row 0 to the north): -1 outside
+// the hull. Empty when the map has no surface.
+std::vector<int> surfaceClasses(const FieldMap& map, const analysis::GridFrame& frame);
+
+}  // namespace talmaro

@@ -1,0 +1,143 @@
+// Results > Field map on the desktop: the window on the delivered field example, following the
+// legend's switches and the quantity chosen, hover and click, saving in three formats, and a
+// project without any position (a message, no window). With TALMARO_SCREENSHOTS=dir it saves
+// the window's picture.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QMouseEvent>
+#include <fstream>
+#include <sstream>
+
+#include "ExampleDesktop.h"
+#include "data/PenFile.h"
+#include "ui/FieldMapMenu.h"
+#include "ui/FieldMapWindow.h"
+
+namespace talmaro::ui {
+namespace {
+
+class FieldMapUiTest : public test::ExampleDesktopTest {
+protected:
+    void SetUp() override { startDesktop(TALMARO_BUILD_DIR); }
+    void TearDown() override { desktop.reset(); }
+
+    FieldMapMenu& menu() { return *desktop->fieldMapMenu(); }
+    FieldMapWindow* openMap() {
+        menu().action()->trigger();
+        pass();
+        return menu().window();
+    }
+};
+
+TEST_F(FieldMapUiTest, ShowsTheFieldAndFollowsTheLegendAndTheQuantity) {
+    load("flevoland-grid-2024.pen");
+    FieldMapWindow* window = openMap();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const FieldMap& map = window->map();
+    ASSERT_EQ(map.problem, MapProblem::none);
+    EXPECT_EQ(map.epsg, 32631);
+    EXPECT_EQ(static_cast<int>(map.penetrations.size()) + map.withoutPosition, 96);
+    EXPECT_EQ(map.labels.size(), 8u);
+    EXPECT_TRUE(map.surfaceAvailable());
+    EXPECT_GT(map.east - map.west, 250.0);  // a field, not a spot
+
+    // Penetration 1 switched off in the legend: gone from every plot.
+    const std::size_t all = map.penetrations.size();
+    desktop->app().display.toggleSlot(0);
+    pass();
+    EXPECT_LT(window->map().penetrations.size(), all);
+    for (const MapPenetration& penetration : window->map().penetrations) EXPECT_NE(penetration.pen, 1);
+    desktop->app().display.toggleSlot(0);
+    pass();
+    EXPECT_EQ(window->map().penetrations.size(), all);
+
+    // The peak instead of the first layer; the third layer.
+    auto* quantity = window->findChild<QComboBox*>("MAP_QUANTITY");
+    auto* layer = window->findChild<QComboBox*>("MAP_LAYER");
+    quantity->setCurrentIndex(2);
+    pass();
+    EXPECT_EQ(window->map().quantity, MapQuantity::peak);
+    EXPECT_FALSE(layer->isEnabled());
+    quantity->setCurrentIndex(0);
+    layer->setCurrentIndex(2);
+    pass();
+    EXPECT_EQ(window->map().layer, (analysis::Layer{20, 30}));
+    // The analysis settings: another threshold moves the class boundary.
+    desktop->app().analysis.parameters.threshold = 1.5;
+    pass();
+    ASSERT_TRUE(window->map().threshold);
+    EXPECT_DOUBLE_EQ(*window->map().threshold, 1.5);
+
+    window->resize(1100, 760);
+    QApplication::processEvents();
+    shoot(*window, "field-map-window.png");
+}
+
+TEST_F(FieldMapUiTest, HoverTellsAndClickShowsThePlot) {
+    load("flevoland-grid-2024.pen");
+    FieldMapWindow* window = openMap();
+    ASSERT_NE(window, nullptr);
+    FieldMapCanvas* canvas = window->canvas();
+    canvas->resize(900, 640);
+    const FieldMap& map = window->map();
+    // A penetration of plot 3.
+    int index = 0;
+    while (map.penetrations[static_cast<std::size_t>(index)].plot != 3) ++index;
+    const MapPenetration& target = map.penetrations[static_cast<std::size_t>(index)];
+    const QPointF at = fieldMapLayout(QRectF(canvas->rect()), map).toPixel(target.at);
+    EXPECT_EQ(canvas->penetrationAt(at), index);
+    EXPECT_EQ(canvas->penetrationAt(at + QPointF(0, 30)) == index, false);
+    const QString text = canvas->hoverText(index);
+    EXPECT_TRUE(text.contains("STRIP-3")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString("penetration %1").arg(target.pen))) << text.toStdString();
+    EXPECT_TRUE(text.contains("MPa")) << text.toStdString();
+
+    QMouseEvent press(QEvent::MouseButtonPress, at, canvas->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    pass();
+    EXPECT_EQ(desktop->app().dataFile.currentPlot, 3);
+}
+
+TEST_F(FieldMapUiTest, SavesThePictureInThreeFormats) {
+    load("flevoland-grid-2024.pen");
+    FieldMapWindow* window = openMap();
+    ASSERT_NE(window, nullptr);
+    for (const char* name : {"map.png", "map.pdf", "map.svg"}) {
+        const QString path = home.path() + "/" + name;
+        EXPECT_TRUE(window->saveTo(path)) << name;
+        EXPECT_GT(QFile(path).size(), 1000) << name;
+    }
+    EXPECT_FALSE(window->saveTo(home.path() + "/no/such/folder/map.png"));
+}
+
+TEST_F(FieldMapUiTest, AProjectWithoutPositionsGetsAMessageAndNoWindow) {
+    // The broadbalk example with every position taken away.
+    std::ostringstream text;
+    text << std::ifstream(std::string(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen", std::ios::binary).rdbuf();
+    std::string content = text.str();
+    // Every position field "N51 48.558 W000 22.356" becomes "N00 00.000 E000 00.000".
+    std::size_t at = 0;
+    while ((at = content.find("\tN51 ", at)) != std::string::npos) {
+        content.replace(at + 1, 22, "N00 00.000 E000 00.000");
+        at += 23;
+    }
+    const std::string path = home.path().toStdString() + "/nowhere.pen";
+    std::ofstream(path, std::ios::binary) << content;
+    importPenFile(desktop->app(), path);
+    pass();
+
+    QString told;
+    menu().tell = [&told](const QString& message) { told = message; };
+    EXPECT_EQ(openMap(), nullptr);
+    EXPECT_TRUE(told.contains("position")) << told.toStdString();
+}
+
+}  // namespace
+}  // namespace talmaro::ui

@@ -1,0 +1,140 @@
+// The field map's model on a small project: which penetrations it draws and where, their values
+// for each quantity, the classes, the plot labels, the surface's hull and what it says when
+// positions are missing.
+#include <gtest/gtest.h>
+
+#include "data/GpsText.h"
+#include "view/FieldMap.h"
+
+namespace talmaro {
+namespace {
+
+constexpr std::int32_t kNorth52 = 52 * 60 * 100000;  // 52 degrees N in 1/100000 minute
+constexpr std::int32_t kEast3 = 3 * 60 * 100000;     // 3 degrees E, the central meridian of zone 31
+constexpr std::int32_t kTenMetresNorth = 540;        // 1 minute of latitude is 1852 m
+
+PenetrationRecord pen(int force, std::int32_t north, std::int32_t east, bool placed = true) {
+    PenetrationRecord record;
+    record.force.fill(force);
+    if (placed) record.gps = gpsToBytes(GpsPosition{kNorth52 + north, kEast3 + east});
+    return record;
+}
+
+// Two plots of three penetrations with a 1 cm² cone (100 N = 1 MPa), about 10 m apart:
+//   WEST 1: 1 MPa at (0, 0)   2: 3 MPa 10 m north   3: 2 MPa, no position
+//   EAST 1: 2.5 MPa 10 m east 2: 1.5 MPa 10 m north-east   3: no reading, 5 m north-east
+PenProject smallProject() {
+    PenProject project;
+    project.header.coneArea = 10;
+    project.header.coneAngle = 60;
+    project.pensPerPlot = 3;
+    project.plots = {PlotRecord{"WEST    ", "140524"}, PlotRecord{"EAST    ", "140524"}};
+    const std::int32_t east10 = 880;  // 10 m east at 52 degrees: 540 / cos 52
+    project.penetrations = {pen(100, 0, 0),      pen(300, kTenMetresNorth, 0),           pen(200, 0, 0, false),
+                            pen(250, 0, east10), pen(150, kTenMetresNorth, east10), pen(MISSING_FORCE, 270, 440)};
+    return project;
+}
+
+MapRequest request(MapQuantity quantity, std::vector<int> off = {}) {
+    MapRequest r;
+    r.quantity = quantity;
+    r.off = std::move(off);
+    return r;
+}
+
+TEST(FieldMap, DrawsThePenetrationsWithAPositionInMetres) {
+    const FieldMap map = buildFieldMap(smallProject(), request(MapQuantity::coneIndex));
+    ASSERT_EQ(map.problem, MapProblem::none);
+    EXPECT_EQ(map.epsg, 32631);
+    ASSERT_EQ(map.penetrations.size(), 5u);
+    EXPECT_EQ(map.withoutPosition, 1);
+    const MapPenetration& first = map.penetrations[0];
+    EXPECT_EQ(first.plotName, "WEST");
+    EXPECT_NEAR(first.at.x, 500000.0, 1e-6);
+    EXPECT_NEAR(map.penetrations[1].at.y - first.at.y, 10.0, 0.05);
+    EXPECT_NEAR(map.penetrations[2].at.x - first.at.x, 10.0, 0.1);
+    EXPECT_EQ(map.penetrations[2].plot, 2);
+    EXPECT_EQ(map.penetrations[2].pen, 1);
+    // Plot labels above each plot: its mean easting, its northernmost northing.
+    ASSERT_EQ(map.labels.size(), 2u);
+    EXPECT_EQ(map.labels[0].text, "WEST");
+    EXPECT_NEAR(map.labels[0].at.x, (first.at.x + map.penetrations[1].at.x) / 2, 1e-6);
+    EXPECT_DOUBLE_EQ(map.labels[0].at.y, map.penetrations[1].at.y);
+    EXPECT_NEAR(map.east - map.west, 10.0, 0.1);
+    EXPECT_DOUBLE_EQ(map.scaleLength, 2.0);  // a quarter of 10 m, rounded down
+}
+
+TEST(FieldMap, ValuesOfEachQuantityAndTheirClasses) {
+    const PenProject project = smallProject();
+    struct Case { MapQuantity quantity; std::vector<std::optional<double>> values; };
+    const std::optional<double> none;
+    const std::vector<Case> cases = {
+        {MapQuantity::coneIndex, {1.0, 3.0, 2.5, 1.5, none}},  // layer 0-10
+        {MapQuantity::peak, {1.0, 3.0, 2.5, 1.5, none}},
+        {MapQuantity::hardpanTop, {none, 0.0, 0.0, none, none}},  // 2 MPa reached from the top
+        // WEST: 2 of 3 reach 2 MPa above 38 cm (moderate); EAST: 1 of 2 sampled (slight).
+        {MapQuantity::plotClass, {2.0, 2.0, 1.0, 1.0, 1.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(mapQuantityCode(c.quantity));
+        const FieldMap map = buildFieldMap(project, request(c.quantity));
+        ASSERT_EQ(map.penetrations.size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(map.penetrations[i].value, c.values[i]) << i;
+            EXPECT_EQ(map.penetrations[i].valueClass == -1, !c.values[i]) << i;
+        }
+    }
+    // The threshold (2 MPa) starts a class: 2.5 and 3 lie above it, 1 and 1.5 below.
+    const FieldMap ci = buildFieldMap(project, request(MapQuantity::coneIndex));
+    ASSERT_TRUE(ci.threshold);
+    const int atThreshold = ci.classes.classOf(2.0);
+    EXPECT_DOUBLE_EQ(ci.classes.bounds[static_cast<std::size_t>(atThreshold)], 2.0);
+    EXPECT_GE(ci.penetrations[2].valueClass, atThreshold);
+    EXPECT_LT(ci.penetrations[3].valueClass, atThreshold);
+    EXPECT_EQ(buildFieldMap(project, request(MapQuantity::plotClass)).classes.count(), 4);
+}
+
+TEST(FieldMap, SurfaceNeedsThreePenetrationsWithValueSpanningAnArea) {
+    const PenProject project = smallProject();
+    const FieldMap all = buildFieldMap(project, request(MapQuantity::coneIndex));
+    EXPECT_TRUE(all.surfaceAvailable());
+    EXPECT_EQ(all.hull.size(), 4u);
+    // Switched off: the first two of each plot, leaving one position without a value.
+    const FieldMap few = buildFieldMap(project, request(MapQuantity::coneIndex, {1, 2}));
+    EXPECT_EQ(few.penetrations.size(), 1u);
+    EXPECT_FALSE(few.surfaceAvailable());
+    EXPECT_TRUE(surfaceClasses(few, analysis::GridFrame{}).empty());
+    // Three in a line span no area.
+    PenProject line = project;
+    line.penetrations[3] = pen(250, 2 * kTenMetresNorth, 0);
+    line.penetrations[4] = pen(150, 3 * kTenMetresNorth, 0);
+    EXPECT_FALSE(buildFieldMap(line, request(MapQuantity::coneIndex, {3})).surfaceAvailable());
+}
+
+TEST(FieldMap, SurfaceIsClassifiedInsideTheHullOnly) {
+    const FieldMap map = buildFieldMap(smallProject(), request(MapQuantity::coneIndex));
+    analysis::GridFrame frame;
+    frame.west = map.west - 5;
+    frame.north = map.north + 5;
+    frame.cell = 1;
+    frame.columns = 20;
+    frame.rows = 20;
+    const std::vector<int> classes = surfaceClasses(map, frame);
+    ASSERT_EQ(classes.size(), 400u);
+    EXPECT_EQ(classes[0], -1);                     // north-west, outside
+    EXPECT_NE(classes[10 * 20 + 10], -1);          // the middle of the square
+    EXPECT_EQ(penetrationNear(map, map.penetrations[1].at, 1.0), 1);
+    EXPECT_EQ(penetrationNear(map, {map.west - 3, map.north}, 1.0), -1);
+}
+
+TEST(FieldMap, SaysWhenNoPenetrationHasAPosition) {
+    PenProject project = smallProject();
+    for (PenetrationRecord& record : project.penetrations) record.gps = {};
+    const FieldMap map = buildFieldMap(project, request(MapQuantity::coneIndex));
+    EXPECT_EQ(map.problem, MapProblem::noPosition);
+    EXPECT_EQ(map.withoutPosition, 6);
+    EXPECT_TRUE(map.penetrations.empty());
+}
+
+}  // namespace
+}  // namespace talmaro

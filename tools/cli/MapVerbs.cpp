@@ -1,0 +1,225 @@
+// map and grid: the field map as a picture, and its interpolated surface as a GeoTIFF.
+//   talmaro-cli map FILE.pen OUT.png|OUT.pdf|OUT.svg [--quantity ci|hardpan|peak|class]
+//     [--layer 10-20] [--surface] [analysis options]
+//   talmaro-cli grid FILE.pen OUT.tif [--quantity ...] [--layer 10-20] [--power 2] [--cell 2]
+//     [analysis options]
+// The analysis options (--off, --layers, --threshold, --unit, --class-depth) apply over the
+// saved analysis settings as in analyse; --layer names one of the analysis layers (the first
+// by default).
+#ifdef TALMARO_HAVE_RENDER
+#include "ui/render/FieldMapPainter.h"
+#include "ui/render/OffscreenGui.h"
+#endif
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+#include <cstdio>
+#include <string>
+
+#include "AnalysisOptions.h"
+#include "CliTranslation.h"
+#include "HeadlessSession.h"
+#include "Verbs.h"
+#include "analysis/InverseDistance.h"
+#include "report/GeoTiffGrid.h"
+#include "view/FieldMap.h"
+
+namespace talmaro::cli {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailed = 1;
+constexpr const char* kMapUsage =
+    "map FILE.pen OUT.png|OUT.pdf|OUT.svg [--quantity ci|hardpan|peak|class] [--layer 10-20] [--surface] "
+    "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]";
+constexpr const char* kGridUsage =
+    "grid FILE.pen OUT.tif [--quantity ci|hardpan|peak|class] [--layer 10-20] [--power 2] [--cell 2] "
+    "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]";
+// A grid larger than this many cells is refused: a cell size that makes it is a slip.
+constexpr double kMostGridCells = 100e6;
+
+struct MapOptions {
+    std::string path;
+    std::string out;
+    AnalysisOptions analysis;
+    MapQuantity quantity = MapQuantity::coneIndex;
+    std::optional<analysis::Layer> layer;
+    double power = kDefaultMapPower;
+    double cell = 2.0;
+};
+
+bool endsWith(const std::string& text, const char* end) {
+    const std::string tail(end);
+    if (text.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        char c = text[text.size() - tail.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != tail[i]) return false;
+    }
+    return true;
+}
+
+// A number above 0 written with "." as decimal sign.
+bool positiveNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value > 0 && value < 1e9;
+}
+
+// The options both verbs share; false after printing what is wrong.
+bool parseMapOptions(const CommandLine& command, const CliTranslation& t, MapOptions& options) {
+    options.path = command.arguments[0];
+    options.out = command.arguments[1];
+    if (!parseAnalysisOptions(command, t, options.analysis)) return false;
+    if (command.hasOption("--quantity")) {
+        const auto quantity = mapQuantityFromCode(command.option("--quantity"));
+        if (!quantity) {
+            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--quantity needs ci, hardpan, peak or class.")));
+            return false;
+        }
+        options.quantity = *quantity;
+    }
+    if (command.hasOption("--layer")) {
+        analysis::LayerList layers;
+        if (!analysis::parseLayerList(command.option("--layer"), layers).ok() || layers.size() != 1) {
+            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--layer needs one layer \"top-bottom\" in whole centimetres.")));
+            return false;
+        }
+        options.layer = layers.front();
+    }
+    if (command.hasOption("--power") && !positiveNumber(command.option("--power"), options.power)) {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--power needs a number above 0, with \".\" as decimal sign.")));
+        return false;
+    }
+    if (command.hasOption("--cell") && !positiveNumber(command.option("--cell"), options.cell)) {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "--cell needs a cell size in metres above 0, with \".\" as decimal sign.")));
+        return false;
+    }
+    return true;
+}
+
+// The map of the file as the options ask for it; false after printing why there is none
+// (`status` then holds the exit status).
+bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map, int& status) {
+    const CliTranslation& t = session.translation();
+    PenProject project;
+    status = kFailed;
+    if (!loadPenProject(session, options.path, project)) return false;
+    status = kUsageError;
+    if (!offFitsProject(t, options.analysis.off, project)) return false;
+    MapRequest request;
+    request.parameters = options.analysis.over(session.app().analysis.parameters);
+    request.quantity = options.quantity;
+    request.off = options.analysis.off;
+    request.power = options.power;
+    status = kFailed;
+    if (!unitFitsProject(t, project, request.parameters)) return false;
+    if (options.layer) {
+        const auto& layers = request.parameters.layers;
+        const auto found = std::find(layers.begin(), layers.end(), *options.layer);
+        if (found == layers.end()) {
+            say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layer: %1 is not one of the analysis layers (%2).")),
+                {analysis::formatLayer(*options.layer), analysis::formatLayerList(layers)}));
+            status = kUsageError;
+            return false;
+        }
+        request.layer = static_cast<int>(found - layers.begin());
+    }
+    map = buildFieldMap(project, request);
+    switch (map.problem) {
+        case MapProblem::noPosition:
+            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "No penetration of this file (of those switched on) has a position: there is no map to draw.")));
+            return false;
+        case MapProblem::noProjection:
+            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).")));
+            return false;
+        case MapProblem::none:
+            break;
+    }
+    if (map.withoutPosition > 0)
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Penetrations without a position, left out: %1.")),
+                    {std::to_string(map.withoutPosition)}));
+    status = 0;
+    return true;
+}
+
+// The steps both verbs begin with: the session, the output's extension, the options and the
+// map. 0 when the map is there, otherwise the exit status after printing why.
+int mapOfCommand(const CommandLine& command, HeadlessSession& session, std::initializer_list<const char*> extensions,
+                 const char* usage, MapOptions& options, FieldMap& map) {
+    if (!session.prepare(command)) return kFailed;
+    bool known = false;
+    for (const char* extension : extensions)
+        known = known || (command.arguments.size() == 2 && endsWith(command.arguments[1], extension));
+    if (!known) {
+        std::fprintf(stderr, "Usage: talmaro-cli %s\n", usage);
+        return kUsageError;
+    }
+    if (!parseMapOptions(command, session.translation(), options)) return kUsageError;
+    int status = 0;
+    buildMap(session, options, map, status);
+    return status;
+}
+
+}  // namespace
+
+int runMap(const CommandLine& command) {
+    HeadlessSession session;
+    MapOptions options;
+    FieldMap map;
+    if (const int status = mapOfCommand(command, session, {".png", ".pdf", ".svg"}, kMapUsage, options, map))
+        return status;
+    const CliTranslation& t = session.translation();
+    const bool surface = command.hasOption("--surface");
+    if (surface && !map.surfaceAvailable())
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "No surface: it needs at least three penetrations with a position and a value, not all in a line.")));
+#ifdef TALMARO_HAVE_RENDER
+    const ui::OffscreenGui gui;
+    if (!ui::saveFieldMap(QString::fromLocal8Bit(options.out.c_str()), map, ui::fieldMapTexts(t.qtTranslator()),
+                          surface)) {
+        session.person().message(session.app().texts[115]);
+        return kFailed;
+    }
+    return 0;
+#else
+    say("This talmaro-cli was built without Qt and draws no pictures.");
+    return kFailed;
+#endif
+}
+
+int runGrid(const CommandLine& command) {
+    HeadlessSession session;
+    MapOptions options;
+    FieldMap map;
+    if (const int status = mapOfCommand(command, session, {".tif", ".tiff"}, kGridUsage, options, map)) return status;
+    const CliTranslation& t = session.translation();
+    const std::vector<analysis::ValuePoint> points = map.valuePoints();
+    if (points.empty()) {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "No penetration with a position has a value of this quantity: there is nothing to interpolate.")));
+        return kFailed;
+    }
+    const analysis::GridFrame frame = analysis::gridCovering(points, options.cell);
+    if (static_cast<double>(frame.columns) * frame.rows > kMostGridCells) {
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.")),
+            {command.option("--cell"), std::to_string(frame.columns), std::to_string(frame.rows)}));
+        return kUsageError;
+    }
+    const std::vector<float> cells = analysis::interpolateGrid(points, frame, options.power);
+    std::string reason;
+    if (!writeGeoTiffGrid(options.out, frame, cells, map.epsg, reason)) {
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 could not be written. %2")), {options.out, reason}));
+        return kFailed;
+    }
+    return 0;
+}
+
+}  // namespace talmaro::cli
