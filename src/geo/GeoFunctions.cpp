@@ -1,6 +1,7 @@
 #include "geo/GeoFunctions.h"
 
 #include "geo/GisWriter.h"
+#include "geo/UtmProjection.h"
 
 namespace talmaro {
 
@@ -8,6 +9,7 @@ const GeoFunctions& linkedGeoFunctions() {
     static const GeoFunctions functions = [] {
         GeoFunctions table;
         table.exportGis = &exportGis;
+        table.projectToUtm = &analysis::projectToUtm;
         return table;
     }();
     return functions;

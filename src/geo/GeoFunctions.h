@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/UtmZone.h"
 #include "report/GisExport.h"
 
 namespace talmaro {
@@ -20,6 +21,7 @@ struct GeoFunctions {
     GisExportResult (*exportGis)(const std::vector<GisSource>& sources, const std::vector<int>& off,
                                  const analysis::AnalysisParameters& parameters,
                                  const GisExportRequest& request) = nullptr;
+    std::vector<analysis::MapPoint> (*projectToUtm)(int epsg, const std::vector<GeoPosition>& positions) = nullptr;
 };
 
 // The module's table, linked in.

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "analysis/ProjectAnalysis.h"
+#include "analysis/UtmZone.h"
 #include "common/DecimalText.h"
 
 namespace talmaro {
@@ -85,18 +86,6 @@ std::vector<GisField> plotFields(const analysis::LayerList& layers) {
     return fields;
 }
 
-// The mean of the positions given; none without any.
-std::optional<GeoPosition> meanPosition(const std::vector<GeoPosition>& positions) {
-    if (positions.empty()) return std::nullopt;
-    GeoPosition sum;
-    for (const GeoPosition& p : positions) {
-        sum.latitude += p.latitude;
-        sum.longitude += p.longitude;
-    }
-    const double n = static_cast<double>(positions.size());
-    return GeoPosition{sum.latitude / n, sum.longitude / n};
-}
-
 // The summary of penetration `pen` in the plot's analysis; null when it was switched off.
 const analysis::PenetrationSummary* summaryOf(const analysis::PlotAnalysis& plot, int pen) {
     for (const analysis::PenetrationSummary& s : plot.penetrations)
@@ -132,7 +121,7 @@ void addPlot(const SourceFacts& source, const AnalysedPlot& plot, const std::str
     const analysis::PlotAnalysis& a = plot.analysis;
     const int decimals = analysis::unitDecimals(a.unit);
     GisFeature feature;
-    feature.position = meanPosition(positions);
+    feature.position = analysis::meanPosition(positions);
     std::vector<GisValue>& v = feature.values;
     v = {source.source, source.project, whole(plot.plot), text(nameValue(plot.plotName)), textOrNone(date),
          whole(a.sampled), roundedOr(a.meanMoisture, 1)};

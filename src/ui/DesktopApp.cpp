@@ -205,6 +205,8 @@ bool DesktopApp::loadMainWindow() {
     });
     compareMenus_ = new CompareMenus(*app_, *w, [this] { return analysisMenus_->translator(); });
     spreadsheetMenu_ = new SpreadsheetMenu(*app_, *w, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
     fieldMapMenu_ = new FieldMapMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });

@@ -8,9 +8,11 @@
 
 #include "app/App.h"
 #include "data/DataFileProject.h"
+#include "geo/GeoFunctions.h"
 #include "view/MenuBar.h"
 #include "ui/AnalysisMenus.h"
 #include "ui/FieldMapWindow.h"
+#include "ui/GeoModule.h"
 #include "ui/MainWindow.h"
 
 namespace talmaro::ui {
@@ -58,15 +60,28 @@ bool FieldMapMenu::readProject() {
     return true;
 }
 
+// The projection of the GDAL module; none when the module cannot be loaded.
+analysis::PositionProjector moduleProjector() {
+    QString error;
+    const GeoFunctions* geo = geoModule(error);
+    return geo != nullptr ? analysis::PositionProjector(geo->projectToUtm) : analysis::PositionProjector();
+}
+
 void FieldMapMenu::showMap() {
     if (!app_.plotOnScreen()) return;
     if (!readProject()) {
         tell(tr("The measured data could not be read."));
         return;
     }
+    QString moduleError;
+    if (geoModule(moduleError) == nullptr) {
+        tell(tr("The map needs the GDAL module of the program, which could not be loaded:") + "\n" + moduleError);
+        return;
+    }
     MapRequest request;
     request.parameters = app_.analysis.parameters;
     request.off = switchedOff();
+    request.project = moduleProjector();
     const FieldMap probe = buildFieldMap(project_, request);
     if (probe.problem != MapProblem::none) {
         tell(probe.problem == MapProblem::noPosition
@@ -93,6 +108,7 @@ void FieldMapMenu::rebuild() {
     if (!mapWindow_ || !app_.plotOnScreen() || !readProject()) return;
     MapRequest request;
     request.parameters = app_.analysis.parameters;
+    request.project = moduleProjector();
     request.off = switchedOff();
     mapWindow_->setLayers(request.parameters.layers);
     request.quantity = mapWindow_->quantity();

@@ -3,7 +3,7 @@
 // draws its interpolated surface in.
 #include <vector>
 
-#include "analysis/UtmProjection.h"
+#include "analysis/UtmZone.h"
 
 namespace talmaro {
 

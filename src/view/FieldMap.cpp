@@ -127,8 +127,8 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         return map;
     }
     map.epsg = analysis::utmEpsg(*analysis::meanPosition(positions));
-    const analysis::UtmProjection projection(map.epsg);
-    const std::vector<MapPoint> points = projection.project(positions);
+    const std::vector<MapPoint> points =
+        request.project ? request.project(map.epsg, positions) : std::vector<MapPoint>();
     if (points.size() != positions.size()) {
         map.problem = MapProblem::noProjection;
         return map;

@@ -15,7 +15,7 @@
 #include "analysis/AnalysisParameters.h"
 #include "analysis/InverseDistance.h"
 #include "analysis/MapClasses.h"
-#include "analysis/UtmProjection.h"
+#include "analysis/UtmZone.h"
 #include "data/PenProject.h"
 
 namespace talmaro {
@@ -33,6 +33,8 @@ struct MapRequest {
     std::vector<int> off;   // penetration numbers within a plot switched off (left out)
     analysis::AnalysisParameters parameters;
     double power = 2.0;     // of the inverse distance weighting
+    // Projects the positions into metres; without it the map has no projection.
+    analysis::PositionProjector project;
 };
 
 // The default power of the surface's inverse distance weighting.

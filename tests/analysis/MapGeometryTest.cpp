@@ -6,7 +6,8 @@
 
 #include "analysis/InverseDistance.h"
 #include "analysis/MapClasses.h"
-#include "analysis/UtmProjection.h"
+#include "analysis/UtmZone.h"
+#include "geo/UtmProjection.h"
 
 namespace talmaro::analysis {
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GpsText.h"
+#include "geo/UtmProjection.h"
 #include "view/FieldMap.h"
 
 namespace talmaro {
@@ -39,6 +40,7 @@ MapRequest request(MapQuantity quantity, std::vector<int> off = {}) {
     MapRequest r;
     r.quantity = quantity;
     r.off = std::move(off);
+    r.project = &analysis::projectToUtm;
     return r;
 }
 

@@ -21,8 +21,9 @@
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "geo/UtmProjection.h"
 #include "analysis/InverseDistance.h"
-#include "report/GeoTiffGrid.h"
+#include "geo/GeoTiffGrid.h"
 #include "view/FieldMap.h"
 
 namespace talmaro::cli {
@@ -113,6 +114,7 @@ bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map
     MapRequest request;
     request.parameters = options.analysis.over(session.app().analysis.parameters);
     request.quantity = options.quantity;
+    request.project = &analysis::projectToUtm;
     request.off = options.analysis.off;
     request.power = options.power;
     status = kFailed;

@@ -1,30 +1,12 @@
 #pragma once
-// Positions in metres for local work (maps, grids): WGS 84 degrees projected into the UTM zone
-// of the mean position through GDAL's OSR, north up, equal scale on both axes.
-//
-// The zone is the plain 6-degree zone of the mean longitude, zone = floor((lon + 180) / 6) + 1
-// (1..60), in the northern hemisphere when the mean latitude is >= 0: EPSG 326zz, else 327zz
-// (false northing 10,000 km). A field lies in one place, so one zone serves all its points.
+// The projection of WGS 84 degrees into a UTM zone (analysis/UtmZone.h) through GDAL's OSR.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "data/FieldValues.h"
+#include "analysis/UtmZone.h"
 
 namespace talmaro::analysis {
-
-// A projected position: metres east and north in the zone.
-struct MapPoint {
-    double x = 0;
-    double y = 0;
-};
-
-// The mean of the latitudes and of the longitudes; none for no position.
-std::optional<GeoPosition> meanPosition(const std::vector<GeoPosition>& positions);
-
-// The EPSG code of the UTM zone (WGS 84) of a position: 32601..32660 north, 32701..32760 south.
-int utmEpsg(const GeoPosition& position);
 
 class UtmProjection {
 public:
@@ -49,5 +31,8 @@ private:
     std::string wkt_;
     std::unique_ptr<Transform> transform_;
 };
+
+// The positions projected into the zone of `epsg`: a PositionProjector.
+std::vector<MapPoint> projectToUtm(int epsg, const std::vector<GeoPosition>& positions);
 
 }  // namespace talmaro::analysis

@@ -1,4 +1,4 @@
-#include "report/GeoTiffGrid.h"
+#include "geo/GeoTiffGrid.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "common/AtomicFile.h"
-#include "report/GeoTiffGrid.h"
+#include "geo/GeoTiffGrid.h"
 
 namespace talmaro {
 namespace {

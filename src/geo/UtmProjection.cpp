@@ -1,28 +1,8 @@
-#include "analysis/UtmProjection.h"
+#include "geo/UtmProjection.h"
 
-#include <cmath>
 #include <ogr_spatialref.h>
 
 namespace talmaro::analysis {
-
-std::optional<GeoPosition> meanPosition(const std::vector<GeoPosition>& positions) {
-    if (positions.empty()) return std::nullopt;
-    double latitude = 0;
-    double longitude = 0;
-    for (const GeoPosition& position : positions) {
-        latitude += position.latitude;
-        longitude += position.longitude;
-    }
-    const double n = static_cast<double>(positions.size());
-    return GeoPosition{latitude / n, longitude / n};
-}
-
-int utmEpsg(const GeoPosition& position) {
-    int zone = static_cast<int>(std::floor((position.longitude + 180.0) / 6.0)) + 1;
-    if (zone < 1) zone = 1;
-    if (zone > 60) zone = 60;  // longitude 180 itself
-    return (position.latitude >= 0 ? 32600 : 32700) + zone;
-}
 
 // The coordinate transformation from WGS 84 degrees (longitude first) into the zone.
 struct UtmProjection::Transform {
@@ -63,6 +43,11 @@ std::vector<MapPoint> UtmProjection::project(const std::vector<GeoPosition>& pos
     std::vector<MapPoint> points(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) points[i] = MapPoint{x[i], y[i]};
     return points;
+}
+
+std::vector<MapPoint> projectToUtm(int epsg, const std::vector<GeoPosition>& positions) {
+    const UtmProjection projection(epsg);
+    return projection.project(positions);
 }
 
 }  // namespace talmaro::analysis
