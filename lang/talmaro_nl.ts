@@ -109,6 +109,115 @@
     </message>
 </context>
 <context>
+    <name>ComparisonChart</name>
+    <message>
+        <source>%1 against %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean ± SD (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference A − B (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p &lt; 0.05 (Welch&apos;s t-test)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation type="unfinished">Laag (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation type="unfinished">n</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished">Gemiddeld</translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished">SD</translation>
+    </message>
+    <message>
+        <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations compared were not all made with the same cone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldMapTexts</name>
+    <message>
+        <source>Cone index %1 cm (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force %1 cm (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the hardpan (cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compaction class of the plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>threshold %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penetrations without a position, not shown: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTM zone %1 (EPSG %2), north up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GeoModule</name>
+    <message>
+        <source>%1: not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a module of another version of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -177,6 +286,198 @@
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
         <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--table needs depths or layers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--plot needs a file ending in .png, .pdf or .svg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has plots 1 to %2; there is no plot %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the penetrations compared were not all made with the same cone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1 holds no penetration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--what needs penetrations or plots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--overwrite and --append exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--append works with GeoPackage and PostgreSQL only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GDAL has no driver for the format of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be created or opened: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 penetrations written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 plots written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written without a point, for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--quantity needs ci, hardpan, peak or class.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--layer: %1 is not one of the analysis layers (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penetrations without a position, left out: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output file must end in .csv or .xlsx (given: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is an input file; it cannot be the output too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--table needs wide or long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--dialect needs comma or semicolon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: the disk refused it (full, or removed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already; add --overwrite to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 readings (long table).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 penetrations (wide table).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -297,10 +598,232 @@
     </message>
 </context>
 <context>
+    <name>talmaro::ui::CompareDialog</name>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group A:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group B:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add .pen file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no .pen file that can be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add .pen files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penetration data (*.pen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a .pen file, then tick the plots of group A and of group B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tick the plots of group A and of group B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::CompareMenus</name>
+    <message>
+        <source>Compare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (on screen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>talmaro::ui::DesktopApp</name>
     <message>
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Enkele regels van %1 waren onleesbaar (%2); hun instellingen staan weer op de standaardwaarden.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldMapCanvas</name>
+    <message>
+        <source>no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot %1 (%2), penetration %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldMapMenu</name>
+    <message>
+        <source>Field map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map needs the GDAL module of the program, which could not be loaded:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field map...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldMapWindow</name>
+    <message>
+        <source>Field map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone index of a layer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of the hardpan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak cone index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compaction class of the plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolated surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the field map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::GisExportAction</name>
+    <message>
+        <source>GIS...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export GIS layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 penetrations written to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written without a point, for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be created or opened: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GDAL has no driver for the format of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: nothing was written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -312,6 +835,10 @@
     <message>
         <source>(none)</source>
         <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -381,6 +908,170 @@
     <message>
         <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
         <translation>Geen antwoord van een logger op %1: controleer of de logger aan staat en de kabel vastzit.</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SpreadsheetDialog</name>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add .pen files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penetration files (*.pen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (text, one table)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>XLSX (workbook: both tables, about, layers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide: one row per penetration, a column per cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long: one row per reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone index in MPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone index in kPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cone index in psi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force in N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV dialect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files (several make one table):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::SpreadsheetMenu</name>
+    <message>
+        <source>Export for spreadsheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not written: the disk refused it (full, or removed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet &quot;wide&quot;: %1 penetrations.
+Sheet &quot;long&quot;: %2 readings.
+Sheet &quot;layers&quot;: %3 layers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long table: %1 readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wide table: %1 penetrations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (in N for the files without cone index)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From 1 file; values in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 files; values in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
