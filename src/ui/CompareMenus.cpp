@@ -29,9 +29,7 @@ void CompareMenus::fillDialog(CompareDialog& dialog) const {
     PenProject project;
     if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project)) return;
     // The legend's switches hold in every plot of the project on screen.
-    std::vector<int> off;
-    for (int slot = 0; slot < project.pensPerPlot && slot < static_cast<int>(app_.display.penEnabled.size()); ++slot)
-        if (!app_.display.penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
+    const std::vector<int> off = app_.display.switchedOffPenetrations(project.pensPerPlot);
     const QString name = QString::fromStdString(nameValue(project.header.projectName));
     dialog.addProject(tr("%1 (on screen)").arg(name), std::move(project), std::move(off));
 }

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "data/DataFileProject.h"
+#include "data/ProjectInMemory.h"
 #include "geo/GeoFunctions.h"
 #include "view/MenuBar.h"
 #include "ui/AnalysisMenus.h"
@@ -36,13 +36,7 @@ FieldMapMenu::FieldMapMenu(App& app, MainWindow& window, const AnalysisMenus& an
 FieldMapWindow* FieldMapMenu::window() const { return mapWindow_.data(); }
 
 std::vector<int> FieldMapMenu::switchedOff() const {
-    std::vector<int> off;
-    // In the average view the legend holds the average alone: every penetration counts.
-    if (app_.display.averageMode) return off;
-    const int pens = app_.dataFile.currentProjectValues().pensPerPlot;
-    for (int slot = 0; slot < pens && slot < static_cast<int>(app_.display.penEnabled.size()); ++slot)
-        if (!app_.display.penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
-    return off;
+    return app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
 }
 
 bool FieldMapMenu::readProject() {
@@ -55,7 +49,7 @@ bool FieldMapMenu::readProject() {
     key << path << '|' << written.time_since_epoch().count() << '|' << size << '|' << app_.dataFile.currentProject;
     if (key.str() == projectKey_) return true;
     projectKey_.clear();
-    if (!readDataFileProject(app_.dataFile, app_.dataFile.currentProject, project_)) return false;
+    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project_)) return false;
     projectKey_ = key.str();
     return true;
 }

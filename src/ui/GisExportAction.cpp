@@ -95,9 +95,7 @@ GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format,
         return result;
     }
     // The legend's switches hold from plot to plot.
-    std::vector<int> off;
-    for (int slot = 0; slot < project->pensPerPlot && slot < static_cast<int>(app_.display.penEnabled.size()); ++slot)
-        if (!app_.display.penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
+    const std::vector<int> off = app_.display.switchedOffPenetrations(project->pensPerPlot);
     GisExportRequest request;
     request.target = QFile::encodeName(path).toStdString();
     request.format = format;

@@ -423,4 +423,12 @@ void PlotDisplay::appendPlotName(const std::string& label, int plot) {
     screen_.changed();
 }
 
+std::vector<int> PlotDisplay::switchedOffPenetrations(int pensPerPlot) const {
+    std::vector<int> off;
+    if (averageMode) return off;
+    for (int slot = 0; slot < pensPerPlot && slot < static_cast<int>(penEnabled.size()); ++slot)
+        if (!penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
+    return off;
+}
+
 }  // namespace talmaro

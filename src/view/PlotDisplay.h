@@ -26,6 +26,7 @@
 // built with; it must not outlive them. It only stores those references in its constructor,
 // so the referenced objects may be constructed after it.
 #include <array>
+#include <vector>
 
 #include "data/PenImportView.h"
 #include "data/PlotNavigationView.h"
@@ -56,6 +57,10 @@ public:
     PenFlags penEnabled{};
     // The average curve is shown instead of the single curves.
     bool averageMode = false;
+    // The penetrations (numbers within a plot from 1, up to pensPerPlot) the legend has switched
+    // off, which the work on a whole project leaves out in every plot. None in the average
+    // view, whose legend holds the average alone.
+    std::vector<int> switchedOffPenetrations(int pensPerPlot) const;
     // Average and deviation per depth step over the enabled rows (see PlotStatistics.h).
     std::array<int, DEPTH_STEPS> averageForce{};
     std::array<double, DEPTH_STEPS> averageSpread{};
