@@ -112,109 +112,109 @@
     <name>ComparisonChart</name>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gegen %2</translation>
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel ± SA (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz A − B (%1)</translation>
     </message>
     <message>
         <source>Depth (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe (cm)</translation>
     </message>
     <message>
         <source>p &lt; 0.05 (Welch&apos;s t-test)</source>
-        <translation type="unfinished"></translation>
+        <translation>p &lt; 0,05 (t-Test nach Welch)</translation>
     </message>
     <message>
         <source>Layer (cm)</source>
-        <translation type="unfinished">Schicht (cm)</translation>
+        <translation>Schicht (cm)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished">n</translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished">Mittel</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished">SA</translation>
+        <translation>SA</translation>
     </message>
     <message>
         <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mittleren Feuchten liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %): der Konusindex hängt stark von der Feuchte ab.</translation>
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verglichenen Messungen wurden nicht alle mit demselben Konus gemacht.</translation>
     </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
     <message>
         <source>Cone index %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konusindex %1 cm (%2)</translation>
     </message>
     <message>
         <source>Force %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft %1 cm (%2)</translation>
     </message>
     <message>
         <source>Top of the hardpan (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkante der Verdichtungsschicht (cm)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze (%1)</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtungsklasse der Parzelle</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert %1</translation>
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen ohne Position, nicht dargestellt: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fläche: sie braucht mindestens drei Messungen mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation type="unfinished"></translation>
+        <translation>UTM-Zone %1 (EPSG %2), Norden oben</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht gefunden</translation>
     </message>
     <message>
         <source>a module of another version of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Modul einer anderen Version des Programms</translation>
     </message>
 </context>
 <context>
@@ -289,195 +289,195 @@
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht DATEI.pen:PARZELLEN, die Parzellen als &quot;2,3,5-7&quot; oder &quot;all&quot; (angegeben: %2).</translation>
     </message>
     <message>
         <source>--table needs depths or layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table braucht depths oder layers.</translation>
     </message>
     <message>
         <source>--plot needs a file ending in .png, .pdf or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot braucht eine Datei mit der Endung .png, .pdf oder .svg.</translation>
     </message>
     <message>
         <source>%1 has plots 1 to %2; there is no plot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Parzellen 1 bis %2; es gibt keine Parzelle %3.</translation>
     </message>
     <message>
         <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: die mittleren Feuchten der Gruppen liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %); der Konusindex hängt stark von der Feuchte ab.</translation>
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: die verglichenen Messungen wurden nicht alle mit demselben Konus gemacht.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
-        <translation type="unfinished"></translation>
+        <translation>compare braucht beide Gruppen: --a DATEI.pen:PARZELLEN und --b DATEI.pen:PARZELLEN.</translation>
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe %1 enthält keine Messung.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte ohne Konusindex (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Konusindex.</translation>
     </message>
     <message>
         <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
-        <translation type="unfinished"></translation>
+        <translation>--format: unbekanntes Format &quot;%1&quot; (GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV oder PostgreSQL verwenden).</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format von %1 ist aus dem Namen nicht erkennbar (.gpkg, .geojson, .kml, .shp, .csv oder PG:...): geben Sie --format an.</translation>
     </message>
     <message>
         <source>--what needs penetrations or plots.</source>
-        <translation type="unfinished"></translation>
+        <translation>--what braucht penetrations oder plots.</translation>
     </message>
     <message>
         <source>--overwrite and --append exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite und --append schließen einander aus.</translation>
     </message>
     <message>
         <source>--append works with GeoPackage and PostgreSQL only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--append funktioniert nur mit GeoPackage und PostgreSQL.</translation>
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert: geben Sie --overwrite an, um es zu ersetzen (oder --append, um an ein GeoPackage oder eine Datenbank anzufügen).</translation>
     </message>
     <message>
         <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits in %2 (gleicher Dateiname, gleiche Seriennummer und gleiches Datum): nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL hat keinen Treiber für das Format von %1.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt oder geöffnet werden: nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von %1 fehlgeschlagen: nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messungen, %3 Parzellen, %4 Messwerte geschrieben.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messungen geschrieben.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Parzellen geschrieben.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangels Position ohne Punkt geschrieben: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangels Position ausgelassen: %1 (das Format kennt keine Objekte ohne Punkt).</translation>
     </message>
     <message>
         <source>--quantity needs ci, hardpan, peak or class.</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantity braucht ci, hardpan, peak oder class.</translation>
     </message>
     <message>
         <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer braucht eine Schicht &quot;oben-unten&quot; in ganzen Zentimetern.</translation>
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--power braucht eine Zahl über 0 mit &quot;.&quot; als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell braucht eine Zellgröße in Metern über 0 mit &quot;.&quot; als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer: %1 ist keine der Analyseschichten (%2).</translation>
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (eingeschaltete) Messung dieser Datei hat eine Position: es gibt keine Karte zu zeichnen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Positionen konnten nicht projiziert werden (GDAL kennt die UTM-Zone nicht; ist die PROJ-Datenbank installiert?).</translation>
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messungen ohne Position, ausgelassen: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fläche: sie braucht mindestens drei Messungen mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Messung mit Position hat einen Wert dieser Größe: es gibt nichts zu interpolieren.</translation>
     </message>
     <message>
         <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell %1 ergibt ein Raster von %2 x %3 Zellen, zu viele: wählen Sie größere Zellen.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>The output file must end in .csv or .xlsx (given: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabedatei muss auf .csv oder .xlsx enden (angegeben: %1).</translation>
     </message>
     <message>
         <source>%1 is an input file; it cannot be the output too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Eingabedatei; sie kann nicht zugleich die Ausgabe sein.</translation>
     </message>
     <message>
         <source>--table needs wide or long.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table braucht wide oder long.</translation>
     </message>
     <message>
         <source>--dialect needs comma or semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dialect braucht comma oder semicolon.</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: die lange Tabelle hat mehr Zeilen, als ein Tabellenblatt fasst (1048575); schreiben Sie sie als CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: es fehlt die Berechtigung, in den Ordner zu schreiben.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: der Datenträger hat es abgelehnt (voll oder entfernt).</translation>
     </message>
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits; geben Sie --overwrite an, um es zu ersetzen.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messungen (Blatt wide), %3 Messwerte (Blatt long), %4 Schichten (Blatt layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messwerte (lange Tabelle).</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Messungen (breite Tabelle).</translation>
     </message>
 </context>
 <context>
@@ -601,86 +601,86 @@
     <name>talmaro::ui::CompareDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzelle</translation>
     </message>
     <message>
         <source>Group A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe A:</translation>
     </message>
     <message>
         <source>Group B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe B:</translation>
     </message>
     <message>
         <source>Add .pen file...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-Datei hinzufügen...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <source>%1 is no .pen file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine lesbare .pen-Datei.</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Penetration data (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten (*.pen)</translation>
     </message>
     <message>
         <source>Add a .pen file, then tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie eine .pen-Datei hinzu und haken Sie dann die Parzellen der Gruppe A und der Gruppe B an.</translation>
     </message>
     <message>
         <source>Tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie die Parzellen der Gruppe A und der Gruppe B an.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte ohne Konusindex (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Konusindex.</translation>
     </message>
     <message>
         <source>Save the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen...</translation>
     </message>
     <message>
         <source>%1 (on screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (auf dem Bildschirm)</translation>
     </message>
 </context>
 <context>
@@ -694,136 +694,136 @@
     <name>talmaro::ui::FieldMapCanvas</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert</translation>
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parzelle %1 (%2), Messung %3: %4</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapMenu</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkarte</translation>
     </message>
     <message>
         <source>The measured data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The map needs the GDAL module of the program, which could not be loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte braucht das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine (eingeschaltete) Messung dieses Projekts hat eine Position: es gibt keine Karte zu zeichnen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Positionen konnten nicht projiziert werden (GDAL kennt die UTM-Zone nicht).</translation>
     </message>
     <message>
         <source>Field map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkarte...</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapWindow</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkarte</translation>
     </message>
     <message>
         <source>Cone index of a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konusindex einer Schicht</translation>
     </message>
     <message>
         <source>Top of the hardpan</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberkante der Verdichtungsschicht</translation>
     </message>
     <message>
         <source>Peak cone index</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze des Konusindex</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtungsklasse der Parzelle</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolierte Fläche</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>The map could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Save the field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldkarte speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <source>The map could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karte konnte nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>
     <message>
         <source>GIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS...</translation>
     </message>
     <message>
         <source>Export GIS layers</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS-Ebenen exportieren</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Messungen, %2 Parzellen und %3 Messwerte nach %4 geschrieben.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Messungen nach %2 geschrieben.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangels Position ohne Punkt geschrieben: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mangels Position ausgelassen: %1 (das Format kennt keine Objekte ohne Punkt).</translation>
     </message>
     <message>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt oder geöffnet werden: nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL hat keinen Treiber für das Format von %1.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben von %1 fehlgeschlagen: nichts wurde geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -914,164 +914,166 @@
     <name>talmaro::ui::SpreadsheetDialog</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export für Tabellenkalkulation</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Penetration files (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdateien (*.pen)</translation>
     </message>
     <message>
         <source>CSV (text, one table)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (Text, eine Tabelle)</translation>
     </message>
     <message>
         <source>XLSX (workbook: both tables, about, layers)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX (Arbeitsmappe: beide Tabellen, „about“, „layers“)</translation>
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit: eine Zeile pro Messung, eine Spalte pro cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang: eine Zeile pro Messwert</translation>
     </message>
     <message>
         <source>Cone index in MPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Konusindex in MPa</translation>
     </message>
     <message>
         <source>Cone index in kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Konusindex in kPa</translation>
     </message>
     <message>
         <source>Cone index in psi</source>
-        <translation type="unfinished"></translation>
+        <translation>Konusindex in psi</translation>
     </message>
     <message>
         <source>Force in N</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft in N</translation>
     </message>
     <message>
         <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma: 1.5,2.0 (R, Python, englische Tabellenprogramme)</translation>
     </message>
     <message>
         <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon: 1,5;2,0 (Tabellenprogramme in fast ganz Europa)</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format:</translation>
     </message>
     <message>
         <source>Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>CSV dialect:</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dialekt:</translation>
     </message>
     <message>
         <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Projekt mit einer Konusfläche unter 0,9 cm² hat keinen Konusindex: seine Messwerte werden in N geschrieben, wie seine Einheitenspalte angibt.</translation>
     </message>
     <message>
         <source>Files (several make one table):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien (mehrere ergeben eine Tabelle):</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::SpreadsheetMenu</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export für Tabellenkalkulation</translation>
     </message>
     <message>
         <source>Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenkalkulation...</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Tabelle (*.csv)</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: die lange Tabelle hat mehr Zeilen, als ein Tabellenblatt fasst (1048575). Exportieren Sie sie als CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: der Ordner existiert nicht.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: es fehlt die Berechtigung, in den Ordner zu schreiben.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geschrieben: der Datenträger hat es abgelehnt (voll oder entfernt).</translation>
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt „wide“: %1 Messungen.
+Blatt „long“: %2 Messwerte.
+Blatt „layers“: %3 Schichten.</translation>
     </message>
     <message>
         <source>Long table: %1 readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Tabelle: %1 Messwerte.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite Tabelle: %1 Messungen.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (in N für die Dateien ohne Konusindex)</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus 1 Datei; Werte in %1.</translation>
     </message>
     <message>
         <source>From %1 files; values in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 Dateien; Werte in %2.</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben: %1</translation>
     </message>
 </context>
 </TS>

@@ -112,109 +112,109 @@
     <name>ComparisonChart</name>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tegen %2</translation>
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld ± SD (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil A − B (%1)</translation>
     </message>
     <message>
         <source>Depth (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diepte (cm)</translation>
     </message>
     <message>
         <source>p &lt; 0.05 (Welch&apos;s t-test)</source>
-        <translation type="unfinished"></translation>
+        <translation>p &lt; 0,05 (t-toets van Welch)</translation>
     </message>
     <message>
         <source>Layer (cm)</source>
-        <translation type="unfinished">Laag (cm)</translation>
+        <translation>Laag (cm)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished">n</translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished">Gemiddeld</translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished">SD</translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemiddelde vochtgehalten liggen meer dan 2 procentpunten uit elkaar (A %1 %, B %2 %): de conusindex hangt sterk af van het vochtgehalte.</translation>
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergeleken metingen zijn niet alle met dezelfde conus gedaan.</translation>
     </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
     <message>
         <source>Cone index %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conusindex %1 cm (%2)</translation>
     </message>
     <message>
         <source>Force %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht %1 cm (%2)</translation>
     </message>
     <message>
         <source>Top of the hardpan (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenkant van de storende laag (cm)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piek (%1)</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtingsklasse van het plot</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>geen waarde</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drempelwaarde %1</translation>
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metingen zonder positie, niet getoond: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen oppervlak: daarvoor zijn ten minste drie metingen met een positie en een waarde nodig, niet alle op één lijn.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation type="unfinished"></translation>
+        <translation>UTM-zone %1 (EPSG %2), noorden boven</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: niet gevonden</translation>
     </message>
     <message>
         <source>a module of another version of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>een module van een andere versie van het programma</translation>
     </message>
 </context>
 <context>
@@ -289,195 +289,195 @@
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft BESTAND.pen:PLOTS nodig, de plots als &quot;2,3,5-7&quot; of &quot;all&quot; (opgegeven: %2).</translation>
     </message>
     <message>
         <source>--table needs depths or layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table heeft depths of layers nodig.</translation>
     </message>
     <message>
         <source>--plot needs a file ending in .png, .pdf or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot heeft een bestand nodig dat eindigt op .png, .pdf of .svg.</translation>
     </message>
     <message>
         <source>%1 has plots 1 to %2; there is no plot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft plots 1 tot %2; er is geen plot %3.</translation>
     </message>
     <message>
         <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: de gemiddelde vochtgehalten van de groepen liggen meer dan 2 procentpunten uit elkaar (A %1 %, B %2 %); de conusindex hangt sterk af van het vochtgehalte.</translation>
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing: de vergeleken metingen zijn niet alle met dezelfde conus gedaan.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
-        <translation type="unfinished"></translation>
+        <translation>compare heeft beide groepen nodig: --a BESTAND.pen:PLOTS en --b BESTAND.pen:PLOTS.</translation>
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep %1 bevat geen meting.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecten zonder conusindex (conusoppervlak onder 0,9 cm²) worden in newton vergeleken, en alleen met elkaar: de groepen mengen ze met projecten met conusindex.</translation>
     </message>
     <message>
         <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
-        <translation type="unfinished"></translation>
+        <translation>--format: onbekend formaat &quot;%1&quot; (gebruik GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV of PostgreSQL).</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het formaat van %1 is niet uit de naam af te leiden (.gpkg, .geojson, .kml, .shp, .csv of PG:...): geef --format op.</translation>
     </message>
     <message>
         <source>--what needs penetrations or plots.</source>
-        <translation type="unfinished"></translation>
+        <translation>--what heeft penetrations of plots nodig.</translation>
     </message>
     <message>
         <source>--overwrite and --append exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite en --append sluiten elkaar uit.</translation>
     </message>
     <message>
         <source>--append works with GeoPackage and PostgreSQL only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--append werkt alleen met GeoPackage en PostgreSQL.</translation>
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat: geef --overwrite op om het te vervangen (of --append om toe te voegen aan een GeoPackage of database).</translation>
     </message>
     <message>
         <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 staat al in %2 (dezelfde bestandsnaam, hetzelfde serienummer en dezelfde datum): er is niets geschreven.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL heeft geen driver voor het formaat van %1.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden aangemaakt of geopend: er is niets geschreven.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van %1 mislukt: er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 metingen, %3 plots, %4 meetwaarden geschreven.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 metingen geschreven.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 plots geschreven.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder punt geschreven, bij gebrek aan een positie: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelaten bij gebrek aan een positie: %1 (het formaat kent geen objecten zonder punt).</translation>
     </message>
     <message>
         <source>--quantity needs ci, hardpan, peak or class.</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantity heeft ci, hardpan, peak of class nodig.</translation>
     </message>
     <message>
         <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer heeft één laag &quot;boven-onder&quot; in hele centimeters nodig.</translation>
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--power heeft een getal boven 0 nodig, met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell heeft een celgrootte in meters boven 0 nodig, met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer: %1 is geen van de analyselagen (%2).</translation>
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen (ingeschakelde) meting van dit bestand heeft een positie: er is geen kaart te tekenen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
-        <translation type="unfinished"></translation>
+        <translation>De posities konden niet worden geprojecteerd (GDAL kent de UTM-zone niet; is de PROJ-database geïnstalleerd?).</translation>
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metingen zonder positie, weggelaten: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen oppervlak: daarvoor zijn ten minste drie metingen met een positie en een waarde nodig, niet alle op één lijn.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen meting met een positie heeft een waarde voor deze grootheid: er is niets te interpoleren.</translation>
     </message>
     <message>
         <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell %1 geeft een raster van %2 x %3 cellen, te veel: kies grotere cellen.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven. %2</translation>
     </message>
     <message>
         <source>The output file must end in .csv or .xlsx (given: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uitvoerbestand moet eindigen op .csv of .xlsx (opgegeven: %1).</translation>
     </message>
     <message>
         <source>%1 is an input file; it cannot be the output too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een invoerbestand; het kan niet ook de uitvoer zijn.</translation>
     </message>
     <message>
         <source>--table needs wide or long.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table heeft wide of long nodig.</translation>
     </message>
     <message>
         <source>--dialect needs comma or semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dialect heeft comma of semicolon nodig.</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de lange tabel heeft meer rijen dan een werkblad bevat (1048575); schrijf hem als CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de map bestaat niet.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: er is geen toestemming om in de map te schrijven.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de schijf weigerde het (vol of verwijderd).</translation>
     </message>
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al; voeg --overwrite toe om het te vervangen.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 metingen (blad wide), %3 meetwaarden (blad long), %4 lagen (blad layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 meetwaarden (lange tabel).</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 metingen (brede tabel).</translation>
     </message>
 </context>
 <context>
@@ -601,86 +601,86 @@
     <name>talmaro::ui::CompareDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot</translation>
     </message>
     <message>
         <source>Group A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep A:</translation>
     </message>
     <message>
         <source>Group B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep B:</translation>
     </message>
     <message>
         <source>Add .pen file...</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-bestand toevoegen...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <source>%1 is no .pen file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen leesbaar .pen-bestand.</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-bestanden toevoegen</translation>
     </message>
     <message>
         <source>Penetration data (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetgegevens (*.pen)</translation>
     </message>
     <message>
         <source>Add a .pen file, then tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg een .pen-bestand toe en vink dan de plots van groep A en van groep B aan.</translation>
     </message>
     <message>
         <source>Tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vink de plots van groep A en van groep B aan.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projecten zonder conusindex (conusoppervlak onder 0,9 cm²) worden in newton vergeleken, en alleen met elkaar: de groepen mengen ze met projecten met conusindex.</translation>
     </message>
     <message>
         <source>Save the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking opslaan</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png);;PDF-document (*.pdf);;SVG-tekening (*.svg)</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vergelijking kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijken...</translation>
     </message>
     <message>
         <source>%1 (on screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (op het scherm)</translation>
     </message>
 </context>
 <context>
@@ -694,136 +694,136 @@
     <name>talmaro::ui::FieldMapCanvas</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>geen waarde</translation>
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot %1 (%2), meting %3: %4</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapMenu</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldkaart</translation>
     </message>
     <message>
         <source>The measured data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De meetgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>The map needs the GDAL module of the program, which could not be loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart heeft de GDAL-module van het programma nodig, die niet kon worden geladen:</translation>
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen (ingeschakelde) meting van dit project heeft een positie: er is geen kaart te tekenen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation type="unfinished"></translation>
+        <translation>De posities konden niet worden geprojecteerd (de UTM-zone is onbekend voor GDAL).</translation>
     </message>
     <message>
         <source>Field map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldkaart...</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapWindow</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldkaart</translation>
     </message>
     <message>
         <source>Cone index of a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Conusindex van een laag</translation>
     </message>
     <message>
         <source>Top of the hardpan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenkant van de storende laag</translation>
     </message>
     <message>
         <source>Peak cone index</source>
-        <translation type="unfinished"></translation>
+        <translation>Piek van de conusindex</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtingsklasse van het plot</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnterpoleerd oppervlak</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>The map could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart kon niet worden afgedrukt.</translation>
     </message>
     <message>
         <source>Save the field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Veldkaart opslaan</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeelding (*.png);;PDF-document (*.pdf);;SVG-tekening (*.svg)</translation>
     </message>
     <message>
         <source>The map could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart kon niet als %1 worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>
     <message>
         <source>GIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS...</translation>
     </message>
     <message>
         <source>Export GIS layers</source>
-        <translation type="unfinished"></translation>
+        <translation>GIS-lagen exporteren</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Vervangen?</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 metingen, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 metingen naar %2 geschreven.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder punt geschreven, bij gebrek aan een positie: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelaten bij gebrek aan een positie: %1 (het formaat kent geen objecten zonder punt).</translation>
     </message>
     <message>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden aangemaakt of geopend: er is niets geschreven.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL heeft geen driver voor het formaat van %1.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven van %1 mislukt: er is niets geschreven.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren</translation>
     </message>
 </context>
 <context>
@@ -914,164 +914,166 @@
     <name>talmaro::ui::SpreadsheetDialog</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export voor rekenbladen</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>.pen-bestanden toevoegen</translation>
     </message>
     <message>
         <source>Penetration files (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetbestanden (*.pen)</translation>
     </message>
     <message>
         <source>CSV (text, one table)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (tekst, één tabel)</translation>
     </message>
     <message>
         <source>XLSX (workbook: both tables, about, layers)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX (werkmap: beide tabellen, &quot;about&quot;, &quot;layers&quot;)</translation>
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Breed: één rij per meting, een kolom per cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang: één rij per meetwaarde</translation>
     </message>
     <message>
         <source>Cone index in MPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Conusindex in MPa</translation>
     </message>
     <message>
         <source>Cone index in kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Conusindex in kPa</translation>
     </message>
     <message>
         <source>Cone index in psi</source>
-        <translation type="unfinished"></translation>
+        <translation>Conusindex in psi</translation>
     </message>
     <message>
         <source>Force in N</source>
-        <translation type="unfinished"></translation>
+        <translation>Kracht in N</translation>
     </message>
     <message>
         <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma: 1.5,2.0 (R, Python, Engelstalige rekenbladen)</translation>
     </message>
     <message>
         <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntkomma: 1,5;2,0 (rekenbladen in het grootste deel van Europa)</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat:</translation>
     </message>
     <message>
         <source>Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid:</translation>
     </message>
     <message>
         <source>CSV dialect:</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-dialect:</translation>
     </message>
     <message>
         <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een project met een conusoppervlak onder 0,9 cm² heeft geen conusindex: de meetwaarden worden in N geschreven, zoals de eenheidskolom vermeldt.</translation>
     </message>
     <message>
         <source>Files (several make one table):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden (meerdere vormen één tabel):</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::SpreadsheetMenu</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export voor rekenbladen</translation>
     </message>
     <message>
         <source>Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekenblad...</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-werkmap (*.xlsx)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-tabel (*.csv)</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al. Vervangen?</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de lange tabel heeft meer rijen dan een werkblad bevat (1048575). Exporteer hem als CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de map bestaat niet.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: er is geen toestemming om in de map te schrijven.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: de schijf weigerde het (vol of verwijderd).</translation>
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blad &quot;wide&quot;: %1 metingen.
+Blad &quot;long&quot;: %2 meetwaarden.
+Blad &quot;layers&quot;: %3 lagen.</translation>
     </message>
     <message>
         <source>Long table: %1 readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange tabel: %1 meetwaarden.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brede tabel: %1 metingen.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (in N voor de bestanden zonder conusindex)</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit 1 bestand; waarden in %1.</translation>
     </message>
     <message>
         <source>From %1 files; values in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit %1 bestanden; waarden in %2.</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven: %1</translation>
     </message>
 </context>
 </TS>
