@@ -112,109 +112,109 @@
     <name>ComparisonChart</name>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 frente a %2</translation>
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ± DE (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia A − B (%1)</translation>
     </message>
     <message>
         <source>Depth (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad (cm)</translation>
     </message>
     <message>
         <source>p &lt; 0.05 (Welch&apos;s t-test)</source>
-        <translation type="unfinished"></translation>
+        <translation>p &lt; 0,05 (prueba t de Welch)</translation>
     </message>
     <message>
         <source>Layer (cm)</source>
-        <translation type="unfinished">Capa (cm)</translation>
+        <translation>Capa (cm)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished">n</translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished">Media</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished">DE</translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las humedades medias difieren en más de 2 puntos porcentuales (A %1 %, B %2 %): el índice de cono depende mucho de la humedad.</translation>
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las penetraciones comparadas no se hicieron todas con el mismo cono.</translation>
     </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
     <message>
         <source>Cone index %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de cono %1 cm (%2)</translation>
     </message>
     <message>
         <source>Force %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza %1 cm (%2)</translation>
     </message>
     <message>
         <source>Top of the hardpan (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo de la capa compactada (cm)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico (%1)</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de compactación de la parcela</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>umbral %1</translation>
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Penetraciones sin posición, no mostradas: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin superficie: hacen falta al menos tres penetraciones con posición y valor, no todas en línea.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona UTM %1 (EPSG %2), norte arriba</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no encontrado</translation>
     </message>
     <message>
         <source>a module of another version of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>un módulo de otra versión del programa</translation>
     </message>
 </context>
 <context>
@@ -289,195 +289,195 @@
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita ARCHIVO.pen:PARCELAS, las parcelas como &quot;2,3,5-7&quot; o &quot;all&quot; (indicado: %2).</translation>
     </message>
     <message>
         <source>--table needs depths or layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table necesita depths o layers.</translation>
     </message>
     <message>
         <source>--plot needs a file ending in .png, .pdf or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot necesita un archivo terminado en .png, .pdf o .svg.</translation>
     </message>
     <message>
         <source>%1 has plots 1 to %2; there is no plot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene las parcelas 1 a %2; no hay parcela %3.</translation>
     </message>
     <message>
         <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: las humedades medias de los grupos difieren en más de 2 puntos porcentuales (A %1 %, B %2 %); el índice de cono depende mucho de la humedad.</translation>
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: las penetraciones comparadas no se hicieron todas con el mismo cono.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
-        <translation type="unfinished"></translation>
+        <translation>compare necesita los dos grupos: --a ARCHIVO.pen:PARCELAS y --b ARCHIVO.pen:PARCELAS.</translation>
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El grupo %1 no contiene ninguna penetración.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los proyectos sin índice de cono (área del cono inferior a 0,9 cm²) se comparan en newtons, y solo entre sí: los grupos los mezclan con proyectos en índice de cono.</translation>
     </message>
     <message>
         <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
-        <translation type="unfinished"></translation>
+        <translation>--format: formato desconocido &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV o PostgreSQL).</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de %1 no indica su formato (.gpkg, .geojson, .kml, .shp, .csv o PG:...): indique --format.</translation>
     </message>
     <message>
         <source>--what needs penetrations or plots.</source>
-        <translation type="unfinished"></translation>
+        <translation>--what necesita penetrations o plots.</translation>
     </message>
     <message>
         <source>--overwrite and --append exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite y --append se excluyen mutuamente.</translation>
     </message>
     <message>
         <source>--append works with GeoPackage and PostgreSQL only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--append solo funciona con GeoPackage y PostgreSQL.</translation>
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe: indique --overwrite para reemplazarlo (o --append para añadir a un GeoPackage o a una base de datos).</translation>
     </message>
     <message>
         <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está en %2 (mismo nombre de archivo, número de serie y fecha): no se escribió nada.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL no tiene controlador para el formato de %1.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear ni abrir %1: no se escribió nada.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de %1: no se escribió nada.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 penetraciones, %3 parcelas, %4 lecturas escritas.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 penetraciones escritas.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 parcelas escritas.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritas sin punto, por falta de posición: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas por falta de posición: %1 (el formato no admite entidades sin punto).</translation>
     </message>
     <message>
         <source>--quantity needs ci, hardpan, peak or class.</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantity necesita ci, hardpan, peak o class.</translation>
     </message>
     <message>
         <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer necesita una capa &quot;superior-inferior&quot; en centímetros enteros.</translation>
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--power necesita un número mayor que 0, con &quot;.&quot; como signo decimal.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell necesita un tamaño de celda en metros mayor que 0, con &quot;.&quot; como signo decimal.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer: %1 no es una de las capas del análisis (%2).</translation>
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna penetración de este archivo (de las activadas) tiene posición: no hay mapa que dibujar.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron proyectar las posiciones (GDAL no conoce la zona UTM; ¿está instalada la base de datos de PROJ?).</translation>
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Penetraciones sin posición, omitidas: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin superficie: hacen falta al menos tres penetraciones con posición y valor, no todas en línea.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna penetración con posición tiene un valor de esta magnitud: no hay nada que interpolar.</translation>
     </message>
     <message>
         <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell %1 da una cuadrícula de %2 x %3 celdas, demasiadas: elija celdas más grandes.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1. %2</translation>
     </message>
     <message>
         <source>The output file must end in .csv or .xlsx (given: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de salida debe terminar en .csv o .xlsx (indicado: %1).</translation>
     </message>
     <message>
         <source>%1 is an input file; it cannot be the output too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es un archivo de entrada; no puede ser también la salida.</translation>
     </message>
     <message>
         <source>--table needs wide or long.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table necesita wide o long.</translation>
     </message>
     <message>
         <source>--dialect needs comma or semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dialect necesita comma o semicolon.</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: la tabla larga tiene más filas de las que caben en una hoja de cálculo (1048575); escríbala como CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: su carpeta no existe.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: no hay permiso para escribir en su carpeta.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: el disco lo rechazó (lleno o retirado).</translation>
     </message>
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe; añada --overwrite para reemplazarlo.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 penetraciones (hoja wide), %3 lecturas (hoja long), %4 capas (hoja layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 lecturas (tabla larga).</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 penetraciones (tabla ancha).</translation>
     </message>
 </context>
 <context>
@@ -601,86 +601,86 @@
     <name>talmaro::ui::CompareDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela</translation>
     </message>
     <message>
         <source>Group A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo A:</translation>
     </message>
     <message>
         <source>Group B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo B:</translation>
     </message>
     <message>
         <source>Add .pen file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivo .pen...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <source>%1 is no .pen file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo .pen legible.</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos .pen</translation>
     </message>
     <message>
         <source>Penetration data (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de penetración (*.pen)</translation>
     </message>
     <message>
         <source>Add a .pen file, then tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añada un archivo .pen y marque las parcelas del grupo A y del grupo B.</translation>
     </message>
     <message>
         <source>Tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque las parcelas del grupo A y del grupo B.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los proyectos sin índice de cono (área del cono inferior a 0,9 cm²) se comparan en newtons, y solo entre sí: los grupos los mezclan con proyectos en índice de cono.</translation>
     </message>
     <message>
         <source>Save the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la comparación</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf);;Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la comparación.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar...</translation>
     </message>
     <message>
         <source>%1 (on screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en pantalla)</translation>
     </message>
 </context>
 <context>
@@ -694,136 +694,136 @@
     <name>talmaro::ui::FieldMapCanvas</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>sin valor</translation>
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcela %1 (%2), penetración %3: %4</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapMenu</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del campo</translation>
     </message>
     <message>
         <source>The measured data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los datos medidos.</translation>
     </message>
     <message>
         <source>The map needs the GDAL module of the program, which could not be loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa necesita el módulo GDAL del programa, que no se pudo cargar:</translation>
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna penetración de este proyecto (de las activadas) tiene posición: no hay mapa que dibujar.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron proyectar las posiciones (GDAL no conoce la zona UTM).</translation>
     </message>
     <message>
         <source>Field map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del campo...</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapWindow</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa del campo</translation>
     </message>
     <message>
         <source>Cone index of a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de cono de una capa</translation>
     </message>
     <message>
         <source>Top of the hardpan</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo de la capa compactada</translation>
     </message>
     <message>
         <source>Peak cone index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico de índice de cono</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de compactación de la parcela</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie interpolada</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>The map could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el mapa.</translation>
     </message>
     <message>
         <source>Save the field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mapa del campo</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf);;Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <source>The map could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el mapa como %1.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>
     <message>
         <source>GIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>SIG...</translation>
     </message>
     <message>
         <source>Export GIS layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar capas SIG</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 penetraciones, %2 parcelas y %3 lecturas escritas en %4.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 penetraciones escritas en %2.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritas sin punto, por falta de posición: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitidas por falta de posición: %1 (el formato no admite entidades sin punto).</translation>
     </message>
     <message>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear ni abrir %1: no se escribió nada.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL no tiene controlador para el formato de %1.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de %1: no se escribió nada.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -914,164 +914,166 @@
     <name>talmaro::ui::SpreadsheetDialog</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para hoja de cálculo</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos .pen</translation>
     </message>
     <message>
         <source>Penetration files (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de penetración (*.pen)</translation>
     </message>
     <message>
         <source>CSV (text, one table)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (texto, una tabla)</translation>
     </message>
     <message>
         <source>XLSX (workbook: both tables, about, layers)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX (libro: ambas tablas, about, layers)</translation>
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancha: una fila por penetración, una columna por cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Larga: una fila por lectura</translation>
     </message>
     <message>
         <source>Cone index in MPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de cono en MPa</translation>
     </message>
     <message>
         <source>Cone index in kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de cono en kPa</translation>
     </message>
     <message>
         <source>Cone index in psi</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de cono en psi</translation>
     </message>
     <message>
         <source>Force in N</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza en N</translation>
     </message>
     <message>
         <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coma: 1.5,2.0 (R, Python, hojas de cálculo en inglés)</translation>
     </message>
     <message>
         <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto y coma: 1,5;2,0 (hojas de cálculo de casi toda Europa)</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato:</translation>
     </message>
     <message>
         <source>Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad:</translation>
     </message>
     <message>
         <source>CSV dialect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialecto CSV:</translation>
     </message>
     <message>
         <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proyecto cuya área del cono es inferior a 0,9 cm² no tiene índice de cono: sus lecturas se escriben en N, como indica su columna de unidad.</translation>
     </message>
     <message>
         <source>Files (several make one table):</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos (varios forman una sola tabla):</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::SpreadsheetMenu</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar para hoja de cálculo</translation>
     </message>
     <message>
         <source>Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de cálculo...</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: la tabla larga tiene más filas de las que caben en una hoja (1048575). Expórtela como CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: su carpeta no existe.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: no hay permiso para escribir en su carpeta.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió %1: el disco lo rechazó (lleno o retirado).</translation>
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja &quot;wide&quot;: %1 penetraciones.
+Hoja &quot;long&quot;: %2 lecturas.
+Hoja &quot;layers&quot;: %3 capas.</translation>
     </message>
     <message>
         <source>Long table: %1 readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla larga: %1 lecturas.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla ancha: %1 penetraciones.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en N para los archivos sin índice de cono)</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De 1 archivo; valores en %1.</translation>
     </message>
     <message>
         <source>From %1 files; values in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 archivos; valores en %2.</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito: %1</translation>
     </message>
 </context>
 </TS>

@@ -112,109 +112,109 @@
     <name>ComparisonChart</name>
     <message>
         <source>%1 against %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 comparé à %2</translation>
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne ± ET (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence A − B (%1)</translation>
     </message>
     <message>
         <source>Depth (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur (cm)</translation>
     </message>
     <message>
         <source>p &lt; 0.05 (Welch&apos;s t-test)</source>
-        <translation type="unfinished"></translation>
+        <translation>p &lt; 0,05 (test t de Welch)</translation>
     </message>
     <message>
         <source>Layer (cm)</source>
-        <translation type="unfinished">Couche (cm)</translation>
+        <translation>Couche (cm)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished">n</translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished">Moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished">ET</translation>
+        <translation>ET</translation>
     </message>
     <message>
         <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les humidités moyennes diffèrent de plus de 2 points de pourcentage (A %1 %, B %2 %)&#xa0;: l&apos;indice de cône dépend fortement de l&apos;humidité.</translation>
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pénétrations comparées n&apos;ont pas toutes été faites avec le même cône.</translation>
     </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
     <message>
         <source>Cone index %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de cône %1 cm (%2)</translation>
     </message>
     <message>
         <source>Force %1 cm (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Force %1 cm (%2)</translation>
     </message>
     <message>
         <source>Top of the hardpan (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut de la semelle (cm)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic (%1)</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de compaction de la parcelle</translation>
     </message>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur</translation>
     </message>
     <message>
         <source>threshold %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seuil %1</translation>
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénétrations sans position, non affichées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de surface&#xa0;: il faut au moins trois pénétrations avec une position et une valeur, pas toutes alignées.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone UTM %1 (EPSG %2), nord en haut</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m</translation>
     </message>
 </context>
 <context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: introuvable</translation>
     </message>
     <message>
         <source>a module of another version of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>un module d&apos;une autre version du programme</translation>
     </message>
 </context>
 <context>
@@ -289,195 +289,195 @@
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande FICHIER.pen:PARCELLES, les parcelles sous la forme «&#xa0;2,3,5-7&#xa0;» ou «&#xa0;all&#xa0;» (donné&#xa0;: %2).</translation>
     </message>
     <message>
         <source>--table needs depths or layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table demande depths ou layers.</translation>
     </message>
     <message>
         <source>--plot needs a file ending in .png, .pdf or .svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot demande un fichier se terminant par .png, .pdf ou .svg.</translation>
     </message>
     <message>
         <source>%1 has plots 1 to %2; there is no plot %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient les parcelles 1 à %2&#xa0;; il n&apos;y a pas de parcelle %3.</translation>
     </message>
     <message>
         <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: les humidités moyennes des groupes diffèrent de plus de 2 points de pourcentage (A %1 %, B %2 %)&#xa0;; l&apos;indice de cône dépend fortement de l&apos;humidité.</translation>
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: les pénétrations comparées n&apos;ont pas toutes été faites avec le même cône.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
-        <translation type="unfinished"></translation>
+        <translation>compare demande les deux groupes&#xa0;: --a FICHIER.pen:PARCELLES et --b FICHIER.pen:PARCELLES.</translation>
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le groupe %1 ne contient aucune pénétration.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets sans indice de cône (surface du cône inférieure à 0,9 cm²) se comparent en newtons, et seulement entre eux&#xa0;: les groupes les mélangent avec des projets en indice de cône.</translation>
     </message>
     <message>
         <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
-        <translation type="unfinished"></translation>
+        <translation>--format&#xa0;: format inconnu «&#xa0;%1&#xa0;» (utilisez GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV ou PostgreSQL).</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de %1 ne permet pas de connaître son format (.gpkg, .geojson, .kml, .shp, .csv ou PG:...)&#xa0;: indiquez --format.</translation>
     </message>
     <message>
         <source>--what needs penetrations or plots.</source>
-        <translation type="unfinished"></translation>
+        <translation>--what demande penetrations ou plots.</translation>
     </message>
     <message>
         <source>--overwrite and --append exclude each other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--overwrite et --append s&apos;excluent mutuellement.</translation>
     </message>
     <message>
         <source>--append works with GeoPackage and PostgreSQL only.</source>
-        <translation type="unfinished"></translation>
+        <translation>--append ne fonctionne qu&apos;avec GeoPackage et PostgreSQL.</translation>
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe&#xa0;: indiquez --overwrite pour le remplacer (ou --append pour ajouter à un GeoPackage ou à une base de données).</translation>
     </message>
     <message>
         <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure déjà dans %2 (même nom de fichier, numéro de série et date)&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL n&apos;a pas de pilote pour le format de %1.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pu être ni créé ni ouvert&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture de %1 a échoué&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 pénétrations, %3 parcelles, %4 mesures écrites.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 pénétrations écrites.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 parcelles écrites.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrites sans point, faute de position&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omises faute de position&#xa0;: %1 (le format n&apos;admet aucune entité sans point).</translation>
     </message>
     <message>
         <source>--quantity needs ci, hardpan, peak or class.</source>
-        <translation type="unfinished"></translation>
+        <translation>--quantity demande ci, hardpan, peak ou class.</translation>
     </message>
     <message>
         <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer demande une couche «&#xa0;haut-bas&#xa0;» en centimètres entiers.</translation>
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--power demande un nombre supérieur à 0, avec «&#xa0;.&#xa0;» comme séparateur décimal.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell demande une taille de cellule en mètres supérieure à 0, avec «&#xa0;.&#xa0;» comme séparateur décimal.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>--layer&#xa0;: %1 n&apos;est pas l&apos;une des couches d&apos;analyse (%2).</translation>
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pénétration de ce fichier (parmi celles activées) n&apos;a de position&#xa0;: il n&apos;y a pas de carte à dessiner.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les positions n&apos;ont pas pu être projetées (GDAL ne connaît pas la zone UTM&#xa0;; la base de données PROJ est-elle installée&#xa0;?).</translation>
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénétrations sans position, omises&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de surface&#xa0;: il faut au moins trois pénétrations avec une position et une valeur, pas toutes alignées.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pénétration avec position n&apos;a de valeur pour cette grandeur&#xa0;: il n&apos;y a rien à interpoler.</translation>
     </message>
     <message>
         <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cell %1 donne une grille de %2 x %3 cellules, trop nombreuses&#xa0;: choisissez des cellules plus grandes.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit. %2</translation>
     </message>
     <message>
         <source>The output file must end in .csv or .xlsx (given: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie doit se terminer par .csv ou .xlsx (donné&#xa0;: %1).</translation>
     </message>
     <message>
         <source>%1 is an input file; it cannot be the output too.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier d&apos;entrée&#xa0;; il ne peut pas être aussi la sortie.</translation>
     </message>
     <message>
         <source>--table needs wide or long.</source>
-        <translation type="unfinished"></translation>
+        <translation>--table demande wide ou long.</translation>
     </message>
     <message>
         <source>--dialect needs comma or semicolon.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dialect demande comma ou semicolon.</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le tableau long a plus de lignes qu&apos;une feuille de tableur n&apos;en contient (1048575)&#xa0;; écrivez-le en CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: son dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: pas d&apos;autorisation d&apos;écrire dans son dossier.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le disque l&apos;a refusé (plein ou retiré).</translation>
     </message>
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà&#xa0;; ajoutez --overwrite pour le remplacer.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 pénétrations (feuille wide), %3 mesures (feuille long), %4 couches (feuille layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 mesures (tableau long).</translation>
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 pénétrations (tableau large).</translation>
     </message>
 </context>
 <context>
@@ -601,86 +601,86 @@
     <name>talmaro::ui::CompareDialog</name>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcelle</translation>
     </message>
     <message>
         <source>Group A:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe A&#xa0;:</translation>
     </message>
     <message>
         <source>Group B:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe B&#xa0;:</translation>
     </message>
     <message>
         <source>Add .pen file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un fichier .pen...</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>%1 %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
         <source>%1 is no .pen file that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier .pen lisible.</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers .pen</translation>
     </message>
     <message>
         <source>Penetration data (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Données de pénétration (*.pen)</translation>
     </message>
     <message>
         <source>Add a .pen file, then tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez un fichier .pen, puis cochez les parcelles du groupe A et du groupe B.</translation>
     </message>
     <message>
         <source>Tick the plots of group A and of group B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez les parcelles du groupe A et du groupe B.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projets sans indice de cône (surface du cône inférieure à 0,9 cm²) se comparent en newtons, et seulement entre eux&#xa0;: les groupes les mélangent avec des projets en indice de cône.</translation>
     </message>
     <message>
         <source>Save the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la comparaison</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Document PDF (*.pdf);;Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
     <message>
         <source>Compare...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer...</translation>
     </message>
     <message>
         <source>%1 (on screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (à l&apos;écran)</translation>
     </message>
 </context>
 <context>
@@ -694,136 +694,136 @@
     <name>talmaro::ui::FieldMapCanvas</name>
     <message>
         <source>no value</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur</translation>
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcelle %1 (%2), pénétration %3&#xa0;: %4</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapMenu</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du champ</translation>
     </message>
     <message>
         <source>The measured data could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données mesurées n&apos;ont pas pu être lues.</translation>
     </message>
     <message>
         <source>The map needs the GDAL module of the program, which could not be loaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte a besoin du module GDAL du programme, qui n&apos;a pas pu être chargé&#xa0;:</translation>
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pénétration de ce projet (parmi celles activées) n&apos;a de position&#xa0;: il n&apos;y a pas de carte à dessiner.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les positions n&apos;ont pas pu être projetées (GDAL ne connaît pas la zone UTM).</translation>
     </message>
     <message>
         <source>Field map...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du champ...</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapWindow</name>
     <message>
         <source>Field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du champ</translation>
     </message>
     <message>
         <source>Cone index of a layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de cône d&apos;une couche</translation>
     </message>
     <message>
         <source>Top of the hardpan</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut de la semelle</translation>
     </message>
     <message>
         <source>Peak cone index</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic d&apos;indice de cône</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe de compaction de la parcelle</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface interpolée</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>The map could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>Save the field map</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la carte du champ</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Document PDF (*.pdf);;Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <source>The map could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte n&apos;a pas pu être enregistrée sous %1.</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>
     <message>
         <source>GIS...</source>
-        <translation type="unfinished"></translation>
+        <translation>SIG...</translation>
     </message>
     <message>
         <source>Export GIS layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des couches SIG</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pénétrations, %2 parcelles et %3 mesures écrites dans %4.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pénétrations écrites dans %2.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrites sans point, faute de position&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omises faute de position&#xa0;: %1 (le format n&apos;admet aucune entité sans point).</translation>
     </message>
     <message>
         <source>%1 exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.</translation>
     </message>
     <message>
         <source>%1 could not be created or opened: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pu être ni créé ni ouvert&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>GDAL n&apos;a pas de pilote pour le format de %1.</translation>
     </message>
     <message>
         <source>Writing %1 failed: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture de %1 a échoué&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>
@@ -914,164 +914,166 @@
     <name>talmaro::ui::SpreadsheetDialog</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export pour tableur</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter...</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Add .pen files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers .pen</translation>
     </message>
     <message>
         <source>Penetration files (*.pen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de pénétration (*.pen)</translation>
     </message>
     <message>
         <source>CSV (text, one table)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (texte, un tableau)</translation>
     </message>
     <message>
         <source>XLSX (workbook: both tables, about, layers)</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX (classeur&#xa0;: les deux tableaux, about, layers)</translation>
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Large&#xa0;: une ligne par pénétration, une colonne par cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Long&#xa0;: une ligne par mesure</translation>
     </message>
     <message>
         <source>Cone index in MPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de cône en MPa</translation>
     </message>
     <message>
         <source>Cone index in kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de cône en kPa</translation>
     </message>
     <message>
         <source>Cone index in psi</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de cône en psi</translation>
     </message>
     <message>
         <source>Force in N</source>
-        <translation type="unfinished"></translation>
+        <translation>Force en N</translation>
     </message>
     <message>
         <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule&#xa0;: 1.5,2.0 (R, Python, tableurs en anglais)</translation>
     </message>
     <message>
         <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point-virgule&#xa0;: 1,5;2,0 (tableurs de la plupart de l&apos;Europe)</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau&#xa0;:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité&#xa0;:</translation>
     </message>
     <message>
         <source>CSV dialect:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialecte CSV&#xa0;:</translation>
     </message>
     <message>
         <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un projet dont la surface du cône est inférieure à 0,9 cm² n&apos;a pas d&apos;indice de cône&#xa0;: ses mesures sont écrites en N, comme l&apos;indique sa colonne d&apos;unité.</translation>
     </message>
     <message>
         <source>Files (several make one table):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers (plusieurs forment un seul tableau)&#xa0;:</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>talmaro::ui::SpreadsheetMenu</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Export pour tableur</translation>
     </message>
     <message>
         <source>Spreadsheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableur...</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Classeur Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>CSV table (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau CSV (*.csv)</translation>
     </message>
     <message>
         <source>%1 exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le tableau long a plus de lignes qu&apos;une feuille n&apos;en contient (1048575). Exportez-le en CSV.</translation>
     </message>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: son dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: pas d&apos;autorisation d&apos;écrire dans son dossier.</translation>
     </message>
     <message>
         <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le disque l&apos;a refusé (plein ou retiré).</translation>
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille «&#xa0;wide&#xa0;»&#xa0;: %1 pénétrations.
+Feuille «&#xa0;long&#xa0;»&#xa0;: %2 mesures.
+Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
     </message>
     <message>
         <source>Long table: %1 readings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau long&#xa0;: %1 mesures.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau large&#xa0;: %1 pénétrations.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (en N pour les fichiers sans indice de cône)</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis 1 fichier&#xa0;; valeurs en %1.</translation>
     </message>
     <message>
         <source>From %1 files; values in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %1 fichiers&#xa0;; valeurs en %2.</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
