@@ -5,25 +5,11 @@
 set -u
 cli=$1
 examples=$2
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME=$home
-passed=0
-failed=0
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+source "$(dirname "$0")/checks.sh"
 
-# A penetration line: force F at every depth, moisture 20, position POSITION.
-pen_line() {  # pen_line F POSITION
-  local line="" d
-  for d in $(seq 0 80); do line+="$1"$'\t'; done
-  printf '%s20\t%s\r\n' "$line" "$2"
-}
 make_pen() {  # make_pen PLOTS PENS_PER_PLOT then "F POSITION" lines on standard input
   local count=0 lines="" force position
-  while read -r force position; do lines+=$(pen_line "$force" "$position"); lines+=$'\n'; count=$((count + 1)); done
+  while read -r force position; do lines+=$(pen_line 20 "$position" "$force" 0 80); lines+=$'\n'; count=$((count + 1)); done
   printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tMAP     \r\n'
   printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t%d\r\nNUMBER OF PLOTS STARTED:\t%d\r\n' "$1" "$1"
   local p
