@@ -102,9 +102,12 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --write PATH: only write the 1500-penetration file (used by the download benchmark).
-    if (argc == 3 && std::string(argv[1]) == "--write") {
-        std::ofstream(argv[2], std::ios::binary) << makeFile(75, 20);
+    // --write PATH [PLOTS PENS]: only write the file, of 75 plots of 20 penetrations unless
+    // told otherwise (the download benchmark, the scaling table of bench/scaling.sh).
+    if ((argc == 3 || argc == 5) && std::string(argv[1]) == "--write") {
+        const int plots = argc == 5 ? std::max(1, std::atoi(argv[3])) : 75;
+        const int pens = argc == 5 ? std::clamp(std::atoi(argv[4]), 1, 20) : 20;
+        std::ofstream(argv[2], std::ios::binary) << makeFile(plots, pens);
         return 0;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# How the cost grows with the work: talmaro-cli's import (convert: read a .pen file into the
+# project data file and write it back), analysis (the three tables of analyse), GIS export (a
+# new GeoPackage with all three layers) and grid (the 0-10 cm surface on 2 m cells) of files of
+# 15, 150 and 1500 penetrations made by the benchmark's file maker (positions spread over a
+# field). Each figure is the median of ROUNDS whole runs less the median of as many runs of
+# `talmaro-cli --version` (the program's start, the same for every size), and that per
+# penetration: a flat last column is a cost that grows linearly with the work.
+# Usage: bench/scaling.sh [ROUNDS]   (default 7; needs a build in build/)
+set -euo pipefail
+rounds=${1:-7}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli=$root/build/talmaro-cli
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home
+mkdir "$HOME"
+
+# Microseconds of one run of the command (its output thrown away); fails when it fails.
+micros() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || { echo "bench/scaling.sh: failed: $*" >&2; return 1; }
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
+}
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# The median of ROUNDS runs of the command, in microseconds; $out is removed before each run.
+timed() {
+  local runs=() i
+  for i in $(seq "$rounds"); do
+    rm -rf "$out"
+    runs+=("$(micros "$@")")
+  done
+  median "${runs[@]}"
+}
+
+out=$work/none
+"$cli" --version >/dev/null
+start=$(timed "$cli" --version)
+printf '%-8s %6s %10s %14s\n' work pens "ms" "us per pen"
+for size in "3 5" "15 10" "75 20"; do
+  set -- $size
+  pens=$(($1 * $2))
+  pen=$work/field-$pens.pen
+  "$root/build/talmaro-bench-pen-import" --write "$pen" "$1" "$2"
+  for job in import analysis gis grid; do
+    case $job in
+      import) out=$work/out.pen; t=$(timed "$cli" convert "$pen" "$out") ;;
+      analysis) out=$work/none; t=$(timed "$cli" analyse "$pen" --table plots) ;;
+      gis) out=$work/out.gpkg; t=$(timed "$cli" gis "$pen" "$out") ;;
+      grid) out=$work/out.tif; t=$(timed "$cli" grid "$pen" "$out" --cell 2) ;;
+    esac
+    net=$((t - start))
+    [ "$net" -lt 0 ] && net=0
+    awk -v j="$job" -v n="$pens" -v t="$net" 'BEGIN { printf "%-8s %6d %10.2f %14.1f\n", j, n, t / 1000, t / n }'
+  done
+done
