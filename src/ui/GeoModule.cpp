@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
+#include <memory>
 
 #include "geo/GeoFunctions.h"
 
@@ -24,6 +25,9 @@ QStringList moduleCandidates() {
 }
 
 struct LoadedModule {
+    // Kept, never deleted, until the program ends: its functions are used from then on, and
+    // Qt's own record of loaded libraries may be gone before static objects are destroyed.
+    QLibrary* library = nullptr;
     const GeoFunctions* functions = nullptr;
     QString error;
 };
@@ -36,20 +40,19 @@ LoadedModule loadModule() {
             reasons << QCoreApplication::translate("GeoModule", "%1: not found").arg(path);
             continue;
         }
-        // The library stays loaded until the program ends: its functions are used from then on.
-        auto* library = new QLibrary(path);
+        auto library = std::make_unique<QLibrary>(path);
         using Entry = const GeoFunctions* (*)();
         const auto entry = reinterpret_cast<Entry>(library->resolve(kGeoModuleEntry));
         const GeoFunctions* functions = entry != nullptr ? entry() : nullptr;
         if (functions != nullptr && functions->version == kGeoFunctionsVersion) {
             loaded.functions = functions;
+            loaded.library = library.release();
             return loaded;
         }
         reasons << QStringLiteral("%1: %2").arg(path, functions != nullptr
             ? QCoreApplication::translate("GeoModule", "a module of another version of the program")
             : library->errorString());
         library->unload();
-        delete library;
     }
     loaded.error = reasons.join(QStringLiteral("\n"));
     return loaded;
