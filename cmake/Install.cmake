@@ -10,7 +10,7 @@ set(TALMARO_APP_ID org.talmaro.Talmaro)
 install(TARGETS talmaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET talmaro)
   install(TARGETS talmaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS talmaro_geo_module LIBRARY DESTINATION ${TALMARO_GEO_MODULE_DIR})
+  install(TARGETS talmaro_geo_module talmaro_xlsx_module LIBRARY DESTINATION ${TALMARO_GEO_MODULE_DIR})
 endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/lang/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talmaro/lang

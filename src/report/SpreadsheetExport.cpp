@@ -44,8 +44,9 @@ SheetWritten writeSpreadsheet(const std::string& path, const std::vector<SheetSo
         bytes = csvSheetText(sources, request.table, request.choice, request.dialect, rows);
         (request.table == SheetTable::long_ ? written.rows.long_ : written.rows.wide) = rows;
     } else {
+        if (request.xlsx == nullptr) return written;
         XlsxFault fault = XlsxFault::none;
-        bytes = xlsxWorkbookBytes(sources, request.choice, request.layers ? &*request.layers : nullptr, written.rows,
+        bytes = request.xlsx(sources, request.choice, request.layers ? &*request.layers : nullptr, written.rows,
                                   fault);
         if (fault == XlsxFault::tooManyRows) {
             written.result = SheetWriteResult::tooManyRows;

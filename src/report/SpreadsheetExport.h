@@ -11,7 +11,7 @@
 #include "analysis/AnalysisParameters.h"
 #include "report/CsvSheet.h"
 #include "report/SpreadsheetTable.h"
-#include "report/XlsxSheet.h"
+#include "report/WorkbookWriter.h"
 
 namespace talmaro {
 
@@ -24,6 +24,8 @@ struct SheetRequest {
     SheetChoice choice;
     // The analysis parameters of the XLSX "layers" sheet; none: no such sheet.
     std::optional<analysis::AnalysisParameters> layers;
+    // The XLSX writer (the XLSX module's); needed for an XLSX file only.
+    WorkbookWriter xlsx = nullptr;
 };
 
 enum class SheetWriteResult {
@@ -31,7 +33,7 @@ enum class SheetWriteResult {
     tooManyRows,   // a table has more rows than an XLSX sheet holds
     noFolder,      // the folder of the file does not exist
     noPermission,  // the folder cannot be written to
-    failed,        // the library or the disk failed (full, removed medium)
+    failed,        // the library or the disk failed (full, removed medium), or no XLSX writer was given
 };
 
 struct SheetWritten {

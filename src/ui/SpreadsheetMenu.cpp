@@ -13,6 +13,8 @@
 #include "data/PenFile.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
+#include "ui/XlsxModule.h"
+#include "xlsx/XlsxFunctions.h"
 
 namespace talmaro::ui {
 
@@ -115,7 +117,17 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     request.table = choices.table;
     request.dialect = choices.dialect;
     request.choice.unit = choices.unit;
-    if (choices.format == SheetFormat::xlsx) request.layers = app_.analysis.parameters;
+    if (choices.format == SheetFormat::xlsx) {
+        request.layers = app_.analysis.parameters;
+        QString moduleError;
+        const XlsxFunctions* xlsx = xlsxModule(moduleError);
+        if (xlsx == nullptr) {
+            tell(tr("%1 was not written: the program's XLSX writer could not be loaded.\n\n%2")
+                     .arg(QDir::toNativeSeparators(path), moduleError), true);
+            return false;
+        }
+        request.xlsx = xlsx->workbookBytes;
+    }
     const SheetWritten written = writeSpreadsheet(path.toLocal8Bit().toStdString(), sources, request);
 
     const QString where = QDir::toNativeSeparators(path);

@@ -35,8 +35,9 @@ fi
 if command -v appstreamcli >/dev/null; then
   check "metainfo valid" appstreamcli validate --no-net --pedantic "$share/metainfo/org.talmaro.Talmaro.metainfo.xml" >/dev/null
 fi
-# The GDAL module where the installed desktop program looks for it (its own library folder).
+# The modules where the installed desktop program looks for them (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
+check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come

@@ -15,6 +15,7 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "report/SpreadsheetExport.h"
+#include "xlsx/XlsxFunctions.h"
 
 namespace talmaro::cli {
 
@@ -135,7 +136,10 @@ int runSheet(const CommandLine& command) {
     const analysis::AnalysisParameters parameters = request.analysis.over(session.app().analysis.parameters);
     request.sheet.choice.unit = request.analysis.unit.value_or(analysis::AnalysisUnit::MPa);
     request.sheet.choice.off = request.analysis.off;
-    if (request.sheet.format == SheetFormat::xlsx) request.sheet.layers = parameters;
+    if (request.sheet.format == SheetFormat::xlsx) {
+        request.sheet.layers = parameters;
+        request.sheet.xlsx = linkedXlsxFunctions().workbookBytes;
+    }
 
     const SheetWritten written = writeSpreadsheet(request.output, sources, request.sheet);
     if (written.result != SheetWriteResult::ok) {

@@ -1,4 +1,4 @@
-#include "report/XlsxSheet.h"
+#include "xlsx/XlsxSheet.h"
 
 #include <xlsxwriter.h>
 
