@@ -1075,5 +1075,13 @@ Blatt „layers“: %3 Schichten.</translation>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
+    <message>
+        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
+
+%2</source>
+        <translation>%1 wurde nicht geschrieben: das XLSX-Modul des Programms konnte nicht geladen werden.
+
+%2</translation>
+    </message>
 </context>
 </TS>

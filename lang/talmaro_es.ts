@@ -1075,5 +1075,13 @@ Hoja &quot;layers&quot;: %3 capas.</translation>
         <source>Written: %1</source>
         <translation>Escrito: %1</translation>
     </message>
+    <message>
+        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
+
+%2</source>
+        <translation>%1 no se ha escrito: no se pudo cargar el módulo XLSX del programa.
+
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -1075,5 +1075,13 @@ Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
+
+%2</source>
+        <translation>%1 n&apos;a pas été écrit : le module XLSX du programme n&apos;a pas pu être chargé.
+
+%2</translation>
+    </message>
 </context>
 </TS>

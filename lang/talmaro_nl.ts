@@ -1075,5 +1075,13 @@ Blad &quot;layers&quot;: %3 lagen.</translation>
         <source>Written: %1</source>
         <translation>Geschreven: %1</translation>
     </message>
+    <message>
+        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
+
+%2</source>
+        <translation>%1 is niet geschreven: de XLSX-module van het programma kon niet worden geladen.
+
+%2</translation>
+    </message>
 </context>
 </TS>
