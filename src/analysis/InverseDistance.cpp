@@ -12,20 +12,20 @@ namespace {
 
 constexpr double kSamePlaceSquared = kSamePlace * kSamePlace;
 
-// Four values at once: GCC and clang turn these into SIMD instructions.
-using Lanes = double __attribute__((vector_size(32)));
-using LaneMask = long long __attribute__((vector_size(32)));
-constexpr std::size_t kLanes = 4;
+// Sixteen values at once: GCC and clang turn these into SIMD instructions (one AVX-512
+// register, two AVX2 ones, four SSE2 ones, or whatever the processor has).
+using Lanes = float __attribute__((vector_size(64)));
+constexpr std::size_t kLanes = 16;
 
-// On x86-64 with GCC the row loop is built twice, for AVX2 and for any x86-64, and the
-// processor's own is chosen when the program starts.
+// On x86-64 with GCC the row loop is built three times, for AVX-512, for AVX2 and for any
+// x86-64, and the processor's own is chosen when the program starts.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define TALMARO_SIMD_CLONES __attribute__((target_clones("avx2", "default")))
+#define TALMARO_SIMD_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define TALMARO_SIMD_CLONES
 #endif
 
-// The points as three arrays, as the row loop reads them.
+// The points as three arrays, as the exact loops read them.
 struct PointArrays {
     std::vector<double> x;
     std::vector<double> y;
@@ -52,43 +52,91 @@ bool valueOnPoint(const PointArrays& points, double cx, double cy, double& value
     return false;
 }
 
-// The cells of one row with power 2 (weight 1 / squared distance), four points at a time.
+// The value at (cx, cy) in double precision all through: for a place on or next to a point.
+double exactSquarePower(const PointArrays& points, double cx, double cy) {
+    double value = 0;
+    if (valueOnPoint(points, cx, cy, value)) return value;
+    double weightSum = 0;
+    double weightedSum = 0;
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        const double dx = points.x[i] - cx;
+        const double dy = points.y[i] - cy;
+        const double squared = dx * dx + dy * dy;
+        weightSum += 1.0 / squared;
+        weightedSum += points.value[i] / squared;
+    }
+    return weightedSum / weightSum;
+}
+
+// The points as the single-precision row loop reads them, in as many lanes as make whole
+// vectors, with eastings in cells from the centre of the frame's first column: cell centres
+// are then whole numbers, exact in a float, and each easting is held as two floats (a high part
+// and the rest), so that a point's distance east of a centre comes out to a float's precision
+// of that distance however far the field is from the zone's origin. The padding lanes lie
+// infinitely far (see squarePowerRow) and weigh nothing.
+struct LanePoints {
+    std::vector<float> eastHigh;
+    std::vector<float> eastLow;
+    std::vector<float> value;
+    std::vector<double> north;  // the northings as they are, per point
+    LanePoints(const std::vector<ValuePoint>& points, const GridFrame& frame) {
+        const std::size_t lanes = (points.size() + kLanes - 1) / kLanes * kLanes;
+        eastHigh.assign(lanes, 0.0f);
+        eastLow.assign(lanes, 0.0f);
+        value.assign(lanes, 0.0f);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double east = (points[i].x - frame.west) / frame.cell - 0.5;
+            eastHigh[i] = static_cast<float>(east);
+            eastLow[i] = static_cast<float>(east - eastHigh[i]);
+            value[i] = static_cast<float>(points[i].value);
+            north.push_back(points[i].y);
+        }
+    }
+};
+
+// The cells of one row with power 2 (weight 1 / squared distance), sixteen points at a time
+// in single precision and in cells as the unit of length (the unit cancels out of the mean).
+// The squared distance north is worked out per point in double for the whole row and the
+// distance east per cell from the split eastings, so every squared distance is within a few
+// float roundings of its true value; the weights add up per lane in float (a lane holds every
+// sixteenth point) and the lanes in double. A point on the centre shows as a weight of at
+// least 1 / (2 kSamePlace)^2, and no weight sum reaches that without one near: such a cell is
+// worked out again exactly (exactSquarePower), which also settles which point it is on.
 TALMARO_SIMD_CLONES
-void squarePowerRow(const PointArrays& points, const GridFrame& frame, int row, float* out) {
-    const std::size_t n = points.x.size();
-    const std::size_t whole = n - n % kLanes;
+void squarePowerRow(const PointArrays& points, const LanePoints& lanes, const GridFrame& frame, int row,
+                    float* out) {
+    const std::size_t padded = lanes.eastHigh.size();
     const double cy = frame.north - (row + 0.5) * frame.cell;
+    std::vector<float> northSquared(padded, std::numeric_limits<float>::infinity());
+    for (std::size_t i = 0; i < lanes.north.size(); ++i) {
+        const double dy = (lanes.north[i] - cy) / frame.cell;
+        northSquared[i] = static_cast<float>(dy * dy);
+    }
+    const double maybeOnPoint = frame.cell * frame.cell / (4 * kSamePlaceSquared);
     for (int column = 0; column < frame.columns; ++column) {
-        const double cx = frame.west + (column + 0.5) * frame.cell;
-        Lanes weights = {0, 0, 0, 0};
-        Lanes weighted = {0, 0, 0, 0};
-        LaneMask onPoint = {0, 0, 0, 0};
-        for (std::size_t i = 0; i < whole; i += kLanes) {
-            Lanes x, y, value;
-            std::memcpy(&x, &points.x[i], sizeof x);
-            std::memcpy(&y, &points.y[i], sizeof y);
-            std::memcpy(&value, &points.value[i], sizeof value);
-            const Lanes dx = x - cx;
-            const Lanes dy = y - cy;
-            const Lanes squared = dx * dx + dy * dy;
-            onPoint |= squared < kSamePlaceSquared;
-            const Lanes weight = 1.0 / squared;
+        const float centre = static_cast<float>(column);
+        Lanes weights = {};
+        Lanes weighted = {};
+        for (std::size_t i = 0; i < padded; i += kLanes) {
+            Lanes high, low, value, dySquared;
+            std::memcpy(&high, &lanes.eastHigh[i], sizeof high);
+            std::memcpy(&low, &lanes.eastLow[i], sizeof low);
+            std::memcpy(&value, &lanes.value[i], sizeof value);
+            std::memcpy(&dySquared, &northSquared[i], sizeof dySquared);
+            const Lanes dx = (high - centre) + low;
+            const Lanes weight = 1.0f / (dx * dx + dySquared);
             weights += weight;
             weighted += weight * value;
         }
-        double weightSum = weights[0] + weights[1] + weights[2] + weights[3];
-        double weightedSum = weighted[0] + weighted[1] + weighted[2] + weighted[3];
-        bool hit = (onPoint[0] | onPoint[1] | onPoint[2] | onPoint[3]) != 0;
-        for (std::size_t i = whole; i < n; ++i) {
-            const double dx = points.x[i] - cx;
-            const double dy = points.y[i] - cy;
-            const double squared = dx * dx + dy * dy;
-            hit = hit || squared < kSamePlaceSquared;
-            weightSum += 1.0 / squared;
-            weightedSum += points.value[i] / squared;
+        double weightSum = 0;
+        double weightedSum = 0;
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            weightSum += weights[lane];
+            weightedSum += weighted[lane];
         }
-        double value = 0;
-        if (!(hit && valueOnPoint(points, cx, cy, value))) value = weightedSum / weightSum;
+        const double value = weightSum >= maybeOnPoint
+                                 ? exactSquarePower(points, frame.west + (column + 0.5) * frame.cell, cy)
+                                 : weightedSum / weightSum;
         out[column] = static_cast<float>(value);
     }
 }
@@ -157,13 +205,14 @@ std::vector<float> interpolateGrid(const std::vector<ValuePoint>& points, const 
                              std::numeric_limits<float>::quiet_NaN());
     if (points.empty()) return cells;
     const PointArrays arrays(points);
+    const LanePoints lanes(points, frame);
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, frame.rows);
     const auto band = [&](int first, int step) {
         for (int row = first; row < frame.rows; row += step) {
             float* out = &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns)];
             if (power == 2.0)
-                squarePowerRow(arrays, frame, row, out);
+                squarePowerRow(arrays, lanes, frame, row, out);
             else
                 anyPowerRow(arrays, frame, row, power, out);
         }

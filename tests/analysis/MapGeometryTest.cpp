@@ -108,6 +108,46 @@ TEST(InverseDistance, GridHoldsTheValueAtEveryCellCentre) {
     }
 }
 
+TEST(InverseDistance, GridKeepsItsPrecisionAtZoneCoordinates) {
+    // A field at UTM coordinates (millions of metres, where a float steps by half a metre),
+    // cells of a length no float holds exactly, points scattered over it and some next to
+    // cell centres: on one centre, half a micrometre off another (on it), 2 mm and 5 cm off
+    // others (their weight rules the cell, so a rounded distance would show).
+    GridFrame frame;
+    frame.west = 682000.5;
+    frame.north = 5823010.0;
+    frame.cell = 1.85;
+    frame.columns = 400;
+    frame.rows = 23;
+    const auto centre = [&](int column, int row) {
+        return std::pair<double, double>{frame.west + (column + 0.5) * frame.cell,
+                                         frame.north - (row + 0.5) * frame.cell};
+    };
+    std::vector<ValuePoint> points;
+    for (int i = 0; i < 81; ++i)  // a fixed scatter: 81 is no multiple of any lane count
+        points.push_back({frame.west + std::fmod(i * 97.31, frame.columns * frame.cell),
+                          frame.north - std::fmod(i * 9.73, frame.rows * frame.cell), 0.5 + std::fmod(i * 0.37, 4)});
+    const auto [x1, y1] = centre(5, 3);
+    points.push_back({x1, y1, 9.5});
+    const auto [x2, y2] = centre(20, 10);
+    points.push_back({x2 + 0.5e-6, y2, 8.25});
+    const auto [x3, y3] = centre(390, 20);
+    points.push_back({x3 - 0.002, y3 + 0.001, 7.0});
+    const auto [x4, y4] = centre(12, 17);
+    points.push_back({x4 + 0.05, y4, 6.0});
+    const std::vector<float> cells = interpolateGrid(points, frame, 2.0, 2);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(frame.columns * frame.rows));
+    for (int row = 0; row < frame.rows; ++row)
+        for (int column = 0; column < frame.columns; ++column) {
+            const auto [x, y] = centre(column, row);
+            const double exact = inverseDistance(points, x, y, 2.0);
+            EXPECT_NEAR(cells[static_cast<std::size_t>(row * frame.columns + column)], exact, 2e-6 * exact)
+                << "cell " << column << "," << row;
+        }
+    EXPECT_EQ(cells[3 * 400 + 5], 9.5f);
+    EXPECT_EQ(cells[10 * 400 + 20], 8.25f);
+}
+
 TEST(MapClasses, PutTheThresholdOnABoundary) {
     struct Case { double low, high; std::optional<double> anchor; std::vector<double> bounds; };
     const std::vector<Case> cases = {
