@@ -12,18 +12,24 @@ namespace {
 
 constexpr double kSamePlaceSquared = kSamePlace * kSamePlace;
 
-// Sixteen values at once: GCC and clang turn these into SIMD instructions (one AVX-512
-// register, two AVX2 ones, four SSE2 ones, or whatever the processor has).
-using Lanes = float __attribute__((vector_size(64)));
-constexpr std::size_t kLanes = 16;
-
-// On x86-64 with GCC the row loop is built three times, for AVX-512, for AVX2 and for any
-// x86-64, and the processor's own is chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define TALMARO_SIMD_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define TALMARO_SIMD_CLONES
-#endif
+// The row loop works on as many floats at once as the processor's vector registers hold:
+// GCC and clang turn the vector types below into SIMD instructions. The points are laid out in
+// whole vectors of the widest kind.
+constexpr std::size_t kMostLanes = 16;
+template <std::size_t Width>
+struct FloatVector;
+template <>
+struct FloatVector<4> {
+    typedef float Type __attribute__((vector_size(16)));
+};
+template <>
+struct FloatVector<8> {
+    typedef float Type __attribute__((vector_size(32)));
+};
+template <>
+struct FloatVector<16> {
+    typedef float Type __attribute__((vector_size(64)));
+};
 
 // The points as three arrays, as the exact loops read them.
 struct PointArrays {
@@ -80,7 +86,7 @@ struct LanePoints {
     std::vector<float> value;
     std::vector<double> north;  // the northings as they are, per point
     LanePoints(const std::vector<ValuePoint>& points, const GridFrame& frame) {
-        const std::size_t lanes = (points.size() + kLanes - 1) / kLanes * kLanes;
+        const std::size_t lanes = (points.size() + kMostLanes - 1) / kMostLanes * kMostLanes;
         eastHigh.assign(lanes, 0.0f);
         eastLow.assign(lanes, 0.0f);
         value.assign(lanes, 0.0f);
@@ -94,17 +100,19 @@ struct LanePoints {
     }
 };
 
-// The cells of one row with power 2 (weight 1 / squared distance), sixteen points at a time
+// The cells of one row with power 2 (weight 1 / squared distance), `Width` points at a time
 // in single precision and in cells as the unit of length (the unit cancels out of the mean).
 // The squared distance north is worked out per point in double for the whole row and the
 // distance east per cell from the split eastings, so every squared distance is within a few
 // float roundings of its true value; the weights add up per lane in float (a lane holds every
-// sixteenth point) and the lanes in double. A point on the centre shows as a weight of at
+// Width-th point) and the lanes in double. A point on the centre shows as a weight of at
 // least 1 / (2 kSamePlace)^2, and no weight sum reaches that without one near: such a cell is
 // worked out again exactly (exactSquarePower), which also settles which point it is on.
-TALMARO_SIMD_CLONES
-void squarePowerRow(const PointArrays& points, const LanePoints& lanes, const GridFrame& frame, int row,
-                    float* out) {
+// Always inlined, so that it is built for the instructions of the function it is called from.
+template <std::size_t Width>
+__attribute__((always_inline)) inline void squarePowerRowOf(const PointArrays& points, const LanePoints& lanes,
+                                                            const GridFrame& frame, int row, float* out) {
+    using Lanes = typename FloatVector<Width>::Type;
     const std::size_t padded = lanes.eastHigh.size();
     const double cy = frame.north - (row + 0.5) * frame.cell;
     std::vector<float> northSquared(padded, std::numeric_limits<float>::infinity());
@@ -117,7 +125,7 @@ void squarePowerRow(const PointArrays& points, const LanePoints& lanes, const Gr
         const float centre = static_cast<float>(column);
         Lanes weights = {};
         Lanes weighted = {};
-        for (std::size_t i = 0; i < padded; i += kLanes) {
+        for (std::size_t i = 0; i < padded; i += Width) {
             Lanes high, low, value, dySquared;
             std::memcpy(&high, &lanes.eastHigh[i], sizeof high);
             std::memcpy(&low, &lanes.eastLow[i], sizeof low);
@@ -130,7 +138,7 @@ void squarePowerRow(const PointArrays& points, const LanePoints& lanes, const Gr
         }
         double weightSum = 0;
         double weightedSum = 0;
-        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        for (std::size_t lane = 0; lane < Width; ++lane) {
             weightSum += weights[lane];
             weightedSum += weighted[lane];
         }
@@ -140,6 +148,38 @@ void squarePowerRow(const PointArrays& points, const LanePoints& lanes, const Gr
         out[column] = static_cast<float>(value);
     }
 }
+
+using SquarePowerRow = void (*)(const PointArrays&, const LanePoints&, const GridFrame&, int, float*);
+
+// Four floats: the 128-bit vectors every x86-64 (SSE2) and ARM64 (NEON) processor has.
+void squarePowerRow4(const PointArrays& points, const LanePoints& lanes, const GridFrame& frame, int row,
+                     float* out) {
+    squarePowerRowOf<4>(points, lanes, frame, row, out);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// On x86-64 the row loop is also built for AVX2 with FMA (8 floats) and for AVX-512 (16),
+// and the processor's own is chosen at run time. Wider vectors than the registers would make
+// the compiler keep the sums in memory, several times slower.
+__attribute__((target("avx2,fma"))) void squarePowerRow8(const PointArrays& points, const LanePoints& lanes,
+                                                         const GridFrame& frame, int row, float* out) {
+    squarePowerRowOf<8>(points, lanes, frame, row, out);
+}
+
+__attribute__((target("avx512f"))) void squarePowerRow16(const PointArrays& points, const LanePoints& lanes,
+                                                         const GridFrame& frame, int row, float* out) {
+    squarePowerRowOf<16>(points, lanes, frame, row, out);
+}
+
+SquarePowerRow squarePowerRowForThisProcessor() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return &squarePowerRow16;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return &squarePowerRow8;
+    return &squarePowerRow4;
+}
+#else
+SquarePowerRow squarePowerRowForThisProcessor() { return &squarePowerRow4; }
+#endif
 
 // Any other power: weight 1 / distance^power.
 void anyPowerRow(const PointArrays& points, const GridFrame& frame, int row, double power, float* out) {
@@ -206,6 +246,7 @@ std::vector<float> interpolateGrid(const std::vector<ValuePoint>& points, const 
     if (points.empty()) return cells;
     const PointArrays arrays(points);
     const LanePoints lanes(points, frame);
+    const SquarePowerRow squarePowerRow = squarePowerRowForThisProcessor();
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, frame.rows);
     const auto band = [&](int first, int step) {
