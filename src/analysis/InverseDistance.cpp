@@ -79,7 +79,7 @@ double exactSquarePower(const PointArrays& points, double cx, double cy) {
 // are then whole numbers, exact in a float, and each easting is held as two floats (a high part
 // and the rest), so that a point's distance east of a centre comes out to a float's precision
 // of that distance however far the field is from the zone's origin. The padding lanes lie
-// infinitely far (see squarePowerRow) and weigh nothing.
+// infinitely far north (see squarePowerRowOf) and weigh nothing.
 struct LanePoints {
     std::vector<float> eastHigh;
     std::vector<float> eastLow;

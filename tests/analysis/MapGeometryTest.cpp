@@ -61,6 +61,16 @@ TEST(UtmProjection, AHundredMetresNorthIsAHundredMetresUp) {
     EXPECT_NEAR(std::hypot(off[1].x - off[0].x, off[1].y - off[0].y), 100.0, 0.1);
 }
 
+GridFrame frameOf(double west, double north, double cell, int columns, int rows) {
+    GridFrame frame;
+    frame.west = west;
+    frame.north = north;
+    frame.cell = cell;
+    frame.columns = columns;
+    frame.rows = rows;
+    return frame;
+}
+
 TEST(InverseDistance, WeighsByTheInverseSquareDistance) {
     const std::vector<ValuePoint> two = {{0, 0, 1}, {2, 0, 3}};
     EXPECT_DOUBLE_EQ(inverseDistance(two, 1, 0, 2), 2.0);    // half way
@@ -88,12 +98,7 @@ TEST(InverseDistance, GridHoldsTheValueAtEveryCellCentre) {
     // Seven points (not a multiple of the four lanes), one exactly on the centre of cell (1, 1).
     const std::vector<ValuePoint> points = {{0, 0, 1.5},   {9, 1, 2.0}, {3, 7, 0.5}, {1.5, 8.5, 4.25},
                                             {6, 6, 3.0},   {8, 9, 1.0}, {2, 4, 2.5}};
-    GridFrame frame;
-    frame.west = 0;
-    frame.north = 10;
-    frame.cell = 1;
-    frame.columns = 10;
-    frame.rows = 11;
+    const GridFrame frame = frameOf(0, 10, 1, 10, 11);
     for (double power : {2.0, 3.0}) {
         for (int threads : {1, 2}) {
             const std::vector<float> cells = interpolateGrid(points, frame, power, threads);
@@ -113,12 +118,7 @@ TEST(InverseDistance, GridKeepsItsPrecisionAtZoneCoordinates) {
     // cells of a length no float holds exactly, points scattered over it and some next to
     // cell centres: on one centre, half a micrometre off another (on it), 2 mm and 5 cm off
     // others (their weight rules the cell, so a rounded distance would show).
-    GridFrame frame;
-    frame.west = 682000.5;
-    frame.north = 5823010.0;
-    frame.cell = 1.85;
-    frame.columns = 400;
-    frame.rows = 23;
+    const GridFrame frame = frameOf(682000.5, 5823010.0, 1.85, 400, 23);
     const auto centre = [&](int column, int row) {
         return std::pair<double, double>{frame.west + (column + 0.5) * frame.cell,
                                          frame.north - (row + 0.5) * frame.cell};
