@@ -20,6 +20,8 @@ bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& ce
                   std::string& reason) {
     GDALRegister_GTiff();
     GDALDriverH driver = GDALGetDriverByName("GTiff");
+    // The zone's coordinate system goes to the driver as it is, not written out as WKT and
+    // parsed back.
     OGRSpatialReference zone;
     if (driver == nullptr || zone.importFromEPSG(epsg) != OGRERR_NONE) {
         reason = CPLGetLastErrorMsg();
@@ -34,7 +36,8 @@ bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& ce
     }
     double transform[6] = {frame.west, frame.cell, 0, frame.north, 0, -frame.cell};
     GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-    bool ok = GDALSetGeoTransform(dataset, transform) == CE_None && GDALSetSpatialRef(dataset, OGRSpatialReference::ToHandle(&zone)) == CE_None &&
+    bool ok = GDALSetGeoTransform(dataset, transform) == CE_None &&
+              GDALSetSpatialRef(dataset, OGRSpatialReference::ToHandle(&zone)) == CE_None &&
               GDALSetRasterNoDataValue(band, std::nan("")) == CE_None &&
               GDALRasterIO(band, GF_Write, 0, 0, frame.columns, frame.rows, const_cast<float*>(cells.data()),
                            frame.columns, frame.rows, GDT_Float32, 0, 0) == CE_None;
