@@ -12,20 +12,26 @@ namespace {
 
 constexpr double kSamePlaceSquared = kSamePlace * kSamePlace;
 
-// Four values at once: GCC and clang turn these into SIMD instructions.
-using Lanes = double __attribute__((vector_size(32)));
-using LaneMask = long long __attribute__((vector_size(32)));
-constexpr std::size_t kLanes = 4;
+// The row loop works on as many floats at once as the processor's vector registers hold:
+// GCC and clang turn the vector types below into SIMD instructions. The points are laid out in
+// whole vectors of the widest kind.
+constexpr std::size_t kMostLanes = 16;
+template <std::size_t Width>
+struct FloatVector;
+template <>
+struct FloatVector<4> {
+    typedef float Type __attribute__((vector_size(16)));
+};
+template <>
+struct FloatVector<8> {
+    typedef float Type __attribute__((vector_size(32)));
+};
+template <>
+struct FloatVector<16> {
+    typedef float Type __attribute__((vector_size(64)));
+};
 
-// On x86-64 with GCC the row loop is built twice, for AVX2 and for any x86-64, and the
-// processor's own is chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define TALMARO_SIMD_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TALMARO_SIMD_CLONES
-#endif
-
-// The points as three arrays, as the row loop reads them.
+// The points as three arrays, as the exact loops read them.
 struct PointArrays {
     std::vector<double> x;
     std::vector<double> y;
@@ -52,46 +58,128 @@ bool valueOnPoint(const PointArrays& points, double cx, double cy, double& value
     return false;
 }
 
-// The cells of one row with power 2 (weight 1 / squared distance), four points at a time.
-TALMARO_SIMD_CLONES
-void squarePowerRow(const PointArrays& points, const GridFrame& frame, int row, float* out) {
-    const std::size_t n = points.x.size();
-    const std::size_t whole = n - n % kLanes;
+// The value at (cx, cy) in double precision all through: for a place on or next to a point.
+double exactSquarePower(const PointArrays& points, double cx, double cy) {
+    double value = 0;
+    if (valueOnPoint(points, cx, cy, value)) return value;
+    double weightSum = 0;
+    double weightedSum = 0;
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        const double dx = points.x[i] - cx;
+        const double dy = points.y[i] - cy;
+        const double squared = dx * dx + dy * dy;
+        weightSum += 1.0 / squared;
+        weightedSum += points.value[i] / squared;
+    }
+    return weightedSum / weightSum;
+}
+
+// The points as the single-precision row loop reads them, in as many lanes as make whole
+// vectors, with eastings in cells from the centre of the frame's first column: cell centres
+// are then whole numbers, exact in a float, and each easting is held as two floats (a high part
+// and the rest), so that a point's distance east of a centre comes out to a float's precision
+// of that distance however far the field is from the zone's origin. The padding lanes lie
+// infinitely far north (see squarePowerRowOf) and weigh nothing.
+struct LanePoints {
+    std::vector<float> eastHigh;
+    std::vector<float> eastLow;
+    std::vector<float> value;
+    std::vector<double> north;  // the northings as they are, per point
+    LanePoints(const std::vector<ValuePoint>& points, const GridFrame& frame) {
+        const std::size_t lanes = (points.size() + kMostLanes - 1) / kMostLanes * kMostLanes;
+        eastHigh.assign(lanes, 0.0f);
+        eastLow.assign(lanes, 0.0f);
+        value.assign(lanes, 0.0f);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const double east = (points[i].x - frame.west) / frame.cell - 0.5;
+            eastHigh[i] = static_cast<float>(east);
+            eastLow[i] = static_cast<float>(east - eastHigh[i]);
+            value[i] = static_cast<float>(points[i].value);
+            north.push_back(points[i].y);
+        }
+    }
+};
+
+// The cells of one row with power 2 (weight 1 / squared distance), `Width` points at a time
+// in single precision and in cells as the unit of length (the unit cancels out of the mean).
+// The squared distance north is worked out per point in double for the whole row and the
+// distance east per cell from the split eastings, so every squared distance is within a few
+// float roundings of its true value; the weights add up per lane in float (a lane holds every
+// Width-th point) and the lanes in double. A point on the centre shows as a weight of at
+// least 1 / (2 kSamePlace)^2, and no weight sum reaches that without one near: such a cell is
+// worked out again exactly (exactSquarePower), which also settles which point it is on.
+// Always inlined, so that it is built for the instructions of the function it is called from.
+template <std::size_t Width>
+__attribute__((always_inline)) inline void squarePowerRowOf(const PointArrays& points, const LanePoints& lanes,
+                                                            const GridFrame& frame, int row, float* out) {
+    using Lanes = typename FloatVector<Width>::Type;
+    const std::size_t padded = lanes.eastHigh.size();
     const double cy = frame.north - (row + 0.5) * frame.cell;
+    std::vector<float> northSquared(padded, std::numeric_limits<float>::infinity());
+    for (std::size_t i = 0; i < lanes.north.size(); ++i) {
+        const double dy = (lanes.north[i] - cy) / frame.cell;
+        northSquared[i] = static_cast<float>(dy * dy);
+    }
+    const double maybeOnPoint = frame.cell * frame.cell / (4 * kSamePlaceSquared);
     for (int column = 0; column < frame.columns; ++column) {
-        const double cx = frame.west + (column + 0.5) * frame.cell;
-        Lanes weights = {0, 0, 0, 0};
-        Lanes weighted = {0, 0, 0, 0};
-        LaneMask onPoint = {0, 0, 0, 0};
-        for (std::size_t i = 0; i < whole; i += kLanes) {
-            Lanes x, y, value;
-            std::memcpy(&x, &points.x[i], sizeof x);
-            std::memcpy(&y, &points.y[i], sizeof y);
-            std::memcpy(&value, &points.value[i], sizeof value);
-            const Lanes dx = x - cx;
-            const Lanes dy = y - cy;
-            const Lanes squared = dx * dx + dy * dy;
-            onPoint |= squared < kSamePlaceSquared;
-            const Lanes weight = 1.0 / squared;
+        const float centre = static_cast<float>(column);
+        Lanes weights = {};
+        Lanes weighted = {};
+        for (std::size_t i = 0; i < padded; i += Width) {
+            Lanes high, low, value, dySquared;
+            std::memcpy(&high, &lanes.eastHigh[i], sizeof high);
+            std::memcpy(&low, &lanes.eastLow[i], sizeof low);
+            std::memcpy(&value, &lanes.value[i], sizeof value);
+            std::memcpy(&dySquared, &northSquared[i], sizeof dySquared);
+            const Lanes dx = (high - centre) + low;
+            const Lanes weight = 1.0f / (dx * dx + dySquared);
             weights += weight;
             weighted += weight * value;
         }
-        double weightSum = weights[0] + weights[1] + weights[2] + weights[3];
-        double weightedSum = weighted[0] + weighted[1] + weighted[2] + weighted[3];
-        bool hit = (onPoint[0] | onPoint[1] | onPoint[2] | onPoint[3]) != 0;
-        for (std::size_t i = whole; i < n; ++i) {
-            const double dx = points.x[i] - cx;
-            const double dy = points.y[i] - cy;
-            const double squared = dx * dx + dy * dy;
-            hit = hit || squared < kSamePlaceSquared;
-            weightSum += 1.0 / squared;
-            weightedSum += points.value[i] / squared;
+        double weightSum = 0;
+        double weightedSum = 0;
+        for (std::size_t lane = 0; lane < Width; ++lane) {
+            weightSum += weights[lane];
+            weightedSum += weighted[lane];
         }
-        double value = 0;
-        if (!(hit && valueOnPoint(points, cx, cy, value))) value = weightedSum / weightSum;
+        const double value = weightSum >= maybeOnPoint
+                                 ? exactSquarePower(points, frame.west + (column + 0.5) * frame.cell, cy)
+                                 : weightedSum / weightSum;
         out[column] = static_cast<float>(value);
     }
 }
+
+using SquarePowerRow = void (*)(const PointArrays&, const LanePoints&, const GridFrame&, int, float*);
+
+// Four floats: the 128-bit vectors every x86-64 (SSE2) and ARM64 (NEON) processor has.
+void squarePowerRow4(const PointArrays& points, const LanePoints& lanes, const GridFrame& frame, int row,
+                     float* out) {
+    squarePowerRowOf<4>(points, lanes, frame, row, out);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// On x86-64 the row loop is also built for AVX2 with FMA (8 floats) and for AVX-512 (16),
+// and the processor's own is chosen at run time. Wider vectors than the registers would make
+// the compiler keep the sums in memory, several times slower.
+__attribute__((target("avx2,fma"))) void squarePowerRow8(const PointArrays& points, const LanePoints& lanes,
+                                                         const GridFrame& frame, int row, float* out) {
+    squarePowerRowOf<8>(points, lanes, frame, row, out);
+}
+
+__attribute__((target("avx512f"))) void squarePowerRow16(const PointArrays& points, const LanePoints& lanes,
+                                                         const GridFrame& frame, int row, float* out) {
+    squarePowerRowOf<16>(points, lanes, frame, row, out);
+}
+
+SquarePowerRow squarePowerRowForThisProcessor() {
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) return &squarePowerRow16;
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return &squarePowerRow8;
+    return &squarePowerRow4;
+}
+#else
+SquarePowerRow squarePowerRowForThisProcessor() { return &squarePowerRow4; }
+#endif
 
 // Any other power: weight 1 / distance^power.
 void anyPowerRow(const PointArrays& points, const GridFrame& frame, int row, double power, float* out) {
@@ -157,13 +245,15 @@ std::vector<float> interpolateGrid(const std::vector<ValuePoint>& points, const 
                              std::numeric_limits<float>::quiet_NaN());
     if (points.empty()) return cells;
     const PointArrays arrays(points);
+    const LanePoints lanes(points, frame);
+    const SquarePowerRow squarePowerRow = squarePowerRowForThisProcessor();
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, frame.rows);
     const auto band = [&](int first, int step) {
         for (int row = first; row < frame.rows; row += step) {
             float* out = &cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns)];
             if (power == 2.0)
-                squarePowerRow(arrays, frame, row, out);
+                squarePowerRow(arrays, lanes, frame, row, out);
             else
                 anyPowerRow(arrays, frame, row, power, out);
         }

@@ -39,7 +39,10 @@ struct GridFrame {
 GridFrame gridCovering(const std::vector<ValuePoint>& points, double cell);
 
 // The value at every cell's centre, row by row from the north (columns x rows values). The
-// rows are shared out over `threads` threads (0: as many as the machine has cores).
+// rows are shared out over `threads` threads (0: as many as the machine has cores). Power 2
+// is worked out in single precision over as many points at once as the processor's vectors
+// hold, with every distance to a float's precision: each cell within a few float steps of
+// inverseDistance, and a centre on a point takes its value exactly.
 std::vector<float> interpolateGrid(const std::vector<ValuePoint>& points, const GridFrame& frame, double power,
                                    int threads = 0);
 

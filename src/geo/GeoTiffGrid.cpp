@@ -7,7 +7,7 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 #include <gdal_frmts.h>
-#include <ogr_srs_api.h>
+#include <ogr_spatialref.h>
 
 #include "common/AtomicFile.h"
 
@@ -15,26 +15,15 @@ namespace talmaro {
 
 namespace {
 
-// The WKT of an EPSG code; empty when GDAL does not know it.
-std::string wktOf(int epsg) {
-    OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
-    std::string text;
-    char* wkt = nullptr;
-    if (OSRImportFromEPSG(reference, epsg) == OGRERR_NONE && OSRExportToWkt(reference, &wkt) == OGRERR_NONE &&
-        wkt != nullptr)
-        text = wkt;
-    CPLFree(wkt);
-    OSRDestroySpatialReference(reference);
-    return text;
-}
-
 // The GeoTIFF's bytes, made in GDAL's memory file system; false with GDAL's reason.
 bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& cells, int epsg, std::string& bytes,
                   std::string& reason) {
     GDALRegister_GTiff();
     GDALDriverH driver = GDALGetDriverByName("GTiff");
-    const std::string wkt = wktOf(epsg);
-    if (driver == nullptr || wkt.empty()) {
+    // The zone's coordinate system goes to the driver as it is, not written out as WKT and
+    // parsed back.
+    OGRSpatialReference zone;
+    if (driver == nullptr || zone.importFromEPSG(epsg) != OGRERR_NONE) {
         reason = CPLGetLastErrorMsg();
         return false;
     }
@@ -47,7 +36,8 @@ bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& ce
     }
     double transform[6] = {frame.west, frame.cell, 0, frame.north, 0, -frame.cell};
     GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-    bool ok = GDALSetGeoTransform(dataset, transform) == CE_None && GDALSetProjection(dataset, wkt.c_str()) == CE_None &&
+    bool ok = GDALSetGeoTransform(dataset, transform) == CE_None &&
+              GDALSetSpatialRef(dataset, OGRSpatialReference::ToHandle(&zone)) == CE_None &&
               GDALSetRasterNoDataValue(band, std::nan("")) == CE_None &&
               GDALRasterIO(band, GF_Write, 0, 0, frame.columns, frame.rows, const_cast<float*>(cells.data()),
                            frame.columns, frame.rows, GDT_Float32, 0, 0) == CE_None;

@@ -61,6 +61,16 @@ TEST(UtmProjection, AHundredMetresNorthIsAHundredMetresUp) {
     EXPECT_NEAR(std::hypot(off[1].x - off[0].x, off[1].y - off[0].y), 100.0, 0.1);
 }
 
+GridFrame frameOf(double west, double north, double cell, int columns, int rows) {
+    GridFrame frame;
+    frame.west = west;
+    frame.north = north;
+    frame.cell = cell;
+    frame.columns = columns;
+    frame.rows = rows;
+    return frame;
+}
+
 TEST(InverseDistance, WeighsByTheInverseSquareDistance) {
     const std::vector<ValuePoint> two = {{0, 0, 1}, {2, 0, 3}};
     EXPECT_DOUBLE_EQ(inverseDistance(two, 1, 0, 2), 2.0);    // half way
@@ -88,12 +98,7 @@ TEST(InverseDistance, GridHoldsTheValueAtEveryCellCentre) {
     // Seven points (not a multiple of the four lanes), one exactly on the centre of cell (1, 1).
     const std::vector<ValuePoint> points = {{0, 0, 1.5},   {9, 1, 2.0}, {3, 7, 0.5}, {1.5, 8.5, 4.25},
                                             {6, 6, 3.0},   {8, 9, 1.0}, {2, 4, 2.5}};
-    GridFrame frame;
-    frame.west = 0;
-    frame.north = 10;
-    frame.cell = 1;
-    frame.columns = 10;
-    frame.rows = 11;
+    const GridFrame frame = frameOf(0, 10, 1, 10, 11);
     for (double power : {2.0, 3.0}) {
         for (int threads : {1, 2}) {
             const std::vector<float> cells = interpolateGrid(points, frame, power, threads);
@@ -106,6 +111,41 @@ TEST(InverseDistance, GridHoldsTheValueAtEveryCellCentre) {
             EXPECT_EQ(cells[1 * 10 + 1], 4.25f);  // the centre (1.5, 8.5) lies on a point
         }
     }
+}
+
+TEST(InverseDistance, GridKeepsItsPrecisionAtZoneCoordinates) {
+    // A field at UTM coordinates (millions of metres, where a float steps by half a metre),
+    // cells of a length no float holds exactly, points scattered over it and some next to
+    // cell centres: on one centre, half a micrometre off another (on it), 2 mm and 5 cm off
+    // others (their weight rules the cell, so a rounded distance would show).
+    const GridFrame frame = frameOf(682000.5, 5823010.0, 1.85, 400, 23);
+    const auto centre = [&](int column, int row) {
+        return std::pair<double, double>{frame.west + (column + 0.5) * frame.cell,
+                                         frame.north - (row + 0.5) * frame.cell};
+    };
+    std::vector<ValuePoint> points;
+    for (int i = 0; i < 81; ++i)  // a fixed scatter: 81 is no multiple of any lane count
+        points.push_back({frame.west + std::fmod(i * 97.31, frame.columns * frame.cell),
+                          frame.north - std::fmod(i * 9.73, frame.rows * frame.cell), 0.5 + std::fmod(i * 0.37, 4)});
+    const auto [x1, y1] = centre(5, 3);
+    points.push_back({x1, y1, 9.5});
+    const auto [x2, y2] = centre(20, 10);
+    points.push_back({x2 + 0.5e-6, y2, 8.25});
+    const auto [x3, y3] = centre(390, 20);
+    points.push_back({x3 - 0.002, y3 + 0.001, 7.0});
+    const auto [x4, y4] = centre(12, 17);
+    points.push_back({x4 + 0.05, y4, 6.0});
+    const std::vector<float> cells = interpolateGrid(points, frame, 2.0, 2);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(frame.columns * frame.rows));
+    for (int row = 0; row < frame.rows; ++row)
+        for (int column = 0; column < frame.columns; ++column) {
+            const auto [x, y] = centre(column, row);
+            const double exact = inverseDistance(points, x, y, 2.0);
+            EXPECT_NEAR(cells[static_cast<std::size_t>(row * frame.columns + column)], exact, 2e-6 * exact)
+                << "cell " << column << "," << row;
+        }
+    EXPECT_EQ(cells[3 * 400 + 5], 9.5f);
+    EXPECT_EQ(cells[10 * 400 + 20], 8.25f);
 }
 
 TEST(MapClasses, PutTheThresholdOnABoundary) {
