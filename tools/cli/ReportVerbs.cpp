@@ -83,6 +83,10 @@ int noRenderer(HeadlessSession& session) {
 
 }  // namespace
 
+bool reportNeedsQt(const CommandLine& command) {
+    return command.arguments.size() == 2 && extensionOf(command.arguments[1]) == ".pdf";
+}
+
 int runExport(const CommandLine& command) {
     const char* text = "export IN.pen OUT.txt [--plot N]";
     if (command.arguments.size() != 2) return usage(text);
@@ -160,7 +164,7 @@ int runGraph(const CommandLine& command) {
     }
     return 0;
 #else
-    (void)job;
+    (void)job, (void)out, (void)extension;
     return noRenderer(session);
 #endif
 }

@@ -1,10 +1,13 @@
 // talmaro-cli: headless jobs on the same core as the desktop program.
 //   talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]
 // Exit status: 0 done, 1 the operation failed (its message was printed), 2 wrong usage.
+// talmaro-cli is built without Qt; a run that needs Qt (see Verb::needsQt) becomes a run of its
+// Qt build, talmaro-cli-qt, which is this same program built with Qt (QtHandover.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "QtHandover.h"
 #include "Verbs.h"
 #include "common/Version.h"
 
@@ -66,8 +69,13 @@ int main(int argc, char** argv) {
             command.arguments.push_back(arg);
         }
     }
-    for (const auto& verb : verbs())
-        if (command.verb == verb.name) return verb.run(command);
+    for (const auto& verb : verbs()) {
+        if (command.verb != verb.name) continue;
+#ifndef TALMARO_CLI_QT_BUILD
+        if (talmaro::cli::runNeedsQt(verb, command)) return talmaro::cli::handOverToQtBuild(argv);
+#endif
+        return verb.run(command);
+    }
     std::fprintf(stderr, "Unknown verb: %s\n\n", command.verb.c_str());
     printUsage(stderr);
     return 2;
