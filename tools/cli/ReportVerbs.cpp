@@ -83,10 +83,6 @@ int noRenderer(HeadlessSession& session) {
 
 }  // namespace
 
-bool reportNeedsQt(const CommandLine& command) {
-    return command.arguments.size() == 2 && extensionOf(command.arguments[1]) == ".pdf";
-}
-
 int runExport(const CommandLine& command) {
     const char* text = "export IN.pen OUT.txt [--plot N]";
     if (command.arguments.size() != 2) return usage(text);

@@ -18,9 +18,10 @@ bool qtNever(const CommandLine&) { return false; }
 
 bool qtAlways(const CommandLine&) { return true; }
 
-// The last field but one says whether a run needs Qt: drawing (graph, map, a report as a PDF,
-// compare's chart) or a serial port (the verbs that talk to the logger). The last one says
-// whether the verb's messages follow the language of the run.
+// The last field but one says whether a run needs Qt: drawing (graph, map, report's PDF,
+// compare's chart) or a serial port (the verbs that talk to the logger). report needs it for
+// its text output too: the words of its soil-analysis page come from Qt's translations, English
+// included. The last field says whether the verb's messages follow the language of the run.
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table = {
         {"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", runConvert,
@@ -35,7 +36,7 @@ const std::vector<Verb>& verbs() {
          qtNever, Speaks::language},
         {"report", "IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
          "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport,
-         reportNeedsQt, Speaks::language},
+         qtAlways, Speaks::language},
         {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
          "the graphical print of plot N as a PDF or a PNG image", runGraph,
          qtAlways, Speaks::language},

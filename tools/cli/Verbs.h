@@ -58,8 +58,7 @@ int runSheet(const CommandLine& command);
 int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
 
-// report needs Qt for a PDF (its text output does not), compare for its chart (--plot).
-bool reportNeedsQt(const CommandLine& command);
+// compare needs Qt only for its chart (--plot).
 bool compareNeedsQt(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
