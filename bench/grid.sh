@@ -53,8 +53,8 @@ elapsed() {  # elapsed COMMAND: seconds
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 theirs
-# What starting each program costs alone (loading its libraries): talmaro-cli carries Qt for
-# its pictures, gdal_grid GDAL's drivers.
+# What starting each program costs alone (loading its libraries): talmaro-cli GDAL (its Qt
+# build, for pictures, is not loaded for a grid), gdal_grid GDAL's drivers.
 ourStart() { "$build/talmaro-cli" --version; }
 theirStart() { gdal_grid --version; }
 : > "$work/ours.txt"; : > "$work/theirs.txt"; : > "$work/ourStart.txt"; : > "$work/theirStart.txt"

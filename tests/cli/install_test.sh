@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix, then the installed programs run from another
-# folder and find what was installed with them: talmaro-cli on an installed example, the
-# desktop program offscreen up to its painted main window. The desktop integration files
+# folder and find what was installed with them: talmaro-cli on an installed example, its Qt
+# build (handed a picture) in its own folder, the desktop program offscreen up to its painted
+# main window. The desktop integration files
 # pass their validators.
 # Usage: install_test.sh BUILD_DIR
 set -u
@@ -37,6 +38,8 @@ if command -v appstreamcli >/dev/null; then
 fi
 # The GDAL module where the installed desktop program looks for it (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
+# talmaro-cli's Qt build where the installed talmaro-cli looks for it.
+check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -46,6 +49,11 @@ cd "$work/elsewhere"
 out=$(HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" 2>&1)
 check "installed talmaro-cli reads an installed example" test $? -eq 0
 check "installed talmaro-cli shows the plot" sh -c "printf '%s' \"\$1\" | grep -q SECT-1" _ "$out"
+HOME=$work/home "$prefix/bin/talmaro-cli" graph "$share/talmaro/examples/broadbalk-2023.pen" "$work/graph.png" \
+  >/dev/null 2>&1
+check "installed talmaro-cli draws through its installed Qt build" test -s "$work/graph.png"
+HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" --lang de >/dev/null 2>&1
+check "the installed Qt build finds the delivered files" test $? -eq 0
 check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"
