@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# talmaro-cli runs without Qt and hands the runs that need Qt (pictures, serial ports, a
-# language other than English) over to talmaro-cli-qt. With the Qt build made unfindable
-# (TALMARO_CLI_QT names a missing file), every run is told apart: those that need Qt say so,
-# naming where they looked, and write nothing; the others work alone. With the Qt build in
+# talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt (pictures, serial
+# ports, a language other than English) over to talmaro-cli-qt, those that need GDAL (gis,
+# grid) to talmaro-cli-geo. With the helper builds made unfindable (TALMARO_CLI_QT and
+# TALMARO_CLI_GEO name missing files), every run is told apart: those that need one say so,
+# naming where they looked, and write nothing; the others work alone. With the builds in
 # place, the handed-over run's exit status and output are the run's.
 # Usage: handover_test.sh CLI EXAMPLES_DIR
 set -u
@@ -11,6 +12,8 @@ examples=$2
 source "$(dirname "$0")/checks.sh"
 pen=$examples/broadbalk-2023.pen
 missing=$home/no-such-folder/talmaro-cli-qt
+missingGeo=$home/no-such-folder/talmaro-cli-geo
+export TALMARO_CLI_GEO=$missingGeo
 
 # Runs that need Qt: exit 1, a message naming the path looked for, no output file.
 while IFS='|' read -r name args; do
@@ -32,7 +35,19 @@ identify|identify --device $home/no-device
 doctor|doctor --device $home/no-device
 info in German|info $pen --lang de
 analyse in Spanish|analyse $pen --lang es
+grid in Dutch (GDAL and a language)|grid $pen $home/out.tif --lang nl
 END
+
+# Runs that need GDAL: the same, naming where the GDAL build was looked for.
+for args in "gis $pen $home/out.geojson" "grid $pen $home/out.tif"; do
+  rm -f "$home"/out.*
+  # shellcheck disable=SC2086
+  msg=$(TALMARO_CLI_QT=$missing "$cli" $args 2>&1 >/dev/null)
+  status=$?
+  check "${args%% *}: exit 1 without the GDAL build" test $status -eq 1
+  check "${args%% *}: names where it looked" grep -qF "$missingGeo" <<<"$msg"
+  check "${args%% *}: writes nothing" sh -c "! ls '$home'/out.* >/dev/null 2>&1"
+done
 
 # Runs that need no Qt work without it.
 while IFS='|' read -r name args; do
@@ -40,15 +55,15 @@ while IFS='|' read -r name args; do
   # shellcheck disable=SC2086
   TALMARO_CLI_QT=$missing "$cli" $args >/dev/null 2>"$home/err.txt"
   check "$name: works without the Qt build" test $? -eq 0
-  check "$name: says nothing of it" sh -c "! grep -q 'Qt build' '$home/err.txt'"
+  check "$name: says nothing of it" sh -c "! grep -q 'build of talmaro-cli' '$home/err.txt'"
 done <<END
 version|--version
 info|info $pen --plot 2
 info in English|info $pen --lang en
 analyse|analyse $pen --table plots
 compare's table|compare --a $pen:1 --b $pen:2
-grid|grid $pen $home/grid.tif
 sheet|sheet $pen $home/sheet.csv
+plan-show|plan-show $examples/field-day.pla
 END
 # A language it does not know is refused by talmaro-cli itself.
 msg=$(TALMARO_CLI_QT=$missing "$cli" info "$pen" --lang xx 2>&1 >/dev/null)
@@ -67,6 +82,10 @@ check "--lang en overrides the stored language" test $? -eq 0
 "$cli" info "$pen" >/dev/null 2>&1
 check "stored German through the Qt build" test $? -eq 0
 printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
+
+unset TALMARO_CLI_GEO
+"$cli" grid "$pen" "$home/grid.tif" 2>/dev/null
+check "grid through the GDAL build" test -s "$home/grid.tif"
 
 # Through the Qt build: the picture is drawn, and its exit statuses are the run's.
 "$cli" graph "$pen" "$home/graph.png"

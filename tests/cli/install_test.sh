@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix, then the installed programs run from another
 # folder and find what was installed with them: talmaro-cli on an installed example, its Qt
-# build (handed a picture) in its own folder, the desktop program offscreen up to its painted
+# and GDAL builds (handed a picture and a grid) in their own folder, the desktop program offscreen up to its painted
 # main window. The desktop integration files
 # pass their validators.
 # Usage: install_test.sh BUILD_DIR
@@ -38,8 +38,9 @@ if command -v appstreamcli >/dev/null; then
 fi
 # The GDAL module where the installed desktop program looks for it (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
-# talmaro-cli's Qt build where the installed talmaro-cli looks for it.
+# talmaro-cli's Qt and GDAL builds where the installed talmaro-cli looks for them.
 check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
+check "talmaro-cli's GDAL build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-geo"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -54,6 +55,9 @@ HOME=$work/home "$prefix/bin/talmaro-cli" graph "$share/talmaro/examples/broadba
 check "installed talmaro-cli draws through its installed Qt build" test -s "$work/graph.png"
 HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" --lang de >/dev/null 2>&1
 check "the installed Qt build finds the delivered files" test $? -eq 0
+HOME=$work/home "$prefix/bin/talmaro-cli" grid "$share/talmaro/examples/broadbalk-2023.pen" "$work/grid.tif" \
+  >/dev/null 2>&1
+check "installed talmaro-cli writes a grid through its installed GDAL build" test -s "$work/grid.tif"
 check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"

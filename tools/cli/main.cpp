@@ -1,13 +1,13 @@
 // talmaro-cli: headless jobs on the same core as the desktop program.
 //   talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]
 // Exit status: 0 done, 1 the operation failed (its message was printed), 2 wrong usage.
-// talmaro-cli is built without Qt; a run that needs Qt (see Verb::needsQt) becomes a run of its
-// Qt build, talmaro-cli-qt, which is this same program built with Qt (QtHandover.h).
+// talmaro-cli is built without Qt and GDAL; a run that needs them becomes a run of a build of
+// this same program that has them, talmaro-cli-qt or talmaro-cli-geo (Handover.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "QtHandover.h"
+#include "Handover.h"
 #include "Verbs.h"
 #include "common/Version.h"
 
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& verb : verbs()) {
         if (command.verb != verb.name) continue;
-#ifndef TALMARO_CLI_QT_BUILD
-        if (talmaro::cli::runNeedsQt(verb, command)) return talmaro::cli::handOverToQtBuild(argv);
+#ifdef TALMARO_CLI_LAUNCHER
+        if (const auto build = talmaro::cli::helperBuildFor(verb, command)) return talmaro::cli::handOver(*build, argv);
 #endif
         return verb.run(command);
     }
