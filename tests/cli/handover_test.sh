@@ -13,47 +13,39 @@ source "$(dirname "$0")/checks.sh"
 pen=$examples/broadbalk-2023.pen
 missing=$home/no-such-folder/talmaro-cli-qt
 missingGeo=$home/no-such-folder/talmaro-cli-geo
-export TALMARO_CLI_GEO=$missingGeo
+export TALMARO_CLI_QT=$missing TALMARO_CLI_GEO=$missingGeo
 
-# Runs that need Qt: exit 1, a message naming the path looked for, no output file.
-while IFS='|' read -r name args; do
+# Runs that need a build that is missing: exit 1, a message naming the path looked for, no
+# output file.
+while IFS='|' read -r name build args; do
   [ -n "$name" ] || continue
   rm -f "$home"/out.*
   # shellcheck disable=SC2086
-  msg=$(TALMARO_CLI_QT=$missing "$cli" $args 2>&1 >/dev/null)
+  msg=$("$cli" $args 2>&1 >/dev/null)
   status=$?
-  check "$name: exit 1 without the Qt build" test $status -eq 1
-  check "$name: names where it looked" grep -qF "$missing" <<<"$msg"
+  check "$name: exit 1 without the build" test $status -eq 1
+  check "$name: names where it looked" grep -qF "$build" <<<"$msg"
   check "$name: writes nothing" sh -c "! ls '$home'/out.* >/dev/null 2>&1"
 done <<END
-graph|graph $pen $home/out.png
-map|map $pen $home/out.svg
-report as PDF|report $pen $home/out.pdf
-report as text (the analysis page's words)|report $pen $home/out.txt
-compare's chart|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
-identify|identify --device $home/no-device
-doctor|doctor --device $home/no-device
-info in German|info $pen --lang de
-analyse in Spanish|analyse $pen --lang es
-grid in Dutch (GDAL and a language)|grid $pen $home/out.tif --lang nl
+graph|$missing|graph $pen $home/out.png
+map|$missing|map $pen $home/out.svg
+report as PDF|$missing|report $pen $home/out.pdf
+report as text (the analysis page's words)|$missing|report $pen $home/out.txt
+compare's chart|$missing|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
+identify|$missing|identify --device $home/no-device
+doctor|$missing|doctor --device $home/no-device
+info in German|$missing|info $pen --lang de
+analyse in Spanish|$missing|analyse $pen --lang es
+grid in Dutch (GDAL and a language)|$missing|grid $pen $home/out.tif --lang nl
+gis|$missingGeo|gis $pen $home/out.geojson
+grid|$missingGeo|grid $pen $home/out.tif
 END
-
-# Runs that need GDAL: the same, naming where the GDAL build was looked for.
-for args in "gis $pen $home/out.geojson" "grid $pen $home/out.tif"; do
-  rm -f "$home"/out.*
-  # shellcheck disable=SC2086
-  msg=$(TALMARO_CLI_QT=$missing "$cli" $args 2>&1 >/dev/null)
-  status=$?
-  check "${args%% *}: exit 1 without the GDAL build" test $status -eq 1
-  check "${args%% *}: names where it looked" grep -qF "$missingGeo" <<<"$msg"
-  check "${args%% *}: writes nothing" sh -c "! ls '$home'/out.* >/dev/null 2>&1"
-done
 
 # Runs that need no Qt work without it.
 while IFS='|' read -r name args; do
   [ -n "$name" ] || continue
   # shellcheck disable=SC2086
-  TALMARO_CLI_QT=$missing "$cli" $args >/dev/null 2>"$home/err.txt"
+  "$cli" $args >/dev/null 2>"$home/err.txt"
   check "$name: works without the Qt build" test $? -eq 0
   check "$name: says nothing of it" sh -c "! grep -q 'build of talmaro-cli' '$home/err.txt'"
 done <<END
@@ -66,7 +58,7 @@ sheet|sheet $pen $home/sheet.csv
 plan-show|plan-show $examples/field-day.pla
 END
 # A language it does not know is refused by talmaro-cli itself.
-msg=$(TALMARO_CLI_QT=$missing "$cli" info "$pen" --lang xx 2>&1 >/dev/null)
+msg=$("$cli" info "$pen" --lang xx 2>&1 >/dev/null)
 check "unknown language refused without the Qt build" test $? -ne 0
 check "unknown language named" grep -q "Unknown language: xx" <<<"$msg"
 
@@ -75,15 +67,16 @@ check "unknown language named" grep -q "Unknown language: xx" <<<"$msg"
 dft="$home/Korvan Talmaro 6 Data/PenSettings/SONDEX.DFT"
 check "defaults file written by a run" test -f "$dft"
 printf '\001\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
-TALMARO_CLI_QT=$missing "$cli" info "$pen" >/dev/null 2>&1
-check "stored German needs the Qt build" test $? -eq 1
-TALMARO_CLI_QT=$missing "$cli" info "$pen" --lang en >/dev/null 2>&1
-check "--lang en overrides the stored language" test $? -eq 0
 "$cli" info "$pen" >/dev/null 2>&1
+check "stored German needs the Qt build" test $? -eq 1
+"$cli" info "$pen" --lang en >/dev/null 2>&1
+check "--lang en overrides the stored language" test $? -eq 0
+german=$(env -u TALMARO_CLI_QT "$cli" info "$pen" 2>/dev/null)
 check "stored German through the Qt build" test $? -eq 0
+check "stored German is spoken" test "$german" != "$("$cli" info "$pen" --lang en 2>/dev/null)"
 printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
 
-unset TALMARO_CLI_GEO
+unset TALMARO_CLI_QT TALMARO_CLI_GEO
 "$cli" grid "$pen" "$home/grid.tif" 2>/dev/null
 check "grid through the GDAL build" test -s "$home/grid.tif"
 
