@@ -53,9 +53,9 @@ elapsed() {  # elapsed COMMAND: seconds
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 theirs
-# What starting each program costs alone (loading its libraries): talmaro-cli carries Qt for
-# its pictures, gdal_grid GDAL's drivers.
-ourStart() { "$build/talmaro-cli" --version; }
+# What starting each program costs alone (loading its libraries): talmaro-cli's GDAL build,
+# which talmaro-cli hands the grid to, GDAL; gdal_grid GDAL's drivers.
+ourStart() { "$build/talmaro-cli-geo" --version; }
 theirStart() { gdal_grid --version; }
 : > "$work/ours.txt"; : > "$work/theirs.txt"; : > "$work/ourStart.txt"; : > "$work/theirStart.txt"
 for _ in $(seq "$rounds"); do

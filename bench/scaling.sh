@@ -4,8 +4,9 @@
 # new GeoPackage with all three layers) and grid (the 0-10 cm surface on 2 m cells) of files of
 # 15, 150 and 1500 penetrations made by the benchmark's file maker (positions spread over a
 # field). Each figure is the median of ROUNDS whole runs less the median of as many runs of
-# `talmaro-cli --version` (the program's start, the same for every size), and that per
-# penetration: a flat last column is a cost that grows linearly with the work.
+# `talmaro-cli --version` (the program's start, the same for every size; for gis and grid,
+# which talmaro-cli hands over to its GDAL build, that start and talmaro-cli-geo's), and that
+# per penetration: a flat last column is a cost that grows linearly with the work.
 # Usage: bench/scaling.sh [ROUNDS]   (default 7; needs a build in build/)
 set -euo pipefail
 rounds=${1:-7}
@@ -38,6 +39,7 @@ timed() {
 out=$work/none
 "$cli" --version >/dev/null
 start=$(timed "$cli" --version)
+startGeo=$((start + $(timed "$root/build/talmaro-cli-geo" --version)))
 printf '%-8s %6s %10s %14s\n' work pens "ms" "us per pen"
 for size in "3 5" "15 10" "75 20"; do
   set -- $size
@@ -51,7 +53,7 @@ for size in "3 5" "15 10" "75 20"; do
       gis) out=$work/out.gpkg; t=$(timed "$cli" gis "$pen" "$out") ;;
       grid) out=$work/out.tif; t=$(timed "$cli" grid "$pen" "$out" --cell 2) ;;
     esac
-    net=$((t - start))
+    case $job in gis | grid) net=$((t - startGeo)) ;; *) net=$((t - start)) ;; esac
     [ "$net" -lt 0 ] && net=0
     awk -v j="$job" -v n="$pens" -v t="$net" 'BEGIN { printf "%-8s %6d %10.2f %14.1f\n", j, n, t / 1000, t / n }'
   done

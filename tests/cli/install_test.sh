@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix, then the installed programs run from another
-# folder and find what was installed with them: talmaro-cli on an installed example, the
-# desktop program offscreen up to its painted main window. The desktop integration files
+# folder and find what was installed with them: talmaro-cli on an installed example, its Qt
+# and GDAL builds (handed a picture and a grid) in their own folder, the desktop program offscreen up to its painted
+# main window. The desktop integration files
 # pass their validators.
 # Usage: install_test.sh BUILD_DIR
 set -u
@@ -38,6 +39,9 @@ fi
 # The modules where the installed desktop program looks for them (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
 check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
+# talmaro-cli's Qt and GDAL builds where the installed talmaro-cli looks for them.
+check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
+check "talmaro-cli's GDAL build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-geo"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -47,6 +51,14 @@ cd "$work/elsewhere"
 out=$(HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" 2>&1)
 check "installed talmaro-cli reads an installed example" test $? -eq 0
 check "installed talmaro-cli shows the plot" sh -c "printf '%s' \"\$1\" | grep -q SECT-1" _ "$out"
+HOME=$work/home "$prefix/bin/talmaro-cli" graph "$share/talmaro/examples/broadbalk-2023.pen" "$work/graph.png" \
+  >/dev/null 2>&1
+check "installed talmaro-cli draws through its installed Qt build" test -s "$work/graph.png"
+HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" --lang de >/dev/null 2>&1
+check "the installed Qt build finds the delivered files" test $? -eq 0
+HOME=$work/home "$prefix/bin/talmaro-cli" grid "$share/talmaro/examples/broadbalk-2023.pen" "$work/grid.tif" \
+  >/dev/null 2>&1
+check "installed talmaro-cli writes a grid through its installed GDAL build" test -s "$work/grid.tif"
 check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"

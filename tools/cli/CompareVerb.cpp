@@ -208,6 +208,8 @@ QString groupName(const char* letter, const CommandLine& command, const char* op
 
 }  // namespace
 
+bool compareNeedsQt(const CommandLine& command) { return command.hasOption("--plot"); }
+
 int runCompare(const CommandLine& command) {
     HeadlessSession session;
     if (!session.prepare(command)) return kFailed;

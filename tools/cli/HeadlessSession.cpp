@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include "common/FixedText.h"
+#include "common/WordFile.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
 #include "settings/LanguageFile.h"
+#include "settings/Preferences.h"
 
 namespace talmaro::cli {
 
@@ -34,9 +36,14 @@ std::string deliveredFolder() {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        for (const fs::path& candidate : deliveredFolderCandidates(self.parent_path()))
+        std::vector<fs::path> candidates = deliveredFolderCandidates(self.parent_path());
+#ifdef TALMARO_CLI_DELIVERED_INSTALLED
+        // The Qt build, installed in a folder of its own away from the programs.
+        candidates.push_back((self.parent_path() / TALMARO_CLI_DELIVERED_INSTALLED).lexically_normal());
+#endif
+        for (const fs::path& candidate : candidates)
             if (fs::exists(candidate / "lang" / "en.txt", error)) return candidate.string();
-        return deliveredFolderCandidates(self.parent_path()).front().string();
+        return candidates.front().string();
     }
     return "../share/talmaro";
 }
@@ -138,6 +145,14 @@ bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& o
     if (average) a.display.setAverage(true);
     a.display.redrawPlot();
     return true;
+}
+
+int languageOfRun(const CommandLine& command) {
+    if (command.hasOption("--lang")) return languageIndex(command.option("--lang")).value_or(0);
+    Preferences stored;
+    const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+    if (!readPreferencesFile(paths.defaultsFilePath, stored, buildFileHeader(kDefaultsHeaderText))) return 0;
+    return stored.language >= 0 && stored.language <= 4 ? stored.language : 0;
 }
 
 bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off) {

@@ -53,6 +53,11 @@ private:
     std::string privateDataFile_;
 };
 
+// The language this run speaks (0 en, 1 de, 2 nl, 3 fr, 4 es): the one --lang names, else the
+// stored preference; English when neither is known (prepare() refuses an unknown --lang).
+// Reads only the preferences file and changes nothing.
+int languageOfRun(const CommandLine& command);
+
 // Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
 // printing the usage error.
 bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off);

@@ -160,7 +160,7 @@ int runGraph(const CommandLine& command) {
     }
     return 0;
 #else
-    (void)job;
+    (void)job, (void)out, (void)extension;
     return noRenderer(session);
 #endif
 }

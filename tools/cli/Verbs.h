@@ -13,11 +13,34 @@ struct CommandLine {
     std::string option(const std::string& name, const std::string& fallback = "") const;
 };
 
+// Whether a run of a verb needs what only Qt gives: drawing (PDF, PNG, SVG) or serial ports.
+// talmaro-cli itself is built without Qt and GDAL, so that the verbs that need neither start
+// fast; it hands such a run over to a build that has them (Handover.h).
+using QtNeed = bool (*)(const CommandLine& command);
+bool qtNever(const CommandLine& command);
+bool qtAlways(const CommandLine& command);
+
+// Whether a verb's messages follow the language of the run (--lang or the stored one): its
+// newer texts are translated by Qt, so a run in a language other than English needs Qt too.
+enum class Speaks { language, englishOnly };
+
+// Whether a verb uses GDAL (GIS files, map projections, GeoTIFF grids).
+enum class Gdal { used, none };
+
 struct Verb {
+    // Every field is given, so that no verb forgets to say what it needs of Qt.
+    constexpr Verb(const char* name_, const char* usage_, const char* summary_,
+                   int (*run_)(const CommandLine&), QtNeed needsQt_, Speaks speaks_, Gdal gdal_)
+        : name(name_), usage(usage_), summary(summary_), run(run_), needsQt(needsQt_), speaks(speaks_),
+          gdal(gdal_) {}
+
     const char* name;
     const char* usage;    // arguments, e.g. "IN.pen OUT.pen"
     const char* summary;  // one line
     int (*run)(const CommandLine& command);
+    QtNeed needsQt;
+    Speaks speaks;
+    Gdal gdal;
 };
 
 int runConvert(const CommandLine& command);
@@ -39,6 +62,9 @@ int runGis(const CommandLine& command);
 int runSheet(const CommandLine& command);
 int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
+
+// compare needs Qt only for its chart (--plot).
+bool compareNeedsQt(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

@@ -1,10 +1,13 @@
 // talmaro-cli: headless jobs on the same core as the desktop program.
 //   talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]
 // Exit status: 0 done, 1 the operation failed (its message was printed), 2 wrong usage.
+// talmaro-cli is built without Qt and GDAL; a run that needs them becomes a run of a build of
+// this same program that has them, talmaro-cli-qt or talmaro-cli-geo (Handover.h).
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "Handover.h"
 #include "Verbs.h"
 #include "common/Version.h"
 
@@ -66,8 +69,13 @@ int main(int argc, char** argv) {
             command.arguments.push_back(arg);
         }
     }
-    for (const auto& verb : verbs())
-        if (command.verb == verb.name) return verb.run(command);
+    for (const auto& verb : verbs()) {
+        if (command.verb != verb.name) continue;
+#ifdef TALMARO_CLI_LAUNCHER
+        if (const auto build = talmaro::cli::helperBuildFor(verb, command)) return talmaro::cli::handOver(*build, argv);
+#endif
+        return verb.run(command);
+    }
     std::fprintf(stderr, "Unknown verb: %s\n\n", command.verb.c_str());
     printUsage(stderr);
     return 2;

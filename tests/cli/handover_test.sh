@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt (pictures, serial
+# ports, a language other than English) over to talmaro-cli-qt, those that need GDAL (gis,
+# grid) to talmaro-cli-geo. With the helper builds made unfindable (TALMARO_CLI_QT and
+# TALMARO_CLI_GEO name missing files), every run is told apart: those that need one say so,
+# naming where they looked, and write nothing; the others work alone. With the builds in
+# place, the handed-over run's exit status and output are the run's.
+# Usage: handover_test.sh CLI EXAMPLES_DIR
+set -u
+cli=$1
+examples=$2
+source "$(dirname "$0")/checks.sh"
+pen=$examples/broadbalk-2023.pen
+missing=$home/no-such-folder/talmaro-cli-qt
+missingGeo=$home/no-such-folder/talmaro-cli-geo
+export TALMARO_CLI_QT=$missing TALMARO_CLI_GEO=$missingGeo
+
+# Runs that need a build that is missing: exit 1, a message naming the path looked for, no
+# output file.
+while IFS='|' read -r name build args; do
+  [ -n "$name" ] || continue
+  rm -f "$home"/out.*
+  # shellcheck disable=SC2086
+  msg=$("$cli" $args 2>&1 >/dev/null)
+  status=$?
+  check "$name: exit 1 without the build" test $status -eq 1
+  check "$name: names where it looked" grep -qF "$build" <<<"$msg"
+  check "$name: writes nothing" sh -c "! ls '$home'/out.* >/dev/null 2>&1"
+done <<END
+graph|$missing|graph $pen $home/out.png
+map|$missing|map $pen $home/out.svg
+report as PDF|$missing|report $pen $home/out.pdf
+report as text (the analysis page's words)|$missing|report $pen $home/out.txt
+compare's chart|$missing|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
+identify|$missing|identify --device $home/no-device
+doctor|$missing|doctor --device $home/no-device
+info in German|$missing|info $pen --lang de
+analyse in Spanish|$missing|analyse $pen --lang es
+grid in Dutch (GDAL and a language)|$missing|grid $pen $home/out.tif --lang nl
+gis|$missingGeo|gis $pen $home/out.geojson
+grid|$missingGeo|grid $pen $home/out.tif
+END
+
+# Runs that need no Qt work without it.
+while IFS='|' read -r name args; do
+  [ -n "$name" ] || continue
+  # shellcheck disable=SC2086
+  "$cli" $args >/dev/null 2>"$home/err.txt"
+  check "$name: works without the Qt build" test $? -eq 0
+  check "$name: says nothing of it" sh -c "! grep -q 'build of talmaro-cli' '$home/err.txt'"
+done <<END
+version|--version
+info|info $pen --plot 2
+info in English|info $pen --lang en
+analyse|analyse $pen --table plots
+compare's table|compare --a $pen:1 --b $pen:2
+sheet|sheet $pen $home/sheet.csv
+plan-show|plan-show $examples/field-day.pla
+END
+# A language it does not know is refused by talmaro-cli itself.
+msg=$("$cli" info "$pen" --lang xx 2>&1 >/dev/null)
+check "unknown language refused without the Qt build" test $? -ne 0
+check "unknown language named" grep -q "Unknown language: xx" <<<"$msg"
+
+# The stored language counts as --lang does: German in the defaults file (word 52) needs Qt,
+# --lang en overrides it.
+dft="$home/Korvan Talmaro 6 Data/PenSettings/SONDEX.DFT"
+check "defaults file written by a run" test -f "$dft"
+printf '\001\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
+"$cli" info "$pen" >/dev/null 2>&1
+check "stored German needs the Qt build" test $? -eq 1
+"$cli" info "$pen" --lang en >/dev/null 2>&1
+check "--lang en overrides the stored language" test $? -eq 0
+german=$(env -u TALMARO_CLI_QT "$cli" info "$pen" 2>/dev/null)
+check "stored German through the Qt build" test $? -eq 0
+check "stored German is spoken" test "$german" != "$("$cli" info "$pen" --lang en 2>/dev/null)"
+printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
+
+unset TALMARO_CLI_QT TALMARO_CLI_GEO
+"$cli" grid "$pen" "$home/grid.tif" 2>/dev/null
+check "grid through the GDAL build" test -s "$home/grid.tif"
+
+# Through the Qt build: the picture is drawn, and its exit statuses are the run's.
+"$cli" graph "$pen" "$home/graph.png"
+check "graph through the Qt build" test $? -eq 0
+check "graph is a PNG" test "$(head -c 4 "$home/graph.png" | tail -c 3)" = "PNG"
+"$cli" graph "$pen" "$home/graph.png" --plot 99 2>/dev/null
+check "a failure of the Qt build exits 1" test $? -eq 1
+"$cli" graph "$pen" "$home/graph.gif" 2>/dev/null
+check "a usage error of the Qt build exits 2" test $? -eq 2
+# A Qt build that cannot be run is told, not taken for the run's failure.
+printf 'not a program\n' > "$home/broken-qt"
+msg=$(TALMARO_CLI_QT=$home/broken-qt "$cli" map "$pen" "$home/out.svg" 2>&1 >/dev/null)
+check "a Qt build that cannot start exits 1" test $? -eq 1
+check "a Qt build that cannot start is named" grep -qF "$home/broken-qt could not be started" <<<"$msg"
+
+echo "handover: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,91 @@
+#include "Handover.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "HeadlessSession.h"
+
+#if defined(_WIN32)
+#include <process.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace talmaro::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of this program.
+fs::path programFolder() {
+#if defined(_WIN32)
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) return fs::path(path).parent_path();
+#else
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return self.parent_path();
+#endif
+    return fs::current_path();
+}
+
+struct BuildPlace {
+    const char* variable;   // the environment variable that names it
+    const char* file;       // its file name beside talmaro-cli
+    const char* installed;  // its path once installed, from talmaro-cli's folder
+    const char* what;       // what it is for, in the message when it is missing
+};
+
+BuildPlace placeOf(HelperBuild build) {
+    if (build == HelperBuild::qt)
+        return {"TALMARO_CLI_QT", TALMARO_CLI_QT_FILE, TALMARO_CLI_QT_INSTALLED,
+                "the Qt build of talmaro-cli (pictures, serial ports, languages other than English)"};
+    return {"TALMARO_CLI_GEO", TALMARO_CLI_GEO_FILE, TALMARO_CLI_GEO_INSTALLED,
+            "the GDAL build of talmaro-cli (GIS files, grids)"};
+}
+
+}  // namespace
+
+std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command) {
+    if (verb.needsQt(command) || (verb.speaks == Speaks::language && languageOfRun(command) != 0))
+        return HelperBuild::qt;
+    if (verb.gdal == Gdal::used) return HelperBuild::geo;
+    return std::nullopt;
+}
+
+std::vector<std::string> helperBuildCandidates(HelperBuild build) {
+    const BuildPlace place = placeOf(build);
+    const char* named = std::getenv(place.variable);
+    if (named != nullptr && *named != '\0') return {named};
+    const fs::path folder = programFolder();
+    return {(folder / place.file).string(), (folder / place.installed).lexically_normal().string()};
+}
+
+int handOver(HelperBuild build, char** argv) {
+    std::string lookedFor;
+    for (const std::string& path : helperBuildCandidates(build)) {
+        lookedFor += (lookedFor.empty() ? "" : ", ") + path;
+        std::error_code error;
+        if (!fs::is_regular_file(path, error)) continue;
+#if defined(_WIN32)
+        const intptr_t status = _spawnv(_P_WAIT, path.c_str(), argv);
+        if (status != -1) return static_cast<int>(status);
+#else
+        ::execv(path.c_str(), argv);
+#endif
+        // Only when it could not be started.
+        std::fprintf(stderr, "talmaro-cli: %s could not be started: %s\n", path.c_str(), std::strerror(errno));
+        return 1;
+    }
+    std::fprintf(stderr, "talmaro-cli: this needs %s, which was not found: %s\n", placeOf(build).what,
+                 lookedFor.c_str());
+    return 1;
+}
+
+}  // namespace talmaro::cli

@@ -1,0 +1,33 @@
+#pragma once
+// talmaro-cli is built without Qt and without GDAL, so that the verbs that need neither start
+// without loading Qt, GDAL and the hundred-odd libraries they bring. A run that needs them is
+// handed over, with the same arguments, to a build of the same program that has them:
+// talmaro-cli-qt (pictures, serial ports, languages other than English; it has GDAL too) or
+// talmaro-cli-geo (GIS files and grids, without Qt). Each is looked for where TALMARO_CLI_QT or
+// TALMARO_CLI_GEO names it, else beside talmaro-cli in a build tree, else in its own folder
+// under <libexecdir> once installed (the relative path is set by the build).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Verbs.h"
+
+namespace talmaro::cli {
+
+enum class HelperBuild { qt, geo };
+
+// The build this run of `verb` needs, if any: the Qt build when the verb needs Qt for its
+// arguments or speaks the run's language and that language is not English; otherwise the
+// GDAL build when the verb uses GDAL.
+std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command);
+
+// Where the build is looked for, in order.
+std::vector<std::string> helperBuildCandidates(HelperBuild build);
+
+// Runs the build with `argv` instead of this program. On POSIX this process becomes the build
+// (execv), so its exit status, standard streams and signals are simply the run's; on Windows
+// it is started and waited for, and its exit status returned. Returns 1 after naming the paths
+// looked for when there is no such build to run.
+int handOver(HelperBuild build, char** argv);
+
+}  // namespace talmaro::cli
