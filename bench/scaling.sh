@@ -40,7 +40,11 @@ out=$work/none
 "$cli" --version >/dev/null
 start=$(timed "$cli" --version)
 startGeo=$((start + $(timed "$root/build/talmaro-cli-geo" --version)))
-printf '%-8s %6s %10s %14s\n' work pens "ms" "us per pen"
+# Per job: the whole cost per penetration, and the cost each added penetration brings over the
+# next smaller file (what stays when the fixed cost of a run is taken out). The grid's work is
+# cells x penetrations (every cell weighs every point): its rows say so per cell as well.
+printf '%-8s %6s %10s %12s %16s %s\n' work pens "ms" "us per pen" "us per added pen" "(grid: cells, ns per pen and cell)"
+declare -A last_t last_n
 for size in "3 5" "15 10" "75 20"; do
   set -- $size
   pens=$(($1 * $2))
@@ -55,6 +59,16 @@ for size in "3 5" "15 10" "75 20"; do
     esac
     case $job in gis | grid) net=$((t - startGeo)) ;; *) net=$((t - start)) ;; esac
     [ "$net" -lt 0 ] && net=0
-    awk -v j="$job" -v n="$pens" -v t="$net" 'BEGIN { printf "%-8s %6d %10.2f %14.1f\n", j, n, t / 1000, t / n }'
+    cells=0
+    if [ "$job" = grid ] && command -v gdalinfo >/dev/null; then
+      "$cli" grid "$pen" "$out" --cell 2 >/dev/null 2>&1
+      cells=$(gdalinfo "$out" | sed -n 's/^Size is \([0-9]*\), \([0-9]*\)/\1 \2/p' | awk '{ print $1 * $2 }')
+    fi
+    awk -v j="$job" -v n="$pens" -v t="$net" -v pt="${last_t[$job]:-}" -v pn="${last_n[$job]:-}" -v c="$cells" 'BEGIN {
+      added = pt == "" ? "" : sprintf("%.1f", (t - pt) / (n - pn))
+      extra = c > 0 ? sprintf("%d cells, %.2f ns", c, t * 1000 / (n * c)) : ""
+      printf "%-8s %6d %10.2f %12.1f %16s %s\n", j, n, t / 1000, t / n, added, extra }'
+    last_t[$job]=$net
+    last_n[$job]=$pens
   done
 done
