@@ -1,5 +1,6 @@
 // The desktop program.
 #include <QApplication>
+#include <QStyle>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "common/SystemClock.h"
 #include "ui/DesktopApp.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramStyle.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ private:
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Talmaro");
+    QApplication::setStyle(new talmaro::ui::ProgramStyle(QApplication::style()->name()));
     talmaro::RealClock clock;
     talmaro::ui::DesktopApp desktop(talmaro::AppPaths::underHome(talmaro::AppPaths::homeFolder()),
                                     deliveredFolder(), clock);
