@@ -7,10 +7,10 @@ namespace talmaro::ui {
 
 const GeoFunctions* geoModule(QString& error) {
     static QString reason;
-    static const auto* const functions = static_cast<const GeoFunctions*>(loadModuleTable(
+    static const GeoFunctions* const functions = loadModule<GeoFunctions>(
         {"TALMARO_GEO_MODULE", QStringLiteral(TALMARO_GEO_MODULE_FILE), QStringLiteral(TALMARO_GEO_MODULE_INSTALLED),
          kGeoModuleEntry},
-        kGeoFunctionsVersion, reason));
+        kGeoFunctionsVersion, reason);
     error = reason;
     return functions;
 }

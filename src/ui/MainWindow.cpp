@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -157,6 +158,16 @@ void MainWindow::buildExportMenu() {
     files->insertMenu(before, exportMenu_);
 }
 
+void MainWindow::retitleAddedMenus() {
+    if (exportMenu_) exportMenu_->setTitle(tr("Export"));
+    if (recentMenu_) recentMenu_->setTitle(tr("Recent files"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retitleAddedMenus();
+    QMainWindow::changeEvent(event);
+}
+
 // File > Recent files, right after Load file: filled from the list each time it opens.
 void MainWindow::buildRecentFilesMenu() {
     QAction* load = actions_.count(menu::LOAD) ? actions_[menu::LOAD] : nullptr;
@@ -166,6 +177,7 @@ void MainWindow::buildRecentFilesMenu() {
     const int at = static_cast<int>(items.indexOf(load));
     QAction* before = at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr;
     auto* recent = new QMenu(tr("Recent files"), files);
+    recentMenu_ = recent;
     recent->setObjectName("RECENT_FILES");
     files->insertMenu(before, recent);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] {

@@ -58,6 +58,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // A language chosen: the menus the program adds to the logger's own take their titles in it.
+    void changeEvent(QEvent* event) override;
 
 public:
     // Where File > Recent files takes its list from, newest first.
@@ -70,7 +72,9 @@ private:
     void buildMenus();
     void buildRecentFilesMenu();
     void buildExportMenu();
+    void retitleAddedMenus();
     QMenu* exportMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     std::function<std::vector<std::string>()> recent_;
     QWidget* buildHeaderFields();
     QWidget* buildLegend();

@@ -23,7 +23,7 @@ QStringList moduleCandidates(const ModuleLocation& location) {
 }  // namespace
 
 // The messages keep the translation context they were first written in ("GeoModule").
-const void* loadModuleTable(const ModuleLocation& location, int version, QString& error) {
+const void* loadModuleTable(const ModuleLocation& location, int version, EntryCall call, QString& error) {
     QStringList reasons;
     for (const QString& path : moduleCandidates(location)) {
         if (!QFileInfo::exists(path)) {
@@ -31,9 +31,8 @@ const void* loadModuleTable(const ModuleLocation& location, int version, QString
             continue;
         }
         auto library = std::make_unique<QLibrary>(path);
-        using Entry = const void* (*)();
-        const auto entry = reinterpret_cast<Entry>(library->resolve(location.entry));
-        const void* table = entry != nullptr ? entry() : nullptr;
+        const QFunctionPointer entry = library->resolve(location.entry);
+        const void* table = entry != nullptr ? call(entry) : nullptr;
         if (table != nullptr && *static_cast<const int*>(table) == version) {
             // Never unloaded: its functions are used from now on, and Qt's own record of
             // loaded libraries may be gone before static objects are destroyed.

@@ -7,10 +7,10 @@ namespace talmaro::ui {
 
 const XlsxFunctions* xlsxModule(QString& error) {
     static QString reason;
-    static const auto* const functions = static_cast<const XlsxFunctions*>(loadModuleTable(
+    static const XlsxFunctions* const functions = loadModule<XlsxFunctions>(
         {"TALMARO_XLSX_MODULE", QStringLiteral(TALMARO_XLSX_MODULE_FILE),
          QStringLiteral(TALMARO_XLSX_MODULE_INSTALLED), kXlsxModuleEntry},
-        kXlsxFunctionsVersion, reason));
+        kXlsxFunctionsVersion, reason);
     error = reason;
     return functions;
 }

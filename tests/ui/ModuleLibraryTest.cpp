@@ -14,22 +14,21 @@ ModuleLocation xlsxAt(const QString& path) {
 
 TEST(ModuleLibrary, LoadsTheTableOfItsVersionAndExplainsEveryFailure) {
     QString error;
-    const auto* table = static_cast<const XlsxFunctions*>(
-        loadModuleTable(xlsxAt(TALMARO_XLSX_MODULE_PATH), kXlsxFunctionsVersion, error));
+    const XlsxFunctions* table = loadModule<XlsxFunctions>(xlsxAt(TALMARO_XLSX_MODULE_PATH), kXlsxFunctionsVersion, error);
     ASSERT_NE(table, nullptr) << error.toStdString();
     EXPECT_NE(table->workbookBytes, nullptr);
     EXPECT_TRUE(error.isEmpty());
 
     // A module built for another version of the program is refused.
-    EXPECT_EQ(loadModuleTable(xlsxAt(TALMARO_XLSX_MODULE_PATH), kXlsxFunctionsVersion + 1, error), nullptr);
+    EXPECT_EQ(loadModule<XlsxFunctions>(xlsxAt(TALMARO_XLSX_MODULE_PATH), kXlsxFunctionsVersion + 1, error), nullptr);
     EXPECT_TRUE(error.contains("another version")) << error.toStdString();
 
     // A missing file, and a library without the entry point, are named with the reason.
-    EXPECT_EQ(loadModuleTable(xlsxAt("/nonexistent/libtalmaro-xlsx.so"), kXlsxFunctionsVersion, error), nullptr);
+    EXPECT_EQ(loadModule<XlsxFunctions>(xlsxAt("/nonexistent/libtalmaro-xlsx.so"), kXlsxFunctionsVersion, error), nullptr);
     EXPECT_TRUE(error.contains("/nonexistent/libtalmaro-xlsx.so: not found")) << error.toStdString();
     ModuleLocation wrongEntry = xlsxAt(TALMARO_XLSX_MODULE_PATH);
     wrongEntry.entry = "no_such_entry";
-    EXPECT_EQ(loadModuleTable(wrongEntry, kXlsxFunctionsVersion, error), nullptr);
+    EXPECT_EQ(loadModule<XlsxFunctions>(wrongEntry, kXlsxFunctionsVersion, error), nullptr);
     EXPECT_TRUE(error.startsWith(TALMARO_XLSX_MODULE_PATH)) << error.toStdString();
     qunsetenv("TALMARO_TEST_MODULE");
 }
