@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace talmaro::ui {
 
@@ -35,8 +36,9 @@ const void* loadModuleTable(const ModuleLocation& location, int version, EntryCa
         const void* table = entry != nullptr ? call(entry) : nullptr;
         if (table != nullptr && *static_cast<const int*>(table) == version) {
             // Never unloaded: its functions are used from now on, and Qt's own record of
-            // loaded libraries may be gone before static objects are destroyed.
-            library.release();
+            // loaded libraries may be gone before static objects are destroyed. Kept where it
+            // stays reachable until the program ends.
+            loadedLibraries().push_back(library.release());
             error.clear();
             return table;
         }
