@@ -21,6 +21,12 @@ QStringList moduleCandidates(const ModuleLocation& location) {
     return {programDir.filePath(location.fileName), QDir::cleanPath(programDir.filePath(location.installedPath))};
 }
 
+// The modules' libraries, loaded for the whole run.
+std::vector<QLibrary*>& loadedLibraries() {
+    static std::vector<QLibrary*> libraries;
+    return libraries;
+}
+
 }  // namespace
 
 // The messages keep the translation context they were first written in ("GeoModule").
