@@ -21,10 +21,11 @@ QStringList moduleCandidates(const ModuleLocation& location) {
     return {programDir.filePath(location.fileName), QDir::cleanPath(programDir.filePath(location.installedPath))};
 }
 
-// The modules' libraries, loaded for the whole run.
+// The modules' libraries, loaded for the whole run: never destroyed, so that they stay
+// reachable (and not unloaded) until the very end.
 std::vector<QLibrary*>& loadedLibraries() {
-    static std::vector<QLibrary*> libraries;
-    return libraries;
+    static auto* const libraries = new std::vector<QLibrary*>;
+    return *libraries;
 }
 
 }  // namespace
