@@ -10,7 +10,6 @@
 
 #if defined(_WIN32)
 #include <process.h>
-#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -20,20 +19,6 @@ namespace talmaro::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The folder of this program.
-fs::path programFolder() {
-#if defined(_WIN32)
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) return fs::path(path).parent_path();
-#else
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) return self.parent_path();
-#endif
-    return fs::current_path();
-}
 
 struct BuildPlace {
     const char* variable;   // the environment variable that names it
@@ -63,7 +48,7 @@ std::vector<std::string> helperBuildCandidates(HelperBuild build) {
     const BuildPlace place = placeOf(build);
     const char* named = std::getenv(place.variable);
     if (named != nullptr && *named != '\0') return {named};
-    const fs::path folder = programFolder();
+    const fs::path folder = programFolder().value_or(fs::current_path());
     return {(folder / place.file).string(), (folder / place.installed).lexically_normal().string()};
 }
 

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include "common/FixedText.h"
 #include "common/WordFile.h"
@@ -34,12 +38,11 @@ public:
 std::string deliveredFolder() {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        std::vector<fs::path> candidates = deliveredFolderCandidates(self.parent_path());
+    if (const std::optional<fs::path> folder = programFolder()) {
+        std::vector<fs::path> candidates = deliveredFolderCandidates(*folder);
 #ifdef TALMARO_CLI_DELIVERED_INSTALLED
         // The Qt build, installed in a folder of its own away from the programs.
-        candidates.push_back((self.parent_path() / TALMARO_CLI_DELIVERED_INSTALLED).lexically_normal());
+        candidates.push_back((*folder / TALMARO_CLI_DELIVERED_INSTALLED).lexically_normal());
 #endif
         for (const fs::path& candidate : candidates)
             if (fs::exists(candidate / "lang" / "en.txt", error)) return candidate.string();
@@ -145,6 +148,20 @@ bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& o
     if (average) a.display.setAverage(true);
     a.display.redrawPlot();
     return true;
+}
+
+std::optional<std::filesystem::path> programFolder() {
+    namespace fs = std::filesystem;
+#if defined(_WIN32)
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length > 0 && length < MAX_PATH) return fs::path(path).parent_path();
+#else
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return self.parent_path();
+#endif
+    return std::nullopt;
 }
 
 int languageOfRun(const CommandLine& command) {

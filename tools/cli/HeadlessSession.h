@@ -2,6 +2,7 @@
 // The application object without a window, prepared as the desktop program's start-up does
 // (folders, delivered files, preferences, language). Its project data file is a private file
 // of this run in PenTemp, so a desktop program running at the same time keeps its own.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ private:
 // stored preference; English when neither is known (prepare() refuses an unknown --lang).
 // Reads only the preferences file and changes nothing.
 int languageOfRun(const CommandLine& command);
+
+// The folder of the running program; nothing when the system does not say.
+std::optional<std::filesystem::path> programFolder();
 
 // Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
 // printing the usage error.
