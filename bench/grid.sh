@@ -48,29 +48,22 @@ theirs() {
 }
 elapsed() {  # elapsed COMMAND: seconds
   local start end
+  # Each run starts with nothing left to write back: on ext4 an fsync (talmaro-cli syncs its
+  # file before putting it in place; gdal_grid does not) also writes out the other program's
+  # unsynced file of the round before, which would count against the one that syncs.
+  sync
   start=$(date +%s.%N); "$@" >/dev/null 2>&1; end=$(date +%s.%N)
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 theirs
-# What starting each program costs alone (loading its libraries): talmaro-cli's GDAL build,
-# which talmaro-cli hands the grid to, GDAL; gdal_grid GDAL's drivers.
-ourStart() { "$build/talmaro-cli-geo" --version; }
-theirStart() { gdal_grid --version; }
-: > "$work/ours.txt"; : > "$work/theirs.txt"; : > "$work/ourStart.txt"; : > "$work/theirStart.txt"
+: > "$work/ours.txt"; : > "$work/theirs.txt"
 for _ in $(seq "$rounds"); do
   elapsed ours >> "$work/ours.txt"
   elapsed theirs >> "$work/theirs.txt"
-  elapsed ourStart >> "$work/ourStart.txt"
-  elapsed theirStart >> "$work/theirStart.txt"
 done
 a=$(median < "$work/ours.txt")
 b=$(median < "$work/theirs.txt")
-c=$(median < "$work/ourStart.txt")
-d=$(median < "$work/theirStart.txt")
 awk -v a="$a" -v b="$b" -v c="$cols" -v r="$rows" -v n="$(($(wc -l < "$work/points.csv") - 1))" 'BEGIN {
   printf "grid of %d penetrations onto %d x %d cells (IDW power 2): talmaro-cli grid %.1f ms, gdal_grid %.1f ms, ratio %.2f\n",
     n, c, r, a * 1000, b * 1000, a / b }'
-awk -v a="$a" -v b="$b" -v c="$c" -v d="$d" 'BEGIN {
-  printf "  of which starting the program (--version): talmaro-cli %.1f ms, gdal_grid %.1f ms; the rest: %.1f ms against %.1f ms, ratio %.2f\n",
-    c * 1000, d * 1000, (a - c) * 1000, (b - d) * 1000, (a - c) / (b - d) }'

@@ -8,10 +8,12 @@ set(TALMARO_DIST ${CMAKE_SOURCE_DIR}/dist)
 set(TALMARO_APP_ID org.talmaro.Talmaro)
 
 install(TARGETS talmaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS ${TALMARO_CLI_HELPERS} RUNTIME DESTINATION ${TALMARO_CLI_HELPER_DIR})
+if(TARGET talmaro-cli-qt)
+  install(TARGETS talmaro-cli-qt RUNTIME DESTINATION ${TALMARO_CLI_HELPER_DIR})
+endif()
+install(TARGETS talmaro_geo_module talmaro_xlsx_module LIBRARY DESTINATION ${TALMARO_MODULE_DIR})
 if(TARGET talmaro)
   install(TARGETS talmaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS talmaro_geo_module talmaro_xlsx_module LIBRARY DESTINATION ${TALMARO_GEO_MODULE_DIR})
 endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/lang/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talmaro/lang

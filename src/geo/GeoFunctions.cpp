@@ -1,5 +1,6 @@
 #include "geo/GeoFunctions.h"
 
+#include "geo/GeoTiffGrid.h"
 #include "geo/GisWriter.h"
 #include "geo/UtmProjection.h"
 
@@ -10,6 +11,7 @@ const GeoFunctions& linkedGeoFunctions() {
         GeoFunctions table;
         table.exportGis = &exportGis;
         table.projectToUtm = &analysis::projectToUtm;
+        table.writeGeoTiffGrid = &writeGeoTiffGrid;
         return table;
     }();
     return functions;

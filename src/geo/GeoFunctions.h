@@ -1,12 +1,14 @@
 #pragma once
 // The work that needs GDAL (the GIS export, map projections, GeoTIFF grids) as one table of
-// functions: the GDAL module. talmaro-cli and the tests link the module's code directly; the
-// desktop program loads the module as a library (libtalmaro-geo) the first time a person asks
-// for such work, so that its start-up does not wait for GDAL and the hundred libraries GDAL
+// functions: the GDAL module. The tests link the module's code directly; the desktop program
+// and talmaro-cli load the module as a library (libtalmaro-geo) the first time such work is
+// asked for, so that their start-up does not wait for GDAL and the hundred libraries GDAL
 // brings with it.
+#include <string>
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/InverseDistance.h"
 #include "analysis/UtmZone.h"
 #include "report/GisExport.h"
 
@@ -14,7 +16,7 @@ namespace talmaro {
 
 // Changes whenever the table below changes, so that a program never uses a module built
 // for another one.
-constexpr int kGeoFunctionsVersion = 1;
+constexpr int kGeoFunctionsVersion = 2;
 
 struct GeoFunctions {
     int version = kGeoFunctionsVersion;
@@ -22,6 +24,8 @@ struct GeoFunctions {
                                  const analysis::AnalysisParameters& parameters,
                                  const GisExportRequest& request) = nullptr;
     std::vector<analysis::MapPoint> (*projectToUtm)(int epsg, const std::vector<GeoPosition>& positions) = nullptr;
+    bool (*writeGeoTiffGrid)(const std::string& path, const analysis::GridFrame& frame, const std::vector<float>& cells,
+                             int epsg, std::string& reason) = nullptr;
 };
 
 // The module's table, linked in.

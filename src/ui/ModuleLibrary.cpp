@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QStringList>
-#include <memory>
+#include <string>
 #include <vector>
 
 namespace talmaro::ui {
@@ -14,48 +12,38 @@ namespace {
 
 // Where the module lies: where the environment names it, else beside the program and in the
 // program's own library folder.
-QStringList moduleCandidates(const ModuleLocation& location) {
+std::vector<std::string> moduleCandidates(const ModuleLocation& location) {
     const QString named = qEnvironmentVariable(location.environment);
-    if (!named.isEmpty()) return {named};
+    if (!named.isEmpty()) return {named.toStdString()};
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(location.fileName), QDir::cleanPath(programDir.filePath(location.installedPath))};
-}
-
-// The modules' libraries, loaded for the whole run: never destroyed, so that they stay
-// reachable (and not unloaded) until the very end.
-std::vector<QLibrary*>& loadedLibraries() {
-    static auto* const libraries = new std::vector<QLibrary*>;
-    return *libraries;
+    return {programDir.filePath(location.fileName).toStdString(),
+            QDir::cleanPath(programDir.filePath(location.installedPath)).toStdString()};
 }
 
 }  // namespace
 
 // The messages keep the translation context they were first written in ("GeoModule").
-const void* loadModuleTable(const ModuleLocation& location, int version, EntryCall call, QString& error) {
+const void* loadModuleTable(const ModuleLocation& location, int version, ModuleEntryCall call, QString& error) {
+    std::vector<ModuleAttempt> attempts;
+    const void* table = loadModuleFile(moduleCandidates(location), location.entry, version, call, attempts);
     QStringList reasons;
-    for (const QString& path : moduleCandidates(location)) {
-        if (!QFileInfo::exists(path)) {
-            reasons << QCoreApplication::translate("GeoModule", "%1: not found").arg(path);
-            continue;
+    for (const ModuleAttempt& attempt : attempts) {
+        const QString path = QString::fromStdString(attempt.path);
+        switch (attempt.fault) {
+            case ModuleFault::notFound:
+                reasons << QCoreApplication::translate("GeoModule", "%1: not found").arg(path);
+                break;
+            case ModuleFault::otherVersion:
+                reasons << QStringLiteral("%1: %2").arg(
+                    path, QCoreApplication::translate("GeoModule", "a module of another version of the program"));
+                break;
+            case ModuleFault::notLoaded:
+                reasons << QStringLiteral("%1: %2").arg(path, QString::fromStdString(attempt.detail));
+                break;
         }
-        auto library = std::make_unique<QLibrary>(path);
-        const QFunctionPointer entry = library->resolve(location.entry);
-        const void* table = entry != nullptr ? call(entry) : nullptr;
-        if (table != nullptr && *static_cast<const int*>(table) == version) {
-            // Never unloaded: its functions are used from now on, and Qt's own record of
-            // loaded libraries may be gone before static objects are destroyed. Kept where it
-            // stays reachable until the program ends.
-            loadedLibraries().push_back(library.release());
-            error.clear();
-            return table;
-        }
-        reasons << QStringLiteral("%1: %2").arg(path, table != nullptr
-            ? QCoreApplication::translate("GeoModule", "a module of another version of the program")
-            : library->errorString());
-        library->unload();
     }
     error = reasons.join(QStringLiteral("\n"));
-    return nullptr;
+    return table;
 }
 
 }  // namespace talmaro::ui

@@ -110,9 +110,11 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         (map.quantity == MapQuantity::coneIndex || map.quantity == MapQuantity::peak))
         map.threshold = plots.front().analysis.threshold;
 
-    // The penetrations switched on, with their positions in degrees.
+    // The penetrations switched on, with their positions in degrees and their values; all of
+    // it before the projection, which may wait for GDAL to load.
     std::vector<PenetrationFacts> placed;
     std::vector<GeoPosition> positions;
+    std::vector<std::optional<double>> values;
     for (const PenetrationFacts& facts : penetrationFacts(project)) {
         if (std::find(request.off.begin(), request.off.end(), facts.pen) != request.off.end()) continue;
         if (!facts.position) {
@@ -121,6 +123,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         }
         placed.push_back(facts);
         positions.push_back(*facts.position);
+        values.push_back(penetrationValue(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
     }
     if (positions.empty()) {
         map.problem = MapProblem::noPosition;
@@ -143,7 +146,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         penetration.plotName = facts.plotName;
         penetration.pen = facts.pen;
         penetration.at = points[i];
-        penetration.value = penetrationValue(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts);
+        penetration.value = values[i];
         if (penetration.value) valued.push_back(points[i]);
         plotPoints[facts.plot].push_back(points[i]);
         map.penetrations.push_back(std::move(penetration));

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt (pictures, serial
-# ports, a language other than English) over to talmaro-cli-qt, those that need GDAL (gis,
-# grid) to talmaro-cli-geo. With the helper builds made unfindable (TALMARO_CLI_QT and
-# TALMARO_CLI_GEO name missing files), every run is told apart: those that need one say so,
-# naming where they looked, and write nothing; the others work alone. With the builds in
-# place, the handed-over run's exit status and output are the run's.
+# ports, a language other than English) over to talmaro-cli-qt; gis and grid load the GDAL
+# module themselves, in either build. With the Qt build and the GDAL module made unfindable
+# (TALMARO_CLI_QT and TALMARO_GEO_MODULE name missing files), every run is told apart: those
+# that need one say so, naming where they looked, and write nothing; the others work alone.
+# With them in place, the handed-over run's exit status and output are the run's.
 # Usage: handover_test.sh CLI EXAMPLES_DIR
 set -u
 cli=$1
@@ -12,11 +12,11 @@ examples=$2
 source "$(dirname "$0")/checks.sh"
 pen=$examples/broadbalk-2023.pen
 missing=$home/no-such-folder/talmaro-cli-qt
-missingGeo=$home/no-such-folder/talmaro-cli-geo
-export TALMARO_CLI_QT=$missing TALMARO_CLI_GEO=$missingGeo
+missingGeo=$home/no-such-folder/libtalmaro-geo.so
+export TALMARO_CLI_QT=$missing TALMARO_GEO_MODULE=$missingGeo
 
-# Runs that need a build that is missing: exit 1, a message naming the path looked for, no
-# output file.
+# Runs that need a build or a module that is missing: exit 1, a message naming the path
+# looked for, no output file.
 while IFS='|' read -r name build args; do
   [ -n "$name" ] || continue
   rm -f "$home"/out.*
@@ -76,9 +76,24 @@ check "stored German through the Qt build" test $? -eq 0
 check "stored German is spoken" test "$german" != "$("$cli" info "$pen" --lang en 2>/dev/null)"
 printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
 
-unset TALMARO_CLI_QT TALMARO_CLI_GEO
+unset TALMARO_CLI_QT TALMARO_GEO_MODULE
 "$cli" grid "$pen" "$home/grid.tif" 2>/dev/null
-check "grid through the GDAL build" test -s "$home/grid.tif"
+check "grid with the GDAL module" test -s "$home/grid.tif"
+"$cli" gis "$pen" "$home/out.geojson" >/dev/null 2>&1
+check "gis with the GDAL module" test -s "$home/out.geojson"
+"$cli" map "$pen" "$home/map.svg" >/dev/null 2>&1
+check "map through the Qt build, with the GDAL module" test -s "$home/map.svg"
+msg=$(TALMARO_GEO_MODULE=$missingGeo "$cli" map "$pen" "$home/map2.svg" 2>&1 >/dev/null)
+check "the Qt build without the GDAL module exits 1" test $? -eq 1
+check "the Qt build names the module it looked for" grep -qF "$missingGeo" <<<"$msg"
+check "the Qt build without the GDAL module draws nothing" test ! -e "$home/map2.svg"
+# A workbook needs the XLSX module, which talmaro-cli loads for it.
+msg=$(TALMARO_XLSX_MODULE=$home/no-such-folder/libtalmaro-xlsx.so "$cli" sheet "$pen" "$home/out.xlsx" 2>&1 >/dev/null)
+check "sheet without the XLSX module exits 1" test $? -eq 1
+check "sheet names the module it looked for" grep -qF "no-such-folder/libtalmaro-xlsx.so" <<<"$msg"
+check "sheet without the XLSX module writes nothing" test ! -e "$home/out.xlsx"
+"$cli" sheet "$pen" "$home/out.xlsx" >/dev/null 2>&1
+check "sheet with the XLSX module" test -s "$home/out.xlsx"
 
 # Through the Qt build: the picture is drawn, and its exit statuses are the run's.
 "$cli" graph "$pen" "$home/graph.png"

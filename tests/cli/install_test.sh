@@ -39,9 +39,8 @@ fi
 # The modules where the installed desktop program looks for them (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
 check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
-# talmaro-cli's Qt and GDAL builds where the installed talmaro-cli looks for them.
+# talmaro-cli's Qt build where the installed talmaro-cli looks for it.
 check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
-check "talmaro-cli's GDAL build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-geo"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -58,7 +57,13 @@ HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbal
 check "the installed Qt build finds the delivered files" test $? -eq 0
 HOME=$work/home "$prefix/bin/talmaro-cli" grid "$share/talmaro/examples/broadbalk-2023.pen" "$work/grid.tif" \
   >/dev/null 2>&1
-check "installed talmaro-cli writes a grid through its installed GDAL build" test -s "$work/grid.tif"
+check "installed talmaro-cli writes a grid with its installed GDAL module" test -s "$work/grid.tif"
+HOME=$work/home "$prefix/bin/talmaro-cli" map "$share/talmaro/examples/broadbalk-2023.pen" "$work/map.svg" \
+  >/dev/null 2>&1
+check "installed Qt build draws a map with the installed GDAL module" test -s "$work/map.svg"
+HOME=$work/home "$prefix/bin/talmaro-cli" sheet "$share/talmaro/examples/broadbalk-2023.pen" "$work/sheet.xlsx" \
+  >/dev/null 2>&1
+check "installed talmaro-cli writes a workbook with its installed XLSX module" test -s "$work/sheet.xlsx"
 check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"

@@ -12,9 +12,9 @@
 
 #include "AnalysisOptions.h"
 #include "CliTranslation.h"
+#include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
-#include "geo/GisWriter.h"
 
 namespace talmaro::cli {
 
@@ -146,6 +146,7 @@ std::string shownTarget(std::string target) {
 }  // namespace
 
 int runGis(const CommandLine& command) {
+    GeoModuleLoad geo;
     HeadlessSession session;
     if (!session.prepare(command)) return kFailed;
     const CliTranslation& t = session.translation();
@@ -161,7 +162,12 @@ int runGis(const CommandLine& command) {
         sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get()});
     }
     const analysis::AnalysisParameters parameters = request.analysis.over(session.app().analysis.parameters);
-    const GisExportResult result = exportGis(sources, request.analysis.off, parameters, request.gis);
+    const GeoFunctions* functions = geo.functions();
+    if (functions == nullptr) {
+        geo.sayFailure();
+        return kFailed;
+    }
+    const GisExportResult result = functions->exportGis(sources, request.analysis.off, parameters, request.gis);
     const std::string target = shownTarget(request.gis.target);
     if (!result.ok()) {
         say(faultText(t, result, target));

@@ -27,12 +27,9 @@ struct BuildPlace {
     const char* what;       // what it is for, in the message when it is missing
 };
 
-BuildPlace placeOf(HelperBuild build) {
-    if (build == HelperBuild::qt)
-        return {"TALMARO_CLI_QT", TALMARO_CLI_QT_FILE, TALMARO_CLI_QT_INSTALLED,
-                "the Qt build of talmaro-cli (pictures, serial ports, languages other than English)"};
-    return {"TALMARO_CLI_GEO", TALMARO_CLI_GEO_FILE, TALMARO_CLI_GEO_INSTALLED,
-            "the GDAL build of talmaro-cli (GIS files, grids)"};
+BuildPlace placeOf(HelperBuild) {
+    return {"TALMARO_CLI_QT", TALMARO_CLI_QT_FILE, TALMARO_CLI_QT_INSTALLED,
+            "the Qt build of talmaro-cli (pictures, serial ports, languages other than English)"};
 }
 
 }  // namespace
@@ -40,7 +37,6 @@ BuildPlace placeOf(HelperBuild build) {
 std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command) {
     if (verb.needsQt(command) || (verb.speaks == Speaks::language && languageOfRun(command) != 0))
         return HelperBuild::qt;
-    if (verb.gdal == Gdal::used) return HelperBuild::geo;
     return std::nullopt;
 }
 

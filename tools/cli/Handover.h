@@ -1,11 +1,10 @@
 #pragma once
-// talmaro-cli is built without Qt and without GDAL, so that the verbs that need neither start
-// without loading Qt, GDAL and the hundred-odd libraries they bring. A run that needs them is
-// handed over, with the same arguments, to a build of the same program that has them:
-// talmaro-cli-qt (pictures, serial ports, languages other than English; it has GDAL too) or
-// talmaro-cli-geo (GIS files and grids, without Qt). Each is looked for where TALMARO_CLI_QT or
-// TALMARO_CLI_GEO names it, else beside talmaro-cli in a build tree, else in its own folder
-// under <libexecdir> once installed (the relative path is set by the build).
+// talmaro-cli is built without Qt, so that the verbs that need none start without loading Qt
+// and the libraries it brings. A run that needs Qt is handed over, with the same arguments, to
+// the build of the same program that has it: talmaro-cli-qt (pictures, serial ports, languages
+// other than English). It is looked for where TALMARO_CLI_QT names it, else beside talmaro-cli
+// in a build tree, else in its own folder under <libexecdir> once installed (the relative path
+// is set by the build). Neither build links GDAL: the verbs that use it load the GDAL module.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +13,10 @@
 
 namespace talmaro::cli {
 
-enum class HelperBuild { qt, geo };
+enum class HelperBuild { qt };
 
 // The build this run of `verb` needs, if any: the Qt build when the verb needs Qt for its
-// arguments or speaks the run's language and that language is not English; otherwise the
-// GDAL build when the verb uses GDAL.
+// arguments or speaks the run's language and that language is not English.
 std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command);
 
 // Where the build is looked for, in order.

@@ -19,11 +19,11 @@
 
 #include "AnalysisOptions.h"
 #include "CliTranslation.h"
+#include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
-#include "geo/UtmProjection.h"
 #include "analysis/InverseDistance.h"
-#include "geo/GeoTiffGrid.h"
+#include "analysis/UtmSeries.h"
 #include "view/FieldMap.h"
 
 namespace talmaro::cli {
@@ -104,7 +104,8 @@ bool parseMapOptions(const CommandLine& command, const CliTranslation& t, MapOpt
 
 // The map of the file as the options ask for it; false after printing why there is none
 // (`status` then holds the exit status).
-bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map, int& status) {
+bool buildMap(HeadlessSession& session, GeoModuleLoad& geo, const analysis::PositionProjector& projector,
+              const MapOptions& options, FieldMap& map, int& status) {
     const CliTranslation& t = session.translation();
     PenProject project;
     status = kFailed;
@@ -114,7 +115,6 @@ bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map
     MapRequest request;
     request.parameters = options.analysis.over(session.app().analysis.parameters);
     request.quantity = options.quantity;
-    request.project = &analysis::projectToUtm;
     request.off = options.analysis.off;
     request.power = options.power;
     status = kFailed;
@@ -131,7 +131,12 @@ bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map
         }
         request.layer = static_cast<int>(found - layers.begin());
     }
+    request.project = projector;
     map = buildFieldMap(project, request);
+    if (map.problem == MapProblem::noProjection && geo.functions() == nullptr) {
+        geo.sayFailure();
+        return false;
+    }
     switch (map.problem) {
         case MapProblem::noPosition:
             say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
@@ -153,7 +158,8 @@ bool buildMap(HeadlessSession& session, const MapOptions& options, FieldMap& map
 
 // The steps both verbs begin with: the session, the output's extension, the options and the
 // map. 0 when the map is there, otherwise the exit status after printing why.
-int mapOfCommand(const CommandLine& command, HeadlessSession& session, std::initializer_list<const char*> extensions,
+int mapOfCommand(const CommandLine& command, HeadlessSession& session, GeoModuleLoad& geo,
+                 const analysis::PositionProjector& projector, std::initializer_list<const char*> extensions,
                  const char* usage, MapOptions& options, FieldMap& map) {
     if (!session.prepare(command)) return kFailed;
     bool known = false;
@@ -165,17 +171,24 @@ int mapOfCommand(const CommandLine& command, HeadlessSession& session, std::init
     }
     if (!parseMapOptions(command, session.translation(), options)) return kUsageError;
     int status = 0;
-    buildMap(session, options, map, status);
+    buildMap(session, geo, projector, options, map, status);
     return status;
 }
 
 }  // namespace
 
 int runMap(const CommandLine& command) {
+    GeoModuleLoad geo;
     HeadlessSession session;
     MapOptions options;
     FieldMap map;
-    if (const int status = mapOfCommand(command, session, {".png", ".pdf", ".svg"}, kMapUsage, options, map))
+    // The file is analysed while GDAL may still be loading; only the projection waits for it.
+    const auto projectThroughGdal = [&geo](int epsg, const std::vector<GeoPosition>& positions) {
+        const GeoFunctions* functions = geo.functions();
+        return functions != nullptr ? functions->projectToUtm(epsg, positions) : std::vector<analysis::MapPoint>();
+    };
+    if (const int status =
+            mapOfCommand(command, session, geo, projectThroughGdal, {".png", ".pdf", ".svg"}, kMapUsage, options, map))
         return status;
     const CliTranslation& t = session.translation();
     const bool surface = command.hasOption("--surface");
@@ -197,10 +210,15 @@ int runMap(const CommandLine& command) {
 }
 
 int runGrid(const CommandLine& command) {
+    GeoModuleLoad geo;
     HeadlessSession session;
     MapOptions options;
     FieldMap map;
-    if (const int status = mapOfCommand(command, session, {".tif", ".tiff"}, kGridUsage, options, map)) return status;
+    // The points are projected and interpolated while GDAL is still loading: only the GeoTIFF
+    // needs it (analysis/UtmSeries.h).
+    if (const int status = mapOfCommand(command, session, geo, &analysis::projectToUtmBySeries, {".tif", ".tiff"},
+                                        kGridUsage, options, map))
+        return status;
     const CliTranslation& t = session.translation();
     const std::vector<analysis::ValuePoint> points = map.valuePoints();
     if (points.empty()) {
@@ -217,7 +235,12 @@ int runGrid(const CommandLine& command) {
     }
     const std::vector<float> cells = analysis::interpolateGrid(points, frame, options.power);
     std::string reason;
-    if (!writeGeoTiffGrid(options.out, frame, cells, map.epsg, reason)) {
+    const GeoFunctions* functions = geo.functions();
+    if (functions == nullptr) {
+        geo.sayFailure();
+        return kFailed;
+    }
+    if (!functions->writeGeoTiffGrid(options.out, frame, cells, map.epsg, reason)) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 could not be written. %2")), {options.out, reason}));
         return kFailed;
     }

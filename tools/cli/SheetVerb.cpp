@@ -15,7 +15,7 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "report/SpreadsheetExport.h"
-#include "xlsx/XlsxFunctions.h"
+#include "ModuleFiles.h"
 
 namespace talmaro::cli {
 
@@ -138,7 +138,9 @@ int runSheet(const CommandLine& command) {
     request.sheet.choice.off = request.analysis.off;
     if (request.sheet.format == SheetFormat::xlsx) {
         request.sheet.layers = parameters;
-        request.sheet.xlsx = linkedXlsxFunctions().workbookBytes;
+        const XlsxFunctions* xlsx = xlsxModule();
+        if (xlsx == nullptr) return kFailed;
+        request.sheet.xlsx = xlsx->workbookBytes;
     }
 
     const SheetWritten written = writeSpreadsheet(request.output, sources, request.sheet);

@@ -16,100 +16,87 @@ std::string CommandLine::option(const std::string& name, const std::string& fall
     return fallback;
 }
 
-#ifndef TALMARO_HAVE_GEO
-// A build without GDAL hands these verbs over before it would run them (Handover.h).
-namespace {
-int runWithoutGdal(const CommandLine& command) {
-    std::fprintf(stderr, "talmaro-cli: this build has no GDAL for %s.\n", command.verb.c_str());
-    return 1;
-}
-}  // namespace
-int runGis(const CommandLine& command) { return runWithoutGdal(command); }
-int runMap(const CommandLine& command) { return runWithoutGdal(command); }
-int runGrid(const CommandLine& command) { return runWithoutGdal(command); }
-#endif
-
 bool qtNever(const CommandLine&) { return false; }
 
 bool qtAlways(const CommandLine&) { return true; }
 
-// The three last fields: whether a run needs Qt (drawing: graph, map, report's PDF, compare's
+// The two last fields: whether a run needs Qt (drawing: graph, map, report's PDF, compare's
 // chart; a serial port: the verbs that talk to the logger; report needs it for its text output
 // too, as the words of its soil-analysis page come from Qt's translations, English included),
-// whether the verb's messages follow the language of the run, and whether it uses GDAL.
+// and whether the verb's messages follow the language of the run.
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table = {
         {"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", runConvert,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"info", "IN.pen [--plot N]", "print the plot info screen of plot N", runInfo,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"list", "IN.pen [--plot N] [--average] [--off K,K...]",
          "print the screen list of plot N (values per cm of depth)", runList,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"export", "IN.pen OUT.txt [--plot N]",
          "write the text export of the project (plot N as the plot on screen)", runExport,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"report", "IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
          "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
          "the graphical print of plot N as a PDF or a PNG image", runGraph,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"analyse",
          "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
          "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
          "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"gis",
          "IN.pen [IN.pen ...] OUT.gpkg|.geojson|.kml|.shp|.csv|PG:... [--format NAME] [--what penetrations|plots] "
          "[--overwrite] [--append] [--off K,K...] [--layers ...] [--threshold ...] [--unit ...] [--class-depth ...]",
          "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
          runGis,
-         qtNever, Speaks::language, Gdal::used},
+         qtNever, Speaks::language},
         {"compare",
          "--a IN.pen:PLOTS [--a ...] --b IN.pen:PLOTS [--b ...] [--unit MPa|kPa|psi|N] [--layers 0-10,10-20,...] "
          "[--table depths|layers] [--format csv|json] [--plot OUT.png|pdf|svg] [--off K,K...]",
          "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
          runCompare,
-         compareNeedsQt, Speaks::language, Gdal::none},
+         compareNeedsQt, Speaks::language},
         {"sheet",
          "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx [--table wide|long] [--unit MPa|kPa|psi|N] "
          "[--dialect comma|semicolon] [--off K,K...] [--overwrite]",
          "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
          runSheet,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"map",
          "IN.pen OUT.png|OUT.pdf|OUT.svg [--quantity ci|hardpan|peak|class] [--layer 10-20] [--surface] "
          "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
          "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
          runMap,
-         qtAlways, Speaks::language, Gdal::used},
+         qtAlways, Speaks::language},
         {"grid",
          "IN.pen OUT.tif [--quantity ci|hardpan|peak|class] [--layer 10-20] [--power 2] [--cell 2] "
          "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
          "the inverse-distance-weighted surface as a float32 GeoTIFF in the UTM zone of the mean position",
          runGrid,
-         qtNever, Speaks::language, Gdal::used},
+         qtNever, Speaks::language},
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow,
-         qtNever, Speaks::language, Gdal::none},
+         qtNever, Speaks::language},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"download", "--dir DIR [--port N | --device PATH]",
          "read every project from the logger into DIR, one .pen file each", runDownload,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"erase", "[--port N | --device PATH]", "clear the logger memory (asks nothing)", runErase,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"send-plan", "IN.pla [--port N | --device PATH]",
          "erase the logger and send it the plan, as Send plan does (asks nothing)", runSendPlan,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"doctor", "[--port N | --device PATH]",
          "check the serial devices (names, USB identity, access, holders) and the logger on the port",
          runDoctor,
-         qtAlways, Speaks::language, Gdal::none},
+         qtAlways, Speaks::language},
         {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
          "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
          runEmulate,
-         qtNever, Speaks::englishOnly, Gdal::none},
+         qtNever, Speaks::englishOnly},
     };
     return table;
 }

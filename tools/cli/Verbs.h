@@ -14,8 +14,9 @@ struct CommandLine {
 };
 
 // Whether a run of a verb needs what only Qt gives: drawing (PDF, PNG, SVG) or serial ports.
-// talmaro-cli itself is built without Qt and GDAL, so that the verbs that need neither start
-// fast; it hands such a run over to a build that has them (Handover.h).
+// talmaro-cli itself is built without Qt, so that the verbs that need none start fast; it hands
+// such a run over to its build that has Qt (Handover.h). GDAL is a module loaded by the verbs
+// that use it (GeoModuleLoad.h).
 using QtNeed = bool (*)(const CommandLine& command);
 bool qtNever(const CommandLine& command);
 bool qtAlways(const CommandLine& command);
@@ -24,15 +25,11 @@ bool qtAlways(const CommandLine& command);
 // newer texts are translated by Qt, so a run in a language other than English needs Qt too.
 enum class Speaks { language, englishOnly };
 
-// Whether a verb uses GDAL (GIS files, map projections, GeoTIFF grids).
-enum class Gdal { used, none };
-
 struct Verb {
     // Every field is given, so that no verb forgets to say what it needs of Qt.
     constexpr Verb(const char* name_, const char* usage_, const char* summary_,
-                   int (*run_)(const CommandLine&), QtNeed needsQt_, Speaks speaks_, Gdal gdal_)
-        : name(name_), usage(usage_), summary(summary_), run(run_), needsQt(needsQt_), speaks(speaks_),
-          gdal(gdal_) {}
+                   int (*run_)(const CommandLine&), QtNeed needsQt_, Speaks speaks_)
+        : name(name_), usage(usage_), summary(summary_), run(run_), needsQt(needsQt_), speaks(speaks_) {}
 
     const char* name;
     const char* usage;    // arguments, e.g. "IN.pen OUT.pen"
@@ -40,7 +37,6 @@ struct Verb {
     int (*run)(const CommandLine& command);
     QtNeed needsQt;
     Speaks speaks;
-    Gdal gdal;
 };
 
 int runConvert(const CommandLine& command);
