@@ -5,8 +5,8 @@
 # 15, 150 and 1500 penetrations made by the benchmark's file maker (positions spread over a
 # field). Each figure is the median of ROUNDS whole runs less the median of as many runs of
 # `talmaro-cli --version` (the program's start, the same for every size; for gis and grid,
-# which talmaro-cli hands over to its GDAL build, that start and talmaro-cli-geo's), and that
-# per penetration: a flat last column is a cost that grows linearly with the work.
+# which load the GDAL module, a gis run that loads it and finds no file), and that per
+# penetration: a flat last column is a cost that grows linearly with the work.
 # Usage: bench/scaling.sh [ROUNDS]   (default 7; needs a build in build/)
 set -euo pipefail
 rounds=${1:-7}
@@ -17,11 +17,12 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work/home
 mkdir "$HOME"
 
-# Microseconds of one run of the command (its output thrown away); fails when it fails.
+# Microseconds of one run of the command (its output thrown away); fails when it fails, unless
+# $mayFail is set.
 micros() {
   local start end
   start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 || { echo "bench/scaling.sh: failed: $*" >&2; return 1; }
+  "$@" >/dev/null 2>&1 || [ -n "${mayFail:-}" ] || { echo "bench/scaling.sh: failed: $*" >&2; return 1; }
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
@@ -39,7 +40,7 @@ timed() {
 out=$work/none
 "$cli" --version >/dev/null
 start=$(timed "$cli" --version)
-startGeo=$((start + $(timed "$root/build/talmaro-cli-geo" --version)))
+startGeo=$(mayFail=1 timed "$cli" gis "$work/no-such-file.pen" "$work/none.gpkg")
 # Per job: the whole cost per penetration, and the cost each added penetration brings over the
 # next smaller file (what stays when the fixed cost of a run is taken out). The grid's work is
 # cells x penetrations (every cell weighs every point): its rows say so per cell as well.

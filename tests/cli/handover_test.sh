@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt (pictures, serial
-# ports, a language other than English) over to talmaro-cli-qt; gis and grid load the GDAL
-# module themselves, in either build. With the Qt build and the GDAL module made unfindable
-# (TALMARO_CLI_QT and TALMARO_GEO_MODULE name missing files), every run is told apart: those
-# that need one say so, naming where they looked, and write nothing; the others work alone.
-# With them in place, the handed-over run's exit status and output are the run's.
+# talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt over: those that draw
+# to talmaro-cli-gui, those that need a serial port or a language other than English to
+# talmaro-cli-qt; gis, grid and map load the GDAL module themselves, in any build. With the Qt
+# builds and the GDAL module made unfindable (TALMARO_CLI_QT, TALMARO_CLI_GUI and
+# TALMARO_GEO_MODULE name missing files), every run is told apart: those that need one say so,
+# naming where they looked, and write nothing; the others work alone. With them in place, the
+# handed-over run's exit status and output are the run's.
 # Usage: handover_test.sh CLI EXAMPLES_DIR
 set -u
 cli=$1
@@ -12,8 +13,9 @@ examples=$2
 source "$(dirname "$0")/checks.sh"
 pen=$examples/broadbalk-2023.pen
 missing=$home/no-such-folder/talmaro-cli-qt
+missingGui=$home/no-such-folder/talmaro-cli-gui
 missingGeo=$home/no-such-folder/libtalmaro-geo.so
-export TALMARO_CLI_QT=$missing TALMARO_GEO_MODULE=$missingGeo
+export TALMARO_CLI_QT=$missing TALMARO_CLI_GUI=$missingGui TALMARO_GEO_MODULE=$missingGeo
 
 # Runs that need a build or a module that is missing: exit 1, a message naming the path
 # looked for, no output file.
@@ -27,11 +29,12 @@ while IFS='|' read -r name build args; do
   check "$name: names where it looked" grep -qF "$build" <<<"$msg"
   check "$name: writes nothing" sh -c "! ls '$home'/out.* >/dev/null 2>&1"
 done <<END
-graph|$missing|graph $pen $home/out.png
-map|$missing|map $pen $home/out.svg
-report as PDF|$missing|report $pen $home/out.pdf
+graph|$missingGui|graph $pen $home/out.png
+map|$missingGui|map $pen $home/out.svg
+graph in German|$missingGui|graph $pen $home/out.png --lang de
+report as PDF|$missingGui|report $pen $home/out.pdf
 report as text (the analysis page's words)|$missing|report $pen $home/out.txt
-compare's chart|$missing|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
+compare's chart|$missingGui|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
 identify|$missing|identify --device $home/no-device
 doctor|$missing|doctor --device $home/no-device
 info in German|$missing|info $pen --lang de
@@ -76,17 +79,23 @@ check "stored German through the Qt build" test $? -eq 0
 check "stored German is spoken" test "$german" != "$("$cli" info "$pen" --lang en 2>/dev/null)"
 printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
 
-unset TALMARO_CLI_QT TALMARO_GEO_MODULE
+unset TALMARO_CLI_QT TALMARO_CLI_GUI TALMARO_GEO_MODULE
 "$cli" grid "$pen" "$home/grid.tif" 2>/dev/null
 check "grid with the GDAL module" test -s "$home/grid.tif"
 "$cli" gis "$pen" "$home/out.geojson" >/dev/null 2>&1
 check "gis with the GDAL module" test -s "$home/out.geojson"
 "$cli" map "$pen" "$home/map.svg" >/dev/null 2>&1
-check "map through the Qt build, with the GDAL module" test -s "$home/map.svg"
+check "map through the drawing build, with the GDAL module" test -s "$home/map.svg"
 msg=$(TALMARO_GEO_MODULE=$missingGeo "$cli" map "$pen" "$home/map2.svg" 2>&1 >/dev/null)
-check "the Qt build without the GDAL module exits 1" test $? -eq 1
-check "the Qt build names the module it looked for" grep -qF "$missingGeo" <<<"$msg"
-check "the Qt build without the GDAL module draws nothing" test ! -e "$home/map2.svg"
+check "the drawing build without the GDAL module exits 1" test $? -eq 1
+check "the drawing build names the module it looked for" grep -qF "$missingGeo" <<<"$msg"
+check "the drawing build without the GDAL module draws nothing" test ! -e "$home/map2.svg"
+"$cli" report "$pen" "$home/report.txt" >/dev/null 2>&1
+check "report as text through the Qt build" test -s "$home/report.txt"
+"$cli" report "$pen" "$home/report.pdf" >/dev/null 2>&1
+check "report as PDF through the drawing build" test "$(head -c 4 "$home/report.pdf")" = "%PDF"
+"$cli" graph "$pen" "$home/graph-de.png" --lang de >/dev/null 2>&1
+check "graph in German through the drawing build" test -s "$home/graph-de.png"
 # A workbook needs the XLSX module, which talmaro-cli loads for it.
 msg=$(TALMARO_XLSX_MODULE=$home/no-such-folder/libtalmaro-xlsx.so "$cli" sheet "$pen" "$home/out.xlsx" 2>&1 >/dev/null)
 check "sheet without the XLSX module exits 1" test $? -eq 1
@@ -95,17 +104,17 @@ check "sheet without the XLSX module writes nothing" test ! -e "$home/out.xlsx"
 "$cli" sheet "$pen" "$home/out.xlsx" >/dev/null 2>&1
 check "sheet with the XLSX module" test -s "$home/out.xlsx"
 
-# Through the Qt build: the picture is drawn, and its exit statuses are the run's.
+# Through the drawing build: the picture is drawn, and its exit statuses are the run's.
 "$cli" graph "$pen" "$home/graph.png"
-check "graph through the Qt build" test $? -eq 0
+check "graph through the drawing build" test $? -eq 0
 check "graph is a PNG" test "$(head -c 4 "$home/graph.png" | tail -c 3)" = "PNG"
 "$cli" graph "$pen" "$home/graph.png" --plot 99 2>/dev/null
-check "a failure of the Qt build exits 1" test $? -eq 1
+check "a failure of the drawing build exits 1" test $? -eq 1
 "$cli" graph "$pen" "$home/graph.gif" 2>/dev/null
-check "a usage error of the Qt build exits 2" test $? -eq 2
+check "a usage error of the drawing build exits 2" test $? -eq 2
 # A Qt build that cannot be run is told, not taken for the run's failure.
 printf 'not a program\n' > "$home/broken-qt"
-msg=$(TALMARO_CLI_QT=$home/broken-qt "$cli" map "$pen" "$home/out.svg" 2>&1 >/dev/null)
+msg=$(TALMARO_CLI_QT=$home/broken-qt "$cli" info "$pen" --lang de 2>&1 >/dev/null)
 check "a Qt build that cannot start exits 1" test $? -eq 1
 check "a Qt build that cannot start is named" grep -qF "$home/broken-qt could not be started" <<<"$msg"
 

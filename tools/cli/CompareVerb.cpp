@@ -208,7 +208,9 @@ QString groupName(const char* letter, const CommandLine& command, const char* op
 
 }  // namespace
 
-bool compareNeedsQt(const CommandLine& command) { return command.hasOption("--plot"); }
+QtPart compareNeedsQt(const CommandLine& command) {
+    return command.hasOption("--plot") ? QtPart::drawing : QtPart::none;
+}
 
 int runCompare(const CommandLine& command) {
     HeadlessSession session;

@@ -27,15 +27,20 @@ struct BuildPlace {
     const char* what;       // what it is for, in the message when it is missing
 };
 
-BuildPlace placeOf(HelperBuild) {
+BuildPlace placeOf(HelperBuild build) {
+    if (build == HelperBuild::gui)
+        return {"TALMARO_CLI_GUI", TALMARO_CLI_GUI_FILE, TALMARO_CLI_GUI_INSTALLED,
+                "the drawing build of talmaro-cli (pictures, PDF)"};
     return {"TALMARO_CLI_QT", TALMARO_CLI_QT_FILE, TALMARO_CLI_QT_INSTALLED,
-            "the Qt build of talmaro-cli (pictures, serial ports, languages other than English)"};
+            "the Qt build of talmaro-cli (serial ports, languages other than English)"};
 }
 
 }  // namespace
 
 std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command) {
-    if (verb.needsQt(command) || (verb.speaks == Speaks::language && languageOfRun(command) != 0))
+    const QtPart part = verb.needsQt(command);
+    if (part == QtPart::drawing) return HelperBuild::gui;
+    if (part == QtPart::core || (verb.speaks == Speaks::language && languageOfRun(command) != 0))
         return HelperBuild::qt;
     return std::nullopt;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // talmaro-cli is built without Qt, so that the verbs that need none start without loading Qt
 // and the libraries it brings. A run that needs Qt is handed over, with the same arguments, to
-// the build of the same program that has it: talmaro-cli-qt (pictures, serial ports, languages
-// other than English). It is looked for where TALMARO_CLI_QT names it, else beside talmaro-cli
-// in a build tree, else in its own folder under <libexecdir> once installed (the relative path
-// is set by the build). Neither build links GDAL: the verbs that use it load the GDAL module.
+// a build of the same program that has what it needs: talmaro-cli-qt, with Qt's core (serial
+// ports, languages other than English), or talmaro-cli-gui, which draws (pictures, PDF) in any
+// language. Each is looked for where TALMARO_CLI_QT or TALMARO_CLI_GUI names it, else beside
+// talmaro-cli in a build tree, else in its own folder under <libexecdir> once installed (the
+// relative path is set by the build). No build links GDAL: the verbs that use it load the GDAL
+// module.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +15,10 @@
 
 namespace talmaro::cli {
 
-enum class HelperBuild { qt };
+enum class HelperBuild { qt, gui };
 
-// The build this run of `verb` needs, if any: the Qt build when the verb needs Qt for its
-// arguments or speaks the run's language and that language is not English.
+// The build this run of `verb` needs, if any: the drawing build when the run draws, else the
+// Qt build when it needs Qt's core or speaks the run's language and that is not English.
 std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command);
 
 // Where the build is looked for, in order.

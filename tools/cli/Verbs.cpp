@@ -16,14 +16,22 @@ std::string CommandLine::option(const std::string& name, const std::string& fall
     return fallback;
 }
 
-bool qtNever(const CommandLine&) { return false; }
+QtPart qtNever(const CommandLine&) { return QtPart::none; }
 
-bool qtAlways(const CommandLine&) { return true; }
+QtPart qtSerialPort(const CommandLine&) { return QtPart::core; }
 
-// The two last fields: whether a run needs Qt (drawing: graph, map, report's PDF, compare's
-// chart; a serial port: the verbs that talk to the logger; report needs it for its text output
-// too, as the words of its soil-analysis page come from Qt's translations, English included),
-// and whether the verb's messages follow the language of the run.
+QtPart qtDrawing(const CommandLine&) { return QtPart::drawing; }
+
+QtPart reportNeedsQt(const CommandLine& command) {
+    const bool text = !command.arguments.empty() && command.arguments.back().size() >= 4 &&
+                      command.arguments.back().compare(command.arguments.back().size() - 4, 4, ".txt") == 0;
+    return text ? QtPart::core : QtPart::drawing;
+}
+
+// The two last fields: what a run needs of Qt (drawing: graph, map, report's PDF, compare's
+// chart; its core: a serial port for the verbs that talk to the logger, and report's text, as
+// the words of its soil-analysis page come from Qt's translations, English included), and
+// whether the verb's messages follow the language of the run.
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table = {
         {"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", runConvert,
@@ -38,10 +46,10 @@ const std::vector<Verb>& verbs() {
          qtNever, Speaks::language},
         {"report", "IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
          "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport,
-         qtAlways, Speaks::language},
+         reportNeedsQt, Speaks::language},
         {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
          "the graphical print of plot N as a PDF or a PNG image", runGraph,
-         qtAlways, Speaks::language},
+         qtDrawing, Speaks::language},
         {"analyse",
          "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
          "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
@@ -70,7 +78,7 @@ const std::vector<Verb>& verbs() {
          "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
          "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
          runMap,
-         qtAlways, Speaks::language},
+         qtDrawing, Speaks::language},
         {"grid",
          "IN.pen OUT.tif [--quantity ci|hardpan|peak|class] [--layer 10-20] [--power 2] [--cell 2] "
          "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
@@ -80,19 +88,19 @@ const std::vector<Verb>& verbs() {
         {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow,
          qtNever, Speaks::language},
         {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify,
-         qtAlways, Speaks::language},
+         qtSerialPort, Speaks::language},
         {"download", "--dir DIR [--port N | --device PATH]",
          "read every project from the logger into DIR, one .pen file each", runDownload,
-         qtAlways, Speaks::language},
+         qtSerialPort, Speaks::language},
         {"erase", "[--port N | --device PATH]", "clear the logger memory (asks nothing)", runErase,
-         qtAlways, Speaks::language},
+         qtSerialPort, Speaks::language},
         {"send-plan", "IN.pla [--port N | --device PATH]",
          "erase the logger and send it the plan, as Send plan does (asks nothing)", runSendPlan,
-         qtAlways, Speaks::language},
+         qtSerialPort, Speaks::language},
         {"doctor", "[--port N | --device PATH]",
          "check the serial devices (names, USB identity, access, holders) and the logger on the port",
          runDoctor,
-         qtAlways, Speaks::language},
+         qtSerialPort, Speaks::language},
         {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
          "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
          runEmulate,

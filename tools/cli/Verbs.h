@@ -13,13 +13,17 @@ struct CommandLine {
     std::string option(const std::string& name, const std::string& fallback = "") const;
 };
 
-// Whether a run of a verb needs what only Qt gives: drawing (PDF, PNG, SVG) or serial ports.
-// talmaro-cli itself is built without Qt, so that the verbs that need none start fast; it hands
-// such a run over to its build that has Qt (Handover.h). GDAL is a module loaded by the verbs
+// What a run of a verb needs of Qt: nothing; its core (a serial port, or translated words: the
+// soil-analysis page's words come from Qt's translations, English included), which
+// talmaro-cli-qt has; or drawing (PDF, PNG, SVG), which talmaro-cli-gui has. talmaro-cli
+// itself is built without Qt, so that the verbs that need none start fast; it hands such a run
+// over to the build that has what it needs (Handover.h). GDAL is a module loaded by the verbs
 // that use it (GeoModuleLoad.h).
-using QtNeed = bool (*)(const CommandLine& command);
-bool qtNever(const CommandLine& command);
-bool qtAlways(const CommandLine& command);
+enum class QtPart { none, core, drawing };
+using QtNeed = QtPart (*)(const CommandLine& command);
+QtPart qtNever(const CommandLine& command);
+QtPart qtSerialPort(const CommandLine& command);
+QtPart qtDrawing(const CommandLine& command);
 
 // Whether a verb's messages follow the language of the run (--lang or the stored one): its
 // newer texts are translated by Qt, so a run in a language other than English needs Qt too.
@@ -60,7 +64,9 @@ int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
 
 // compare needs Qt only for its chart (--plot).
-bool compareNeedsQt(const CommandLine& command);
+QtPart compareNeedsQt(const CommandLine& command);
+// report draws its PDF; its text needs the translated words of the soil-analysis page.
+QtPart reportNeedsQt(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

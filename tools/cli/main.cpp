@@ -1,9 +1,9 @@
 // talmaro-cli: headless jobs on the same core as the desktop program.
 //   talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]
 // Exit status: 0 done, 1 the operation failed (its message was printed), 2 wrong usage.
-// talmaro-cli is built without Qt; a run that needs Qt becomes a run of the build of this same
-// program that has it, talmaro-cli-qt (Handover.h). GDAL is loaded as a module by the verbs
-// that use it (GeoModuleLoad.h), in either build.
+// talmaro-cli is built without Qt; a run that needs Qt becomes a run of a build of this same
+// program that has what it needs, talmaro-cli-qt or talmaro-cli-gui (Handover.h). GDAL is
+// loaded as a module by the verbs that use it (GeoModuleLoad.h), in any build.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
