@@ -31,8 +31,8 @@ const LoadedModule& loadedGeoModule() {
         LoadedModule module;
         std::vector<ModuleAttempt> attempts;
         module.functions = loadModuleFile<GeoFunctions>(
-            moduleCandidates("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_FILE, TALMARO_GEO_MODULE_INSTALLED), kGeoModuleEntry, kGeoFunctionsVersion,
-                                                        attempts);
+            moduleCandidates("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_FILE, TALMARO_GEO_MODULE_INSTALLED),
+            kGeoModuleEntry, kGeoFunctionsVersion, attempts);
         if (module.functions == nullptr) module.failure = moduleAttemptsText(attempts);
         return module;
     }();
