@@ -4,9 +4,9 @@
 # new GeoPackage with all three layers) and grid (the 0-10 cm surface on 2 m cells) of files of
 # 15, 150 and 1500 penetrations made by the benchmark's file maker (positions spread over a
 # field). Each figure is the median of ROUNDS whole runs less the median of as many runs of
-# `talmaro-cli --version` (the program's start, the same for every size; for gis and grid,
-# which load the GDAL module, a gis run that loads it and finds no file), and that per
-# penetration: a flat last column is a cost that grows linearly with the work.
+# `talmaro-cli --version` (the program's start, the same for every size; for gis, which loads
+# the GDAL module, a gis run that loads it and finds no file), and that per penetration: a flat
+# last column is a cost that grows linearly with the work.
 # Usage: bench/scaling.sh [ROUNDS]   (default 7; needs a build in build/)
 set -euo pipefail
 rounds=${1:-7}
@@ -43,9 +43,12 @@ start=$(timed "$cli" --version)
 startGeo=$(mayFail=1 timed "$cli" gis "$work/no-such-file.pen" "$work/none.gpkg")
 # Per job: the whole cost per penetration, and the cost each added penetration brings over the
 # next smaller file (what stays when the fixed cost of a run is taken out). The grid's work is
-# cells x penetrations (every cell weighs every point): its rows say so per cell as well.
-printf '%-8s %6s %10s %12s %16s %s\n' work pens "ms" "us per pen" "us per added pen" "(grid: cells, ns per pen and cell)"
-declare -A last_t last_n
+# cells x penetrations (every cell weighs every point): its rows say so per cell as well, as
+# the cost of each added penetration and cell. (The grid interpolates while GDAL loads, so its
+# net time over a run that only loads GDAL is what the loading did not hide: the added column
+# is the one that shows its growth.)
+printf '%-8s %6s %10s %12s %16s %s\n' work pens "ms" "us per pen" "us per added pen" "(grid: cells, ns per added pen and cell)"
+declare -A last_t last_n last_work
 for size in "3 5" "15 10" "75 20"; do
   set -- $size
   pens=$(($1 * $2))
@@ -58,18 +61,21 @@ for size in "3 5" "15 10" "75 20"; do
       gis) out=$work/out.gpkg; t=$(timed "$cli" gis "$pen" "$out") ;;
       grid) out=$work/out.tif; t=$(timed "$cli" grid "$pen" "$out" --cell 2) ;;
     esac
-    case $job in gis | grid) net=$((t - startGeo)) ;; *) net=$((t - start)) ;; esac
+    case $job in gis) net=$((t - startGeo)) ;; *) net=$((t - start)) ;; esac
     [ "$net" -lt 0 ] && net=0
     cells=0
     if [ "$job" = grid ] && command -v gdalinfo >/dev/null; then
       "$cli" grid "$pen" "$out" --cell 2 >/dev/null 2>&1
       cells=$(gdalinfo "$out" | sed -n 's/^Size is \([0-9]*\), \([0-9]*\)/\1 \2/p' | awk '{ print $1 * $2 }')
     fi
-    awk -v j="$job" -v n="$pens" -v t="$net" -v pt="${last_t[$job]:-}" -v pn="${last_n[$job]:-}" -v c="$cells" 'BEGIN {
+    awk -v j="$job" -v n="$pens" -v t="$net" -v pt="${last_t[$job]:-}" -v pn="${last_n[$job]:-}" -v c="$cells" \
+        -v pw="${last_work[$job]:-}" 'BEGIN {
       added = pt == "" ? "" : sprintf("%.1f", (t - pt) / (n - pn))
-      extra = c > 0 ? sprintf("%d cells, %.2f ns", c, t * 1000 / (n * c)) : ""
+      extra = c > 0 ? sprintf("%d cells", c) : ""
+      if (c > 0 && pw != "") extra = extra sprintf(", %.2f ns", (t - pt) * 1000 / (n * c - pw))
       printf "%-8s %6d %10.2f %12.1f %16s %s\n", j, n, t / 1000, t / n, added, extra }'
     last_t[$job]=$net
     last_n[$job]=$pens
+    last_work[$job]=$((pens * cells))
   done
 done
