@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ModuleFiles.h"
+#include "HeadlessSession.h"
 #include "common/ModuleFile.h"
 
 #if defined(TALMARO_PROJ_LIBRARY) && defined(TALMARO_PROJ_DATA) && !defined(_WIN32)
@@ -31,7 +31,7 @@ const LoadedModule& loadedGeoModule() {
         LoadedModule module;
         std::vector<ModuleAttempt> attempts;
         module.functions = loadModuleFile<GeoFunctions>(
-            moduleCandidates("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_FILE, TALMARO_GEO_MODULE_INSTALLED),
+            programFileCandidates("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_FILE, TALMARO_GEO_MODULE_INSTALLED),
             kGeoModuleEntry, kGeoFunctionsVersion, attempts);
         if (module.functions == nullptr) module.failure = moduleAttemptsText(attempts);
         return module;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -45,17 +44,10 @@ std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& c
     return std::nullopt;
 }
 
-std::vector<std::string> helperBuildCandidates(HelperBuild build) {
-    const BuildPlace place = placeOf(build);
-    const char* named = std::getenv(place.variable);
-    if (named != nullptr && *named != '\0') return {named};
-    const fs::path folder = programFolder().value_or(fs::current_path());
-    return {(folder / place.file).string(), (folder / place.installed).lexically_normal().string()};
-}
-
 int handOver(HelperBuild build, char** argv) {
     std::string lookedFor;
-    for (const std::string& path : helperBuildCandidates(build)) {
+    const BuildPlace place = placeOf(build);
+    for (const std::string& path : programFileCandidates(place.variable, place.file, place.installed)) {
         lookedFor += (lookedFor.empty() ? "" : ", ") + path;
         std::error_code error;
         if (!fs::is_regular_file(path, error)) continue;
@@ -69,7 +61,7 @@ int handOver(HelperBuild build, char** argv) {
         std::fprintf(stderr, "talmaro-cli: %s could not be started: %s\n", path.c_str(), std::strerror(errno));
         return 1;
     }
-    std::fprintf(stderr, "talmaro-cli: this needs %s, which was not found: %s\n", placeOf(build).what,
+    std::fprintf(stderr, "talmaro-cli: this needs %s, which was not found: %s\n", place.what,
                  lookedFor.c_str());
     return 1;
 }

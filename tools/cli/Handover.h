@@ -21,9 +21,6 @@ enum class HelperBuild { qt, gui };
 // Qt build when it needs Qt's core or speaks the run's language and that is not English.
 std::optional<HelperBuild> helperBuildFor(const Verb& verb, const CommandLine& command);
 
-// Where the build is looked for, in order.
-std::vector<std::string> helperBuildCandidates(HelperBuild build);
-
 // Runs the build with `argv` instead of this program. On POSIX this process becomes the build
 // (execv), so its exit status, standard streams and signals are simply the run's; on Windows
 // it is started and waited for, and its exit status returned. Returns 1 after naming the paths

@@ -1,6 +1,7 @@
 #include "HeadlessSession.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #if defined(_WIN32)
@@ -162,6 +163,15 @@ std::optional<std::filesystem::path> programFolder() {
     if (!error) return self.parent_path();
 #endif
     return std::nullopt;
+}
+
+std::vector<std::string> programFileCandidates(const char* environment, const char* fileName,
+                                               const char* installedPath) {
+    namespace fs = std::filesystem;
+    const char* named = std::getenv(environment);
+    if (named != nullptr && *named != '\0') return {named};
+    const fs::path folder = programFolder().value_or(fs::current_path());
+    return {(folder / fileName).string(), (folder / installedPath).lexically_normal().string()};
 }
 
 int languageOfRun(const CommandLine& command) {

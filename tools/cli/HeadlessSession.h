@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CliTranslation.h"
 #include "ConsoleInteraction.h"
@@ -61,6 +62,12 @@ int languageOfRun(const CommandLine& command);
 
 // The folder of the running program; nothing when the system does not say.
 std::optional<std::filesystem::path> programFolder();
+
+// Where a file that belongs to the program (another build of it, a module) is looked for:
+// only where the environment variable names it, when it does; else beside the program (a
+// build tree), then at `installedPath` from the program's folder (once installed).
+std::vector<std::string> programFileCandidates(const char* environment, const char* fileName,
+                                               const char* installedPath);
 
 // Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
 // printing the usage error.
