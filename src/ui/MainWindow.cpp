@@ -301,7 +301,14 @@ QWidget* MainWindow::buildHeaderFields() {
     status_ = new QLabel(box);
     status_->setObjectName("MAIN_SONDEXSTATUS");
     status_->setText(QString::fromUtf8("\u25CF Sondex"));
-    status_->setStyleSheet("QLabel { color: #1f7a2e; font-weight: bold; }");
+    // Green and bold through the palette and the font: a style sheet would bring Qt's
+    // style-sheet machinery into every start.
+    QPalette statusPalette = status_->palette();
+    statusPalette.setColor(QPalette::WindowText, QColor(0x1f, 0x7a, 0x2e));
+    status_->setPalette(statusPalette);
+    QFont statusFont = status_->font();
+    statusFont.setBold(true);
+    status_->setFont(statusFont);
     grid->addWidget(status_, 0, 6, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     return box;
 }
@@ -312,7 +319,6 @@ QWidget* MainWindow::buildLegend() {
     auto* layout = new QGridLayout(legendPanel_);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setVerticalSpacing(2);
-    const QFont fixed = fixedPitchFont();
     for (int i = 0; i < kLegendSlots; ++i) {
         auto* number = new QLabel(QString::number(i + 1), legendPanel_);
         number->setObjectName(QString("PRESSURE_NAME%1").arg(i));
@@ -323,7 +329,6 @@ QWidget* MainWindow::buildLegend() {
         swatch->setFixedSize(22, 12);
         auto* toggle = new QCheckBox(legendPanel_);
         toggle->setObjectName(QString("PRESSURE_ENABLE%1").arg(i));
-        toggle->setFont(fixed);
         connect(toggle, &QCheckBox::clicked, this, [this, i] {
             if (syncing_) return;
             syncedScreenRevision_ = -1;  // a refused switch-off must show the toggle on again
@@ -340,7 +345,6 @@ QWidget* MainWindow::buildLegend() {
     depthLabel_->setObjectName("PRESSURE_DEPTH_LABEL");
     depthValue_ = new QLabel(legendPanel_);
     depthValue_->setObjectName("PRESSURE_DEPTH");
-    depthValue_->setFont(fixed);
     depthValue_->setFrameShape(QFrame::StyledPanel);
     depthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->setRowMinimumHeight(kLegendSlots, 8);
@@ -451,7 +455,10 @@ void MainWindow::syncControls() {
     for (int i = 0; i < kLegendSlots; ++i) {
         const LegendSlot& slot = screen_.legend[static_cast<size_t>(i)];
         QCheckBox* toggle = toggles_[static_cast<size_t>(i)];
-        if (toggle->text() != toQt(slot.label)) toggle->setText(toQt(slot.label));
+        if (toggle->text() != toQt(slot.label)) {
+            if (!slot.label.empty()) useFixedPitchOnToggles();
+            toggle->setText(toQt(slot.label));
+        }
         if (toggle->isChecked() != slot.on) toggle->setChecked(slot.on);
         if (toggle->isEnabled() == slot.dimmed) toggle->setEnabled(!slot.dimmed);
         const QString name = slot.name.empty() ? QString::number(i + 1) : toQt(slot.name);
@@ -460,6 +467,16 @@ void MainWindow::syncControls() {
         swatches_[static_cast<size_t>(i)]->setColour(
             slot.colour ? std::optional<QColor>(QColor::fromRgb(static_cast<QRgb>(*slot.colour))) : std::nullopt);
     }
+}
+
+void MainWindow::useFixedPitchOnToggles() {
+    // The cursor values of the toggles line up in a fixed-pitch font. It is set when the first
+    // value shows, not at start-up, where every label is empty: loading a second font face
+    // costs the idle program about half a megabyte.
+    if (togglesFixedPitch_) return;
+    togglesFixedPitch_ = true;
+    const QFont fixed = fixedPitchFont();
+    for (QCheckBox* toggle : toggles_) toggle->setFont(fixed);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

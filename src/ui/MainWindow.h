@@ -80,6 +80,7 @@ private:
     QWidget* buildLegend();
     void syncMenus();
     void syncControls();
+    void useFixedPitchOnToggles();
 
     const MainScreen& screen_;
     int syncedMenuRevision_ = -1;
@@ -99,6 +100,7 @@ private:
     QLabel* depthLabel_ = nullptr;
     QLabel* depthValue_ = nullptr;
     std::array<QCheckBox*, kLegendSlots> toggles_{};
+    bool togglesFixedPitch_ = false;
     std::array<ColourSwatch*, kLegendSlots> swatches_{};
     std::array<QLabel*, kLegendSlots> names_{};
     bool syncing_ = false;

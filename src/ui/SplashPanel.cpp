@@ -4,36 +4,55 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace talmaro::ui {
 
+namespace {
+
+// A label in the splash's own colour and pixel size. Set through the palette and the font,
+// not a style sheet: style sheets would bring Qt's style-sheet machinery into every start.
+QLabel* splashLabel(const QString& text, const char* name, QRgb colour, int pixelSize, bool bold,
+                    QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
 SplashPanel::SplashPanel(const QString& releaseText, QWidget* parent) : QDialog(parent) {
     setObjectName("LOGO");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setModal(true);
-    setStyleSheet("QDialog#LOGO { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                  " stop:0 #f4efe3, stop:1 #d9c9a3); border: 1px solid #6b5a3a; }");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(36, 28, 36, 24);
-    auto* picture = new QLabel(this);
-    picture->setObjectName("LOGO_PICTURE");
-    picture->setText(QString::fromUtf8("\u25BC"));
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setStyleSheet("QLabel { color: #6b4b22; font-size: 40px; }");
-    auto* name = new QLabel("Korvan Talmaro", this);
-    name->setObjectName("LOGO_NAME");
-    name->setAlignment(Qt::AlignCenter);
-    name->setStyleSheet("QLabel { color: #3b2a12; font-size: 26px; font-weight: bold; }");
-    auto* release = new QLabel(releaseText, this);
-    release->setObjectName("LOGO_RELEASE");
-    release->setAlignment(Qt::AlignCenter);
-    release->setStyleSheet("QLabel { color: #3b2a12; font-size: 14px; }");
-    layout->addWidget(picture);
-    layout->addWidget(name);
-    layout->addWidget(release);
+    layout->addWidget(splashLabel(QString::fromUtf8("\u25BC"), "LOGO_PICTURE", 0x6b4b22, 40, false, this));
+    layout->addWidget(splashLabel("Korvan Talmaro", "LOGO_NAME", 0x3b2a12, 26, true, this));
+    layout->addWidget(splashLabel(releaseText, "LOGO_RELEASE", 0x3b2a12, 14, false, this));
     setFixedSize(380, 200);
+}
+
+void SplashPanel::paintEvent(QPaintEvent*) {
+    // A sand-coloured gradient from top to bottom inside a thin brown frame.
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(0xf4, 0xef, 0xe3));
+    gradient.setColorAt(1, QColor(0xd9, 0xc9, 0xa3));
+    painter.fillRect(rect(), gradient);
+    painter.setPen(QColor(0x6b, 0x5a, 0x3a));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void SplashPanel::waitForUser(double seconds) {

@@ -88,6 +88,10 @@ TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {
     EXPECT_EQ(window->findChild<QCheckBox*>("PRESSURE_ENABLE0")->text(),
               QString::fromStdString(screen.legend[0].label));
     EXPECT_FALSE(screen.legend[0].label.empty());
+    // The cursor values line up: every toggle, shown or not, takes the fixed-pitch font.
+    for (int i : {0, 9, 19})
+        EXPECT_TRUE(test::equalAdvances(
+            window->findChild<QCheckBox*>(QString("PRESSURE_ENABLE%1").arg(i))->font())) << i;
     window->resize(1180, 780);
     saveShot(window, "plot-ten-curves.png");
 
