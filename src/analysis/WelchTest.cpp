@@ -1,7 +1,16 @@
 #include "analysis/WelchTest.h"
 
-#include <boost/math/distributions/students_t.hpp>
 #include <cmath>
+
+// Boost.Math's root finders include <iostream> for their debugging output alone. With
+// libstdc++ that include gives this file a static initialiser that sets up the standard
+// streams and the C++ locale at every start of every program that links it, although nothing
+// here writes to a stream: about a quarter of a megabyte of the library's pages made resident
+// for nothing. The header's own guard keeps its body out (<cmath> above says which library).
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#endif
+#include <boost/math/distributions/students_t.hpp>
 
 namespace talmaro::analysis {
 

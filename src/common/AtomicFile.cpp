@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -99,10 +100,15 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes) {
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bytes.clear();
+    char block[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    return !failed;
 }
 
 }  // namespace talmaro

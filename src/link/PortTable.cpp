@@ -1,6 +1,6 @@
 #include "link/PortTable.h"
 
-#include <fstream>
+#include "common/AtomicFile.h"
 
 #include "common/FixedText.h"
 
@@ -24,9 +24,13 @@ PortTable::PortTable() {
 }
 
 void PortTable::loadOverrides(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::string text;
+    if (!readWholeFile(path, text)) return;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto tab = line.find('\t');
         if (tab == std::string::npos || tab + 1 >= line.size()) continue;

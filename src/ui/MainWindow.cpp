@@ -273,13 +273,18 @@ QWidget* MainWindow::buildHeaderFields() {
         fieldLabels_[control] = label;
         grid->addWidget(label, row, column * 2);
         if (control == Control::MAIN_PLOTNAME) {
-            plotRing_ = new QComboBox(box);
+            // The list takes the value font from a holder of its own: set on the list itself,
+            // a font makes Qt build the list's popup at once, which an empty list never needs.
+            auto* holder = new QWidget(box);
+            holder->setFont(valueFont);
+            auto* holderLayout = new QHBoxLayout(holder);
+            holderLayout->setContentsMargins(0, 0, 0, 0);
+            plotRing_ = new QComboBox(holder);
             plotRing_->setObjectName("MAIN_PLOTNAME");
             plotRing_->setMinimumWidth(150);
-            plotRing_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            plotRing_->setFont(valueFont);
+            holderLayout->addWidget(plotRing_);
             label->setBuddy(plotRing_);
-            grid->addWidget(plotRing_, row, column * 2 + 1);
+            grid->addWidget(holder, row, column * 2 + 1);
         } else {
             auto* field = new QLineEdit(box);
             field->setObjectName(controlName(control));
@@ -432,6 +437,10 @@ void MainWindow::syncControls() {
         ringSame = plotRing_->itemText(i) == toQt(screen_.plotRing[static_cast<size_t>(i)].label) &&
                    plotRing_->itemData(i).toInt() == screen_.plotRing[static_cast<size_t>(i)].value;
     if (!ringSame) {
+        // The list grows with the longest plot name. Set when the first names arrive: the
+        // policy makes Qt build the list's popup at once, which an empty list never needs.
+        if (!screen_.plotRing.empty() && plotRing_->sizeAdjustPolicy() != QComboBox::AdjustToContents)
+            plotRing_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         plotRing_->clear();
         for (const RingItem& item : screen_.plotRing) plotRing_->addItem(toQt(item.label), item.value);
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +82,9 @@ TEST_F(PlotViewTest, LoadedPlotShowsItsCurvesAndLegend) {
         EXPECT_EQ(toggle->isEnabled(), i < 10) << i;
     }
     EXPECT_EQ(window->findChild<QLineEdit*>("MAIN_PROJECTNAME")->text(), "NOORD12 ");
+    // The plot names show in the same bold value font as the fields beside them.
+    EXPECT_EQ(window->findChild<QComboBox*>("MAIN_PLOTNAME")->font(),
+              window->findChild<QLineEdit*>("MAIN_PROJECTNAME")->font());
 
     desktop->app().screen.graph.moveCursor(35.5);
     desktop->app().display.cursorTick();
