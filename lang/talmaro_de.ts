@@ -207,6 +207,17 @@
     </message>
 </context>
 <context>
+    <name>PrintModule</name>
+    <message>
+        <source>Nothing was printed: the program&apos;s print module could not be loaded.
+
+%1</source>
+        <translation>Es wurde nichts gedruckt: das Druckmodul des Programms konnte nicht geladen werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -21,6 +19,8 @@
 #include "data/FieldValues.h"
 #include "data/PenFile.h"
 #include "ui/ComparisonView.h"
+#include "ui/PrintModule.h"
+#include "ui/print/PrintFunctions.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -231,12 +231,14 @@ void CompareDialog::save() {
 
 void CompareDialog::print() {
     if (!comparison_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    printer.setPageLayout(reportPageLayout());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!paintComparisonPage(printer, chart())) refuse(tr("The comparison could not be printed."));
+    const PrintFunctions* printing = printModuleOrTell(this);
+    if (printing == nullptr) return;
+    PrintSetup setup;
+    setup.documentName = windowTitle();
+    setup.page = [](const QPageLayout&) { return reportPageLayout(); };
+    const PrintResult result = printing->printWithDialog(
+        this, setup, [this](QPagedPaintDevice& printer) { return paintComparisonPage(printer, chart()); });
+    if (result.kind == PrintResult::paintFailed) refuse(tr("The comparison could not be printed."));
 }
 
 }  // namespace talmaro::ui

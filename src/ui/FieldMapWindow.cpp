@@ -7,14 +7,15 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
 #include "common/DecimalText.h"
+#include "ui/PrintModule.h"
+#include "ui/print/PrintFunctions.h"
 
 namespace talmaro::ui {
 
@@ -189,19 +190,22 @@ bool FieldMapWindow::surfaceShown() const { return surface_->isChecked(); }
 bool FieldMapWindow::saveTo(const QString& path) const { return saveFieldMap(path, map_, texts_, surfaceShown()); }
 
 void FieldMapWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        tell(tr("The map could not be printed."));
-        return;
-    }
-    const QRectF page(0, 0, printer.width(), printer.height());
-    paintFieldMap(painter, page, map_, texts_, surfaceShown(),
-                  surfaceShown() ? fieldMapSurface(map_, fieldMapLayout(page, map_)) : QImage());
-    painter.end();
+    const PrintFunctions* printing = printModuleOrTell(this);
+    if (printing == nullptr) return;
+    PrintSetup setup;
+    setup.page = [](QPageLayout page) {
+        page.setOrientation(QPageLayout::Landscape);
+        return page;
+    };
+    const PrintResult result = printing->printWithDialog(this, setup, [this](QPagedPaintDevice& printer) {
+        QPainter painter;
+        if (!painter.begin(&printer)) return false;
+        const QRectF page(0, 0, printer.width(), printer.height());
+        paintFieldMap(painter, page, map_, texts_, surfaceShown(),
+                      surfaceShown() ? fieldMapSurface(map_, fieldMapLayout(page, map_)) : QImage());
+        return painter.end();
+    });
+    if (result.kind == PrintResult::paintFailed) tell(tr("The map could not be printed."));
 }
 
 void FieldMapWindow::saveAs() {

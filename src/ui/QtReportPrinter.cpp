@@ -4,11 +4,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 
+#include "ui/PrintModule.h"
 #include "ui/TextConvert.h"
+#include "ui/print/PrintFunctions.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -43,37 +42,48 @@ PrintOutcome QtReportPrinter::printGraphPage(const GraphPrintJob& job, const Pri
 PrintOutcome QtReportPrinter::print(
     const PrintRequest& request, const std::function<bool(QPagedPaintDevice&)>& toPrinter,
     const std::function<bool(const QString&, const QPageLayout&)>& toPdf) {
+    const PrintFunctions* printing = printModuleOrTell(parent_);
+    if (printing == nullptr) return PrintOutcome::cancelled;
     const QString title = toQt(request.title);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    // The printer's own paper (or the local one), landscape with the reports' margins.
-    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
-    QPageLayout layout = reportPageLayout(localPaper());
-    if (!noPrinter) layout.setPageSize(printer.pageLayout().pageSize());
-    printer.setPageLayout(layout);
+    // Landscape with the reports' margins, on the printer's own paper (or the local one).
+    const QPageLayout reportPage = reportPageLayout(localPaper());
+    const auto underBusyCursor = [](const std::function<bool()>& work) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool done = work();
+        QGuiApplication::restoreOverrideCursor();
+        return done;
+    };
+    const auto writePdf = [&](const QString& path, const QPageLayout& page) {
+        return underBusyCursor([&] { return toPdf(path, page); }) ? PrintOutcome::printed
+                                                                   : PrintOutcome::fileFailed;
+    };
 
-    QString pdfPath;
-    if (noPrinter) {
+    if (!printing->printersAvailable()) {
         const QString start = QDir(toQt(request.folder)).filePath(toQt(request.pdfFileName));
-        pdfPath = QFileDialog::getSaveFileName(parent_, title, start, QStringLiteral("PDF (*.pdf)"));
+        QString pdfPath = QFileDialog::getSaveFileName(parent_, title, start, QStringLiteral("PDF (*.pdf)"));
         if (pdfPath.isEmpty()) return PrintOutcome::cancelled;
-        if (!pdfPath.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            pdfPath += QStringLiteral(".pdf");
-    } else {
-        QPrintDialog dialog(&printer, parent_);
-        dialog.setWindowTitle(title);
-        if (dialog.exec() != QDialog::Accepted) return PrintOutcome::cancelled;
-        if (printer.outputFormat() == QPrinter::PdfFormat) pdfPath = printer.outputFileName();
+        if (!pdfPath.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pdfPath += QStringLiteral(".pdf");
+        return writePdf(pdfPath, reportPage);
     }
 
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintOutcome outcome;
-    if (!pdfPath.isEmpty())
-        outcome = toPdf(pdfPath, printer.pageLayout()) ? PrintOutcome::printed : PrintOutcome::fileFailed;
-    else
-        outcome = toPrinter(printer) ? PrintOutcome::printed : PrintOutcome::printerFailed;
-    QGuiApplication::restoreOverrideCursor();
-    return outcome;
+    PrintSetup setup;
+    setup.documentName = title;
+    setup.dialogTitle = title;
+    setup.page = [&](const QPageLayout& printerPage) {
+        QPageLayout page = reportPage;
+        page.setPageSize(printerPage.pageSize());
+        return page;
+    };
+    setup.callerWritesPdf = true;
+    const PrintResult result = printing->printWithDialog(
+        parent_, setup, [&](QPagedPaintDevice& printer) { return underBusyCursor([&] { return toPrinter(printer); }); });
+    switch (result.kind) {
+        case PrintResult::cancelled: return PrintOutcome::cancelled;
+        case PrintResult::printed: return PrintOutcome::printed;
+        case PrintResult::paintFailed: return PrintOutcome::printerFailed;
+        case PrintResult::pdfChosen: return writePdf(result.pdfPath, result.page);
+    }
+    return PrintOutcome::cancelled;
 }
 
 }  // namespace talmaro::ui

@@ -39,6 +39,9 @@ fi
 # The modules where the installed desktop program looks for them (its own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
 check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
+if [ -x "$prefix/bin/talmaro" ]; then
+  check "print module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-print.so "$1"/lib/*/talmaro/libtalmaro-print.so 2>/dev/null | grep -q .' _ "$prefix"
+fi
 # talmaro-cli's Qt builds where the installed talmaro-cli looks for them.
 check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
 check "talmaro-cli's drawing build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-gui"

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/ModuleLibrary.h"
+#include "ui/PrintModule.h"
+#include "ui/print/PrintFunctions.h"
 #include "xlsx/XlsxFunctions.h"
 
 namespace talmaro::ui {
@@ -31,6 +33,17 @@ TEST(ModuleLibrary, LoadsTheTableOfItsVersionAndExplainsEveryFailure) {
     EXPECT_EQ(loadModule<XlsxFunctions>(wrongEntry, kXlsxFunctionsVersion, error), nullptr);
     EXPECT_TRUE(error.startsWith(TALMARO_XLSX_MODULE_PATH)) << error.toStdString();
     qunsetenv("TALMARO_TEST_MODULE");
+}
+
+// The desktop program prints through its print module, loaded from the file the environment
+// names (as the tests' main sets it to this build's module).
+TEST(ModuleLibrary, ThePrintModuleGivesThePrinterAndItsDialog) {
+    QString error;
+    const PrintFunctions* printing = printModule(error);
+    ASSERT_NE(printing, nullptr) << error.toStdString();
+    EXPECT_NE(printing->printWithDialog, nullptr);
+    ASSERT_NE(printing->printersAvailable, nullptr);
+    printing->printersAvailable();  // answers without a print system as well
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     // The modules the desktop program loads on first use, as this build made them.
     qputenv("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_PATH);
     qputenv("TALMARO_XLSX_MODULE", TALMARO_XLSX_MODULE_PATH);
+    qputenv("TALMARO_PRINT_MODULE", TALMARO_PRINT_MODULE_PATH);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

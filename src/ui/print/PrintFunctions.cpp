@@ -1,0 +1,44 @@
+#include "ui/print/PrintFunctions.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace talmaro::ui {
+
+namespace {
+
+bool printersAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+
+PrintResult printWithDialog(QWidget* parent, const PrintSetup& setup,
+                            const std::function<bool(QPagedPaintDevice&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!setup.documentName.isEmpty()) printer.setDocName(setup.documentName);
+    if (setup.page) printer.setPageLayout(setup.page(printer.pageLayout()));
+    QPrintDialog dialog(&printer, parent);
+    if (!setup.dialogTitle.isEmpty()) dialog.setWindowTitle(setup.dialogTitle);
+    PrintResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    result.page = printer.pageLayout();
+    if (setup.callerWritesPdf && printer.outputFormat() == QPrinter::PdfFormat) {
+        result.kind = PrintResult::pdfChosen;
+        result.pdfPath = printer.outputFileName();
+        return result;
+    }
+    result.kind = paint(printer) ? PrintResult::printed : PrintResult::paintFailed;
+    return result;
+}
+
+}  // namespace
+
+const PrintFunctions& linkedPrintFunctions() {
+    static const PrintFunctions functions = [] {
+        PrintFunctions table;
+        table.printersAvailable = &printersAvailable;
+        table.printWithDialog = &printWithDialog;
+        return table;
+    }();
+    return functions;
+}
+
+}  // namespace talmaro::ui
