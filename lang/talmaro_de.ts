@@ -207,17 +207,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Es wurde nichts gedruckt: das Druckmodul des Programms konnte nicht geladen werden.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
@@ -226,6 +215,17 @@
     <message>
         <source>a module of another version of the program</source>
         <translation>ein Modul einer anderen Version des Programms</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Nothing was printed: the program&apos;s print module could not be loaded.
+
+%1</source>
+        <translation>Es wurde nichts gedruckt: das Druckmodul des Programms konnte nicht geladen werden.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -207,17 +207,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Rien n&apos;a été imprimé : le module d&apos;impression du programme n&apos;a pas pu être chargé.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
@@ -226,6 +215,17 @@
     <message>
         <source>a module of another version of the program</source>
         <translation>un module d&apos;une autre version du programme</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Nothing was printed: the program&apos;s print module could not be loaded.
+
+%1</source>
+        <translation>Rien n&apos;a été imprimé : le module d&apos;impression du programme n&apos;a pas pu être chargé.
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -207,17 +207,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Er is niets afgedrukt: de afdrukmodule van het programma kon niet worden geladen.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>GeoModule</name>
     <message>
         <source>%1: not found</source>
@@ -226,6 +215,17 @@
     <message>
         <source>a module of another version of the program</source>
         <translation>een module van een andere versie van het programma</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Nothing was printed: the program&apos;s print module could not be loaded.
+
+%1</source>
+        <translation>Er is niets afgedrukt: de afdrukmodule van het programma kon niet worden geladen.
+
+%1</translation>
     </message>
 </context>
 <context>
