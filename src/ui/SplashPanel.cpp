@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,16 +33,19 @@ QLabel* splashLabel(const QString& text, const char* name, QRgb colour, int pixe
 
 }  // namespace
 
-SplashPanel::SplashPanel(const QString& releaseText, QWidget* parent) : QDialog(parent) {
+SplashPanel::SplashPanel(const QString& releaseText, QWidget* parent) : QWidget(parent) {
     setObjectName("LOGO");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(36, 28, 36, 24);
     layout->addWidget(splashLabel(QString::fromUtf8("\u25BC"), "LOGO_PICTURE", 0x6b4b22, 40, false, this));
     layout->addWidget(splashLabel("Korvan Talmaro", "LOGO_NAME", 0x3b2a12, 26, true, this));
     layout->addWidget(splashLabel(releaseText, "LOGO_RELEASE", 0x3b2a12, 14, false, this));
     setFixedSize(380, 200);
+    // In the middle of the screen, as a dialog would place itself.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void SplashPanel::paintEvent(QPaintEvent*) {
@@ -74,7 +78,7 @@ bool SplashPanel::eventFilter(QObject* watched, QEvent* event) {
             if (loop_) loop_->quit();
             return true;
         default:
-            return QDialog::eventFilter(watched, event);
+            return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // LOGO: the splash panel shown while the program starts. A key press or a mouse click on it
 // ends the wait early.
-#include <QDialog>
+#include <QWidget>
 
 class QLabel;
 class QEventLoop;
 
 namespace talmaro::ui {
 
-class SplashPanel : public QDialog {
+class SplashPanel : public QWidget {
     Q_OBJECT
 public:
     explicit SplashPanel(const QString& releaseText, QWidget* parent = nullptr);
