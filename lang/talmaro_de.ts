@@ -700,6 +700,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Vorgaben.</translation>
     </message>
+    <message>
+        <source>The program&apos;s serial module could not be loaded:</source>
+        <translation>Das serielle Modul des Programms konnte nicht geladen werden:</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

@@ -700,6 +700,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Algunas líneas de %1 no se pudieron leer (%2); sus ajustes vuelven a los valores por defecto.</translation>
     </message>
+    <message>
+        <source>The program&apos;s serial module could not be loaded:</source>
+        <translation>No se pudo cargar el módulo serie del programa:</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

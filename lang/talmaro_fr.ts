@@ -700,6 +700,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Certaines lignes de %1 étaient illisibles (%2)&#xa0;; leurs réglages reviennent aux valeurs par défaut.</translation>
     </message>
+    <message>
+        <source>The program&apos;s serial module could not be loaded:</source>
+        <translation>Le module série du programme n&apos;a pas pu être chargé :</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

@@ -700,6 +700,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Enkele regels van %1 waren onleesbaar (%2); hun instellingen staan weer op de standaardwaarden.</translation>
     </message>
+    <message>
+        <source>The program&apos;s serial module could not be loaded:</source>
+        <translation>De seriële module van het programma kon niet worden geladen:</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

@@ -18,13 +18,13 @@
 #include "ui/ComPortDialog.h"
 #include "ui/ConeDialogs.h"
 #include "ui/LoggerStatusPanel.h"
+#include "ui/ModuleSerialPorts.h"
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
 #include "ui/QtInteraction.h"
 #include "ui/QtPlotScreens.h"
 #include "ui/QtReportPrinter.h"
-#include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
 
@@ -84,7 +84,7 @@ private:
     void windowCallback(const std::function<void()>& action);
 
     QtInteraction person_;
-    QtSerialPorts ports_;
+    ModuleSerialPorts ports_;
     QtPlotScreens plotScreens_;
     QtLoggerStatusView statusView_;
     QtComPortDialogView portDialog_;

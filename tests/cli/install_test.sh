@@ -40,7 +40,9 @@ fi
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
 check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
 if [ -x "$prefix/bin/talmaro" ]; then
-  check "print module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-print.so "$1"/lib/*/talmaro/libtalmaro-print.so 2>/dev/null | grep -q .' _ "$prefix"
+  for module in print serial; do
+    check "$module module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-$2.so "$1"/lib/*/talmaro/libtalmaro-$2.so 2>/dev/null | grep -q .' _ "$prefix" "$module"
+  done
 fi
 # talmaro-cli's Qt builds where the installed talmaro-cli looks for them.
 check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"

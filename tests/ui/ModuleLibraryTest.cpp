@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ui/ModuleLibrary.h"
+#include "ui/ModuleSerialPorts.h"
 #include "ui/PrintModule.h"
 #include "ui/print/PrintFunctions.h"
+#include "ui/serial/SerialFunctions.h"
 #include "xlsx/XlsxFunctions.h"
 
 namespace talmaro::ui {
@@ -44,6 +46,34 @@ TEST(ModuleLibrary, ThePrintModuleGivesThePrinterAndItsDialog) {
     EXPECT_NE(printing->printWithDialog, nullptr);
     ASSERT_NE(printing->printersAvailable, nullptr);
     printing->printersAvailable();  // answers without a print system as well
+}
+
+// The serial ports wait for a device before they load the serial module: the presence check
+// tries the chosen port every second, with or without the logger's cable.
+TEST(ModuleLibrary, SerialPortsLookForTheDeviceBeforeTheModule) {
+    struct Case {
+        const char* device;
+        bool mayExist;
+    };
+    for (const Case& c : {Case{"", false}, Case{"/nonexistent/ttyUSB0", false}, Case{"/dev/null", true},
+                          Case{"null", true}, Case{"ttyNoSuchDevice9", false}})
+        EXPECT_EQ(serialDeviceMayExist(c.device), c.mayExist) << c.device;
+
+    PortTable table;
+    table.setDevice(1, "/nonexistent/ttyUSB0");
+    ModuleSerialPorts ports(table);
+    ports.setTimeout(1, 2.0);
+    EXPECT_FALSE(ports.open(1, nullptr));
+    EXPECT_FALSE(ports.isOpen(1));
+    EXPECT_EQ(ports.bytesWaiting(1), 0);
+    EXPECT_EQ(ports.readByte(1), -1);
+    EXPECT_FALSE(ports.writeByte(1, 0x55));
+    EXPECT_FALSE(ports.waitForMoreData(1, 0, 0.01));
+
+    QString error;
+    const SerialFunctions* serial = ModuleSerialPorts::functions(error);
+    ASSERT_NE(serial, nullptr) << error.toStdString();
+    EXPECT_TRUE(serial->devicesReport(QStringLiteral("/nonexistent/ttyUSB0"), nullptr).contains("ttyUSB0"));
 }
 
 }  // namespace

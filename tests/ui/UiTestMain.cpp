@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     qputenv("TALMARO_GEO_MODULE", TALMARO_GEO_MODULE_PATH);
     qputenv("TALMARO_XLSX_MODULE", TALMARO_XLSX_MODULE_PATH);
     qputenv("TALMARO_PRINT_MODULE", TALMARO_PRINT_MODULE_PATH);
+    qputenv("TALMARO_SERIAL_MODULE", TALMARO_SERIAL_MODULE_PATH);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -9,7 +9,7 @@ QSerialPort* QtSerialPorts::find(int port) const {
 
 bool QtSerialPorts::open(int port, const LineSettings* settings) {
     close(port);
-    const std::string device = table_.device(port);
+    const std::string device = table_->device(port);
     if (device.empty()) return false;
     auto serial = std::make_unique<QSerialPort>();
     serial->setPortName(QString::fromStdString(device));

@@ -11,8 +11,12 @@ namespace talmaro::ui {
 
 class QtSerialPorts : public SerialPorts {
 public:
-    explicit QtSerialPorts(PortTable table) : table_(std::move(table)) {}
-    PortTable& table() { return table_; }
+    explicit QtSerialPorts(PortTable table) : owned_(std::move(table)), table_(&owned_) {}
+    // Over a table that stays the caller's and may change between openings.
+    explicit QtSerialPorts(PortTable* shared) : table_(shared) {}
+    QtSerialPorts(const QtSerialPorts&) = delete;
+    QtSerialPorts& operator=(const QtSerialPorts&) = delete;
+    PortTable& table() { return *table_; }
 
     bool open(int port, const LineSettings* settings) override;
     void close(int port) override;
@@ -27,7 +31,8 @@ public:
 
 private:
     QSerialPort* find(int port) const;
-    PortTable table_;
+    PortTable owned_;
+    PortTable* table_;
     std::map<int, std::unique_ptr<QSerialPort>> open_;
     std::map<int, int> writeTimeoutMs_;
 };
