@@ -6,13 +6,10 @@
 namespace talmaro::ui {
 
 const GeoFunctions* geoModule(QString& error) {
-    static QString reason;
-    static const GeoFunctions* const functions = loadModule<GeoFunctions>(
+    return programModule<GeoFunctions>(
         {"TALMARO_GEO_MODULE", QStringLiteral(TALMARO_GEO_MODULE_FILE), QStringLiteral(TALMARO_GEO_MODULE_INSTALLED),
          kGeoModuleEntry},
-        kGeoFunctionsVersion, reason);
-    error = reason;
-    return functions;
+        kGeoFunctionsVersion, error);
 }
 
 }  // namespace talmaro::ui

@@ -26,4 +26,14 @@ const Table* loadModule(const ModuleLocation& location, int version, QString& er
     return static_cast<const Table*>(loadModuleTable(location, version, &callModuleEntry<Table>, error));
 }
 
+// The program's module of table type Table: loaded on the first call, the same table (or the
+// same reason in `error`) on every later one. One module per table type.
+template <typename Table>
+const Table* programModule(const ModuleLocation& location, int version, QString& error) {
+    static QString reason;
+    static const Table* const table = loadModule<Table>(location, version, reason);
+    error = reason;
+    return table;
+}
+
 }  // namespace talmaro::ui

@@ -24,13 +24,10 @@ bool serialDeviceMayExist(const std::string& device) {
 ModuleSerialPorts::~ModuleSerialPorts() = default;
 
 const SerialFunctions* ModuleSerialPorts::functions(QString& error) {
-    static QString reason;
-    static const SerialFunctions* const table = loadModule<SerialFunctions>(
+    return programModule<SerialFunctions>(
         {"TALMARO_SERIAL_MODULE", QStringLiteral(TALMARO_SERIAL_MODULE_FILE),
          QStringLiteral(TALMARO_SERIAL_MODULE_INSTALLED), kSerialModuleEntry},
-        kSerialFunctionsVersion, reason);
-    error = reason;
-    return table;
+        kSerialFunctionsVersion, error);
 }
 
 bool ModuleSerialPorts::open(int port, const LineSettings* settings) {

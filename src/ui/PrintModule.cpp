@@ -9,13 +9,10 @@
 namespace talmaro::ui {
 
 const PrintFunctions* printModule(QString& error) {
-    static QString reason;
-    static const PrintFunctions* const functions = loadModule<PrintFunctions>(
+    return programModule<PrintFunctions>(
         {"TALMARO_PRINT_MODULE", QStringLiteral(TALMARO_PRINT_MODULE_FILE),
          QStringLiteral(TALMARO_PRINT_MODULE_INSTALLED), kPrintModuleEntry},
-        kPrintFunctionsVersion, reason);
-    error = reason;
-    return functions;
+        kPrintFunctionsVersion, error);
 }
 
 const PrintFunctions* printModuleOrTell(QWidget* parent) {

@@ -6,13 +6,10 @@
 namespace talmaro::ui {
 
 const XlsxFunctions* xlsxModule(QString& error) {
-    static QString reason;
-    static const XlsxFunctions* const functions = loadModule<XlsxFunctions>(
+    return programModule<XlsxFunctions>(
         {"TALMARO_XLSX_MODULE", QStringLiteral(TALMARO_XLSX_MODULE_FILE),
          QStringLiteral(TALMARO_XLSX_MODULE_INSTALLED), kXlsxModuleEntry},
-        kXlsxFunctionsVersion, reason);
-    error = reason;
-    return functions;
+        kXlsxFunctionsVersion, error);
 }
 
 }  // namespace talmaro::ui
