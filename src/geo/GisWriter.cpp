@@ -33,11 +33,6 @@ constexpr const char* kReadings = "readings";
 // A Shapefile's set of files: what is written, and what an older set may hold beside.
 constexpr const char* kShapefileParts[] = {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx", ".qpj"};
 
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 const char* driverName(GisFormat format) {
     switch (format) {
         case GisFormat::geoPackage: return "GPKG";

@@ -401,8 +401,9 @@ TEST_F(PlotDisplayTest, AFittedAxisEndsAtTheShownValuesRoundedUpNeverPastTheFull
         if (c.average) display.setAverage(true);
         EXPECT_NEAR(graph().xMax, c.xMax, 1e-9);
         // The curves keep their scale.
-        if (!c.average)
+        if (!c.average) {
             EXPECT_DOUBLE_EQ(graph().curves[0].x[1], *c.forces.begin() * display.axisFullScale / 1000.0);
+        }
     }
     display.axisFitted = false;
     display.redrawPlot();
