@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <system_error>
