@@ -1,8 +1,8 @@
 #pragma once
-// The program's own libraries that are loaded when they are first needed (the GDAL module,
-// the XLSX module), so that a start-up does not wait for the libraries they bring. Each module
-// hands out one table of functions, through one extern "C" entry point, whose first member is
-// the table's version. Both the desktop program and talmaro-cli load them through here.
+// The program's own libraries that are loaded when they are first needed (the GDAL, XLSX,
+// print and serial modules), so that a start-up does not wait for the libraries they bring.
+// Each module hands out one table of functions, through one extern "C" entry point, whose
+// first member is the table's version. Both the desktop program and talmaro-cli load them through here.
 #include <string>
 #include <vector>
 
@@ -18,6 +18,14 @@ struct ModuleAttempt {
 };
 
 using ModuleEntry = void (*)();
+
+// Marks a module's entry point as the one symbol its library shows (modules are built with
+// hidden visibility).
+#if defined(_WIN32)
+#define TALMARO_MODULE_EXPORT __declspec(dllexport)
+#else
+#define TALMARO_MODULE_EXPORT __attribute__((visibility("default")))
+#endif
 
 // Calls a module's entry point with its own type, const Table* entry() (a call through another
 // function type is undefined).

@@ -1,12 +1,7 @@
 // The entry point of the GDAL module as the desktop program loads it.
+#include "common/ModuleFile.h"
 #include "geo/GeoFunctions.h"
 
-#if defined(_WIN32)
-#define TALMARO_GEO_EXPORT __declspec(dllexport)
-#else
-#define TALMARO_GEO_EXPORT __attribute__((visibility("default")))
-#endif
-
-extern "C" TALMARO_GEO_EXPORT const talmaro::GeoFunctions* talmaro_geo_functions() {
+extern "C" TALMARO_MODULE_EXPORT const talmaro::GeoFunctions* talmaro_geo_functions() {
     return &talmaro::linkedGeoFunctions();
 }

@@ -1,12 +1,7 @@
 // The entry point of the XLSX module as the desktop program loads it.
+#include "common/ModuleFile.h"
 #include "xlsx/XlsxFunctions.h"
 
-#if defined(_WIN32)
-#define TALMARO_XLSX_EXPORT __declspec(dllexport)
-#else
-#define TALMARO_XLSX_EXPORT __attribute__((visibility("default")))
-#endif
-
-extern "C" TALMARO_XLSX_EXPORT const talmaro::XlsxFunctions* talmaro_xlsx_functions() {
+extern "C" TALMARO_MODULE_EXPORT const talmaro::XlsxFunctions* talmaro_xlsx_functions() {
     return &talmaro::linkedXlsxFunctions();
 }
