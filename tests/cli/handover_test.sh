@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # talmaro-cli runs without Qt and GDAL, and hands the runs that need Qt over: those that draw
-# to talmaro-cli-gui, those that need a serial port or a language other than English to
-# talmaro-cli-qt; gis, grid and map load the GDAL module themselves, in any build. With the Qt
+# to talmaro-cli-gui, those that list the serial devices (doctor) or speak a language other
+# than English to talmaro-cli-qt (the logger commands open the port themselves); gis, grid and map load the GDAL module themselves, in any build. With the Qt
 # builds and the GDAL module made unfindable (TALMARO_CLI_QT, TALMARO_CLI_GUI and
 # TALMARO_GEO_MODULE name missing files), every run is told apart: those that need one say so,
 # naming where they looked, and write nothing; the others work alone. With them in place, the
@@ -35,7 +35,7 @@ graph in German|$missingGui|graph $pen $home/out.png --lang de
 report as PDF|$missingGui|report $pen $home/out.pdf
 report as text (the analysis page's words)|$missing|report $pen $home/out.txt
 compare's chart|$missingGui|compare --a $pen:1 --b $pen:2 --plot $home/out.svg
-identify|$missing|identify --device $home/no-device
+identify in German|$missing|identify --device $home/no-device --lang de
 doctor|$missing|doctor --device $home/no-device
 info in German|$missing|info $pen --lang de
 analyse in Spanish|$missing|analyse $pen --lang es
@@ -60,6 +60,11 @@ compare's table|compare --a $pen:1 --b $pen:2
 sheet|sheet $pen $home/sheet.csv
 plan-show|plan-show $examples/field-day.pla
 END
+# The logger commands talk over the port without the Qt build: no logger on a missing device.
+"$cli" identify --device "$home/no-device" >/dev/null 2>"$home/err.txt"
+check "identify without the Qt build: no logger, exit 1" test $? -eq 1
+check "identify without the Qt build says nothing of it" sh -c "! grep -q 'build of talmaro-cli' '$home/err.txt'"
+
 # A language it does not know is refused by talmaro-cli itself.
 msg=$("$cli" info "$pen" --lang xx 2>&1 >/dev/null)
 check "unknown language refused without the Qt build" test $? -ne 0

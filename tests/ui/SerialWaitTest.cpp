@@ -1,7 +1,8 @@
 // The wait for a reply on a real serial device (the emulator's pseudo-terminal) when the
 // device goes away in the middle of it, as when a USB adapter is pulled out: the exchange ends
 // as "no reply", and the wait sleeps instead of spinning on the port's error. The processor
-// time of the waiting thread is measured around the exchange.
+// time of the waiting thread is measured around the exchange. Both serial ports are tried:
+// QSerialPort's (the desktop program) and termios's (talmaro-cli).
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include "emulator/LoggerEmulator.h"
 #include "emulator/PtyServer.h"
 #include "link/LoggerLink.h"
+#include "link/PosixSerialPorts.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -29,7 +31,8 @@ double threadCpuSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
+template <typename Ports>
+void eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway() {
     std::string error;
     emulator::EmulatorOptions options;
     options.faults = {*emulator::parseFault("delay:0x43:30", error)};
@@ -40,7 +43,7 @@ TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
 
     PortTable table;
     table.setDevice(1, server->devicePath());
-    QtSerialPorts ports(table);
+    Ports ports(table);
     RealClock clock;
     DateKeeper date(clock);
     int comPort = 1;
@@ -69,8 +72,16 @@ TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
     EXPECT_LT(cpu, 0.25) << cpu << " s of processor time in " << seconds << " s";
     std::printf("erase wait with the device gone after 1.5 s: %.3f s processor time in %.2f s\n",
                 cpu, seconds);
-    RecordProperty("cpu_seconds", std::to_string(cpu));
-    RecordProperty("wall_seconds", std::to_string(seconds));
+    ::testing::Test::RecordProperty("cpu_seconds", std::to_string(cpu));
+    ::testing::Test::RecordProperty("wall_seconds", std::to_string(seconds));
+}
+
+TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
+    eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway<QtSerialPorts>();
+}
+
+TEST(SerialWait, ADeviceThatGoesAwayEndsTheWaitOnTheTermiosPortsToo) {
+    eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway<PosixSerialPorts>();
 }
 
 }  // namespace

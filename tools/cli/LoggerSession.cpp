@@ -1,11 +1,17 @@
 #include "LoggerSession.h"
 
-#if defined(TALMARO_HAVE_SERIAL)
-#include <QCoreApplication>
+#if defined(TALMARO_CLI_SERIAL)
 #include <cstdio>
 
 #include "common/FixedText.h"
+
+#if defined(_WIN32)
+#include <QCoreApplication>
+
 #include "ui/serial/QtSerialPorts.h"
+#else
+#include "link/PosixSerialPorts.h"
+#endif
 
 namespace talmaro::cli {
 
@@ -16,15 +22,21 @@ LoggerSession::~LoggerSession() {
 }
 
 bool LoggerSession::prepare(const CommandLine& command) {
+    PortTable table;
+    const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+    table.loadOverrides(paths.settingsDir + "/ports.txt");
+#if defined(_WIN32)
     // QSerialPort needs an application object for its notifiers.
     static int argc = 1;
     static char name[] = "talmaro-cli";
     static char* argv[] = {name, nullptr};
     if (!QCoreApplication::instance()) application_ = std::make_unique<QCoreApplication>(argc, argv);
-    PortTable table;
-    const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
-    table.loadOverrides(paths.settingsDir + "/ports.txt");
-    ports_ = std::make_unique<ui::QtSerialPorts>(table);
+    auto ports = std::make_unique<ui::QtSerialPorts>(table);
+#else
+    auto ports = std::make_unique<PosixSerialPorts>(table);
+#endif
+    table_ = &ports->table();
+    ports_ = std::move(ports);
     session.ports = ports_.get();
     return session.prepare(command);
 }
@@ -39,11 +51,11 @@ std::optional<int> LoggerSession::choosePort(const CommandLine& command) {
         }
         port = static_cast<int>(*value);
     }
-    if (command.hasOption("--device")) ports_->table().setDevice(port, command.option("--device"));
+    if (command.hasOption("--device")) table_->setDevice(port, command.option("--device"));
     return port;
 }
 
-std::string LoggerSession::deviceOf(int port) { return ports_->table().device(port); }
+std::string LoggerSession::deviceOf(int port) { return table_->device(port); }
 
 bool LoggerSession::connect(const CommandLine& command) {
     App& app = session.app();

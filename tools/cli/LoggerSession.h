@@ -1,8 +1,15 @@
 #pragma once
-// The session on the logger's port that the verbs talking to the logger share: Qt's serial
-// ports behind the link, the port chosen on the command line for this run only (the stored
-// preference is not changed). Only in builds with serial ports.
-#if defined(TALMARO_HAVE_SERIAL)
+// The session on the logger's port that the verbs talking to the logger share: the system's
+// serial ports behind the link, the port chosen on the command line for this run only (the
+// stored preference is not changed). On POSIX systems every build has them through termios
+// (so the logger commands run without Qt); elsewhere only the Qt build, through QSerialPort.
+#if !defined(_WIN32)
+#define TALMARO_CLI_SERIAL 1
+#elif defined(TALMARO_HAVE_SERIAL)
+#define TALMARO_CLI_SERIAL 1
+#endif
+
+#if defined(TALMARO_CLI_SERIAL)
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +17,14 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 
+#if defined(_WIN32)
 class QCoreApplication;
+#endif
 
-namespace talmaro::ui {
-class QtSerialPorts;
-}
+namespace talmaro {
+class PortTable;
+class SerialPorts;
+}  // namespace talmaro
 
 namespace talmaro::cli {
 
@@ -46,8 +56,11 @@ public:
     HeadlessSession session;
 
 private:
+#if defined(_WIN32)
     std::unique_ptr<QCoreApplication> application_;
-    std::unique_ptr<ui::QtSerialPorts> ports_;
+#endif
+    std::unique_ptr<SerialPorts> ports_;
+    PortTable* table_ = nullptr;  // the ports' own
 };
 
 }  // namespace talmaro::cli

@@ -19,7 +19,7 @@ int usage(const char* text) {
     return 2;
 }
 
-#if defined(TALMARO_HAVE_SERIAL)
+#if defined(TALMARO_CLI_SERIAL)
 
 // The first blank-delimited word of a project name, safe as a file name.
 std::string fileWord(const std::string& projectName) {
@@ -51,7 +51,7 @@ std::string freePath(const std::string& dir, const std::string& name) {
 
 int runIdentify(const CommandLine& command) {
     if (!command.arguments.empty()) return usage("identify");
-#if defined(TALMARO_HAVE_SERIAL)
+#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.open(command)) return 1;
     App& app = logger.session.app();
@@ -67,7 +67,7 @@ int runIdentify(const CommandLine& command) {
 
 int runDownload(const CommandLine& command) {
     if (!command.arguments.empty() || !command.hasOption("--dir")) return usage("download --dir DIR");
-#if defined(TALMARO_HAVE_SERIAL)
+#if defined(TALMARO_CLI_SERIAL)
     const std::string dir = command.option("--dir");
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
@@ -106,7 +106,7 @@ int runDownload(const CommandLine& command) {
 
 int runErase(const CommandLine& command) {
     if (!command.arguments.empty()) return usage("erase");
-#if defined(TALMARO_HAVE_SERIAL)
+#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.prepare(command) || !logger.lockDataFolder() || !logger.connect(command)) return 1;
     App& app = logger.session.app();

@@ -14,7 +14,7 @@ int runSendPlan(const CommandLine& command) {
         std::fprintf(stderr, "Usage: talmaro-cli send-plan IN.pla [--port N | --device PATH]\n");
         return 2;
     }
-#if defined(TALMARO_HAVE_SERIAL)
+#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.prepare(command)) return 1;
     App& app = logger.session.app();

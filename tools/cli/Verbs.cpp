@@ -18,7 +18,15 @@ std::string CommandLine::option(const std::string& name, const std::string& fall
 
 QtPart qtNever(const CommandLine&) { return QtPart::none; }
 
-QtPart qtSerialPort(const CommandLine&) { return QtPart::core; }
+QtPart qtSerialPort(const CommandLine&) {
+#if defined(_WIN32)
+    return QtPart::core;  // QSerialPort
+#else
+    return QtPart::none;  // termios, in every build
+#endif
+}
+
+QtPart qtSerialDevices(const CommandLine&) { return QtPart::core; }
 
 QtPart qtDrawing(const CommandLine&) { return QtPart::drawing; }
 
@@ -100,7 +108,7 @@ const std::vector<Verb>& verbs() {
         {"doctor", "[--port N | --device PATH]",
          "check the serial devices (names, USB identity, access, holders) and the logger on the port",
          runDoctor,
-         qtSerialPort, Speaks::language},
+         qtSerialDevices, Speaks::language},
         {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
          "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
          runEmulate,

@@ -22,7 +22,10 @@ struct CommandLine {
 enum class QtPart { none, core, drawing };
 using QtNeed = QtPart (*)(const CommandLine& command);
 QtPart qtNever(const CommandLine& command);
+// The logger commands: Qt's core only where there is no termios (Windows).
 QtPart qtSerialPort(const CommandLine& command);
+// The serial-link doctor, which lists the devices with Qt's serial-port information.
+QtPart qtSerialDevices(const CommandLine& command);
 QtPart qtDrawing(const CommandLine& command);
 
 // Whether a verb's messages follow the language of the run (--lang or the stored one): its

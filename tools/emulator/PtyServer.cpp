@@ -10,6 +10,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
+
 namespace talmaro::emulator {
 
 namespace {
@@ -98,6 +102,10 @@ bool PtyServer::serve() {
         error_ = "the pseudo-terminal is not open";
         return false;
     }
+#if defined(__linux__)
+    // Paced replies leave on time: the system may otherwise end each wait up to 50 us late.
+    ::prctl(PR_SET_TIMERSLACK, 1000UL);
+#endif
     Clock::time_point last = Clock::now();
     std::vector<std::uint8_t> pending;  // due bytes the terminal did not take yet
     std::uint8_t buffer[4096];

@@ -1,0 +1,37 @@
+// A device is claimed for one program whichever serial ports open it: the desktop program's
+// (QSerialPort) and talmaro-cli's (termios) lock files are the same.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "emulator/LoggerEmulator.h"
+#include "emulator/PtyServer.h"
+#include "link/PosixSerialPorts.h"
+#include "ui/serial/QtSerialPorts.h"
+
+namespace talmaro::ui {
+namespace {
+
+TEST(SerialLockSharing, QtAndTermiosPortsKeepOutOfEachOther) {
+    std::string error;
+    emulator::LoggerEmulator logger(emulator::EmulatorOptions{});
+    emulator::PtyServer server(logger);
+    ASSERT_TRUE(server.open("", error)) << error;
+    PortTable table;
+    table.setDevice(1, server.devicePath());
+    QtSerialPorts qt(table);
+    PosixSerialPorts posix(table);
+    LineSettings settings;
+
+    ASSERT_TRUE(qt.open(1, &settings));
+    EXPECT_FALSE(posix.open(1, &settings));
+    qt.close(1);
+    ASSERT_TRUE(posix.open(1, &settings));
+    EXPECT_FALSE(qt.open(1, &settings));
+    posix.close(1);
+    EXPECT_TRUE(qt.open(1, &settings));
+    qt.close(1);
+}
+
+}  // namespace
+}  // namespace talmaro::ui
