@@ -12,6 +12,17 @@
 
 namespace talmaro {
 
+timespec timespecOf(double seconds) {
+    timespec value{};
+    value.tv_sec = static_cast<time_t>(seconds);
+    value.tv_nsec = static_cast<long>(std::ceil((seconds - static_cast<double>(value.tv_sec)) * 1e9));
+    if (value.tv_nsec >= 1000000000L) {
+        value.tv_sec += 1;
+        value.tv_nsec -= 1000000000L;
+    }
+    return value;
+}
+
 LocalDateTime RealClock::now() const {
     std::time_t t = std::time(nullptr);
     std::tm parts{};
@@ -68,14 +79,7 @@ void RealClock::sleepUntilSystem(double runningSeconds) const {
     static thread_local const bool preciseTimers = ::prctl(PR_SET_TIMERSLACK, 1000UL) == 0;
     (void)preciseTimers;
     // seconds() reads steady_clock, which is CLOCK_MONOTONIC here.
-    timespec until{};
-    until.tv_sec = static_cast<time_t>(runningSeconds);
-    // Rounded up: never wake before the time asked for.
-    until.tv_nsec = static_cast<long>(std::ceil((runningSeconds - static_cast<double>(until.tv_sec)) * 1e9));
-    if (until.tv_nsec >= 1000000000L) {
-        until.tv_sec += 1;
-        until.tv_nsec -= 1000000000L;
-    }
+    const timespec until = timespecOf(runningSeconds);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
 #else

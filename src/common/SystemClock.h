@@ -1,8 +1,13 @@
 #pragma once
 // The system's calendar and running clock, behind an interface so that a test can set the
 // time (for example run through midnight).
+#include <ctime>
 
 namespace talmaro {
+
+// `seconds` as the system's time value, rounded up to the nanosecond: a wait given it never
+// ends before the time asked for.
+timespec timespecOf(double seconds);
 
 struct LocalDateTime {
     int year = 2000;

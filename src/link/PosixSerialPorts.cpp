@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 
+#include "common/SystemClock.h"
 #include "link/SerialLockFile.h"
 
 namespace talmaro {
@@ -205,13 +205,7 @@ bool PosixSerialPorts::waitForMoreData(int port, int waitingNow, double seconds)
     if (seconds <= 0 || more()) return true;
     if (open->gone) return false;
     if (open->size() >= open->capacity) return true;  // full: nothing more can come in yet
-    timespec timeout{};
-    timeout.tv_sec = static_cast<time_t>(seconds);
-    timeout.tv_nsec = static_cast<long>(std::round((seconds - static_cast<double>(timeout.tv_sec)) * 1e9));
-    if (timeout.tv_nsec >= 1000000000L) {
-        timeout.tv_sec += 1;
-        timeout.tv_nsec -= 1000000000L;
-    }
+    const timespec timeout = timespecOf(seconds);
     pollfd input{open->fd, POLLIN, 0};
     const int ready = ::ppoll(&input, 1, &timeout, nullptr);
     if (ready <= 0) return true;  // the time is up, or a signal: the caller looks again
