@@ -61,10 +61,21 @@ void RealClock::sleepUntil(double runningSeconds) const {
     // kSpinSeconds a pause, a few percent of a core while bytes are being sent.
     constexpr double kShortPause = 0.005;
     constexpr double kSpinSeconds = 0.0001;
+    // A wake-up this much after the end of its pause means the system's timers are running
+    // late for now (a busy or a virtual machine: stretches of wake-ups 1-3 ms late were
+    // seen); the next kPausesOnTheClock short pauses are then waited out on the clock alone.
+    constexpr double kLateWake = 0.0004;
+    constexpr int kPausesOnTheClock = 50;
+    static thread_local int pausesOnTheClock = 0;
     const double now = seconds();
     if (runningSeconds <= now) return;
     if (runningSeconds - now < kShortPause) {
-        if (runningSeconds - now > kSpinSeconds) sleepUntilSystem(runningSeconds - kSpinSeconds);
+        if (pausesOnTheClock > 0) {
+            --pausesOnTheClock;
+        } else if (runningSeconds - now > kSpinSeconds) {
+            sleepUntilSystem(runningSeconds - kSpinSeconds);
+            if (seconds() > runningSeconds + kLateWake) pausesOnTheClock = kPausesOnTheClock;
+        }
         while (seconds() < runningSeconds) {
         }
         return;

@@ -135,7 +135,12 @@ bool PtyServer::serve() {
         bool timed = false;
         if (pending.empty()) {
             if (const auto next = emulator_.nextOutputTime()) {
-                const double seconds = std::max(0.0, *next - emulator_.now());
+                // The last stretch before a due byte is waited out on the clock (the wait
+                // returns at once): a sleeping thread may wake a millisecond late on a busy
+                // or virtual machine, and the line's pace would show it.
+                constexpr double kSpinSeconds = 0.0002;
+                const double due = std::max(0.0, *next - emulator_.now());
+                const double seconds = due > kSpinSeconds ? due - kSpinSeconds : 0.0;
                 timeout.tv_sec = static_cast<time_t>(seconds);
                 timeout.tv_nsec = static_cast<long>((seconds - static_cast<double>(timeout.tv_sec)) * 1e9);
                 timed = true;
