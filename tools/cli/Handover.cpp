@@ -31,7 +31,7 @@ BuildPlace placeOf(HelperBuild build) {
         return {"TALMARO_CLI_GUI", TALMARO_CLI_GUI_FILE, TALMARO_CLI_GUI_INSTALLED,
                 "the drawing build of talmaro-cli (pictures, PDF)"};
     return {"TALMARO_CLI_QT", TALMARO_CLI_QT_FILE, TALMARO_CLI_QT_INSTALLED,
-            "the Qt build of talmaro-cli (serial ports, languages other than English)"};
+            "the Qt build of talmaro-cli (serial devices, languages other than English)"};
 }
 
 }  // namespace
