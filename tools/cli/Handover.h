@@ -1,12 +1,12 @@
 #pragma once
 // talmaro-cli is built without Qt, so that the verbs that need none start without loading Qt
 // and the libraries it brings. A run that needs Qt is handed over, with the same arguments, to
-// a build of the same program that has what it needs: talmaro-cli-qt, with Qt's core (the serial
-// devices' information, languages other than English), or talmaro-cli-gui, which draws (pictures, PDF) in any
-// language. Each is looked for where TALMARO_CLI_QT or TALMARO_CLI_GUI names it, else beside
-// talmaro-cli in a build tree, else in its own folder under <libexecdir> once installed (the
-// relative path is set by the build). No build links GDAL: the verbs that use it load the GDAL
-// module.
+// a build of the same program that has what it needs: talmaro-cli-qt, with Qt's core (the
+// serial devices' information, languages other than English), or talmaro-cli-gui, which
+// draws (pictures, PDF) in any language. Each is looked for where TALMARO_CLI_QT or
+// TALMARO_CLI_GUI names it, else beside talmaro-cli in a build tree, else in its own folder
+// under <libexecdir> once installed (the relative path is set by the build). No build links
+// GDAL: the verbs that use it load the GDAL module.
 #include <optional>
 #include <string>
 #include <vector>
