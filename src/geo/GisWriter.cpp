@@ -19,6 +19,7 @@
 #include <ogrsf_frmts.h>
 
 #include "common/DecimalText.h"
+#include "report/ConnectionString.h"
 
 namespace talmaro {
 
@@ -535,6 +536,8 @@ GisExportResult exportToDatabase(const std::vector<GisSource>& sources, const st
     auto* dataset = static_cast<GDALDataset*>(
         GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options, nullptr));
     fillAndClose(dataset, sources, off, parameters, request, result, failures);
+    // The server's words may quote the connection string.
+    result.gdalMessage = withoutPasswords(result.gdalMessage, request.target);
     return result;
 }
 

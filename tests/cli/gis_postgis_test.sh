@@ -90,5 +90,16 @@ msg=$("$cli" gis "$broad" "PG:host=127.0.0.1 port=$port dbname=nosuchdb user=pos
 check "an unreachable database exits 1" test $? -eq 1
 check "GDAL's reason is given" grep -q "nosuchdb" <<<"$msg"
 check "the password is not shown" bash -c "! grep -q secret <<<'$msg'"
+# The password in the forms libpq reads, on failure and on success (the server trusts anyone).
+for form in "password='Top Secret3' dbname=DB" "password = TopSecret7 dbname=DB" \
+            "postgresql://postgres:TopSecret4@127.0.0.1:$port/DB"; do
+  for db_name in nosuchdb soil; do
+    target="PG:${form//DB/$db_name}"
+    [[ $form == postgresql* ]] || target="$target host=127.0.0.1 port=$port user=postgres"
+    msg=$("$cli" gis "$broad" "$target" --overwrite 2>&1)
+    check "[$form, $db_name] a message is given" test -n "$msg"
+    check "[$form, $db_name] no part of the password is shown" bash -c "! grep -Eq 'Top|Secret' <<<\"\$1\"" _ "$msg"
+  done
+done
 
 finish

@@ -14,6 +14,7 @@
 #include "CliTranslation.h"
 #include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
+#include "report/ConnectionString.h"
 #include "Verbs.h"
 
 namespace talmaro::cli {
@@ -132,17 +133,6 @@ void sayWritten(const CliTranslation& t, const GisExportResult& result, const Gi
             {std::to_string(result.leftOut)}));
 }
 
-// The target as a message may name it: a database connection without its password.
-std::string shownTarget(std::string target) {
-    if (target.compare(0, 3, "PG:") != 0) return target;
-    for (std::size_t at = target.find("password="); at != std::string::npos; at = target.find("password=", at + 1)) {
-        const std::size_t value = at + 9;
-        const std::size_t end = target.find(' ', value);
-        target.replace(value, end == std::string::npos ? std::string::npos : end - value, "***");
-    }
-    return target;
-}
-
 }  // namespace
 
 int runGis(const CommandLine& command) {
@@ -168,7 +158,8 @@ int runGis(const CommandLine& command) {
         return kFailed;
     }
     const GisExportResult result = functions->exportGis(sources, request.analysis.off, parameters, request.gis);
-    const std::string target = shownTarget(request.gis.target);
+    // Messages show the target without its passwords.
+    const std::string target = shownConnection(request.gis.target);
     if (!result.ok()) {
         say(faultText(t, result, target));
         return kFailed;
