@@ -99,6 +99,24 @@ check "graph png has the PNG signature" \
 check "graph to an unknown format exits 2" test $? -eq 2
 "$cli" report "$examples/wageningen-2cm2.pen" "$home/no/such/folder/r.pdf" 2>/dev/null
 check "report into a missing folder exits 1" test $? -eq 1
+"$cli" graph "$examples/broadbalk-2023.pen" "$home/graph-de.png" --lang de
+check "graph in German exit 0" test $? -eq 0
+check "graph in German is drawn" test -s "$home/graph-de.png"
+"$cli" graph "$examples/broadbalk-2023.pen" "$home/graph.png" --plot 99 2>/dev/null
+check "graph of a plot that does not exist exits 1" test $? -eq 1
+
+# The stored language counts as --lang does: German in the defaults file (word 52) is spoken,
+# --lang en overrides it.
+dft="$home/Korvan Talmaro 6 Data/PenSettings/SONDEX.DFT"
+check "defaults file written by a run" test -f "$dft"
+english=$("$cli" info "$examples/broadbalk-2023.pen" --lang en 2>/dev/null)
+printf '\001\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
+german=$("$cli" info "$examples/broadbalk-2023.pen" 2>/dev/null)
+check "stored German: exit 0" test $? -eq 0
+check "stored German is spoken" test "$german" != "$english"
+same "--lang en overrides the stored language" "$english" \
+  "$("$cli" info "$examples/broadbalk-2023.pen" --lang en 2>/dev/null)"
+printf '\000\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none
 
 echo "cli: $passed passed, $failed failed"
 test "$failed" -eq 0

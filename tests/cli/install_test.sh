@@ -44,9 +44,6 @@ if [ -x "$prefix/bin/talmaro" ]; then
     check "$module module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-$2.so "$1"/lib/*/talmaro/libtalmaro-$2.so 2>/dev/null | grep -q .' _ "$prefix" "$module"
   done
 fi
-# talmaro-cli's Qt builds where the installed talmaro-cli looks for them.
-check "talmaro-cli's Qt build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-qt"
-check "talmaro-cli's drawing build installed" test -x "$prefix/libexec/talmaro/talmaro-cli-gui"
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -58,15 +55,15 @@ check "installed talmaro-cli reads an installed example" test $? -eq 0
 check "installed talmaro-cli shows the plot" sh -c "printf '%s' \"\$1\" | grep -q SECT-1" _ "$out"
 HOME=$work/home "$prefix/bin/talmaro-cli" graph "$share/talmaro/examples/broadbalk-2023.pen" "$work/graph.png" \
   >/dev/null 2>&1
-check "installed talmaro-cli draws through its installed drawing build" test -s "$work/graph.png"
+check "installed talmaro-cli draws" test -s "$work/graph.png"
 HOME=$work/home "$prefix/bin/talmaro-cli" info "$share/talmaro/examples/broadbalk-2023.pen" --lang de >/dev/null 2>&1
-check "the installed Qt build finds the delivered files" test $? -eq 0
+check "installed talmaro-cli in German finds the delivered files" test $? -eq 0
 HOME=$work/home "$prefix/bin/talmaro-cli" grid "$share/talmaro/examples/broadbalk-2023.pen" "$work/grid.tif" \
   >/dev/null 2>&1
 check "installed talmaro-cli writes a grid with its installed GDAL module" test -s "$work/grid.tif"
 HOME=$work/home "$prefix/bin/talmaro-cli" map "$share/talmaro/examples/broadbalk-2023.pen" "$work/map.svg" \
   >/dev/null 2>&1
-check "installed drawing build draws a map with the installed GDAL module" test -s "$work/map.svg"
+check "installed talmaro-cli draws a map with the installed GDAL module" test -s "$work/map.svg"
 HOME=$work/home "$prefix/bin/talmaro-cli" sheet "$share/talmaro/examples/broadbalk-2023.pen" "$work/sheet.xlsx" \
   >/dev/null 2>&1
 check "installed talmaro-cli writes a workbook with its installed XLSX module" test -s "$work/sheet.xlsx"

@@ -1,17 +1,14 @@
 #pragma once
-// talmaro-cli's texts that are newer than the language files, in the chosen language: Qt's
-// translations where talmaro-cli is built with Qt, English otherwise. Every such text is
-// written QT_TRANSLATE_NOOP("talmaro-cli", "...") so that lupdate finds it.
+// talmaro-cli's texts that are newer than the language files, in the chosen language through
+// Qt's translations. Every such text is written QT_TRANSLATE_NOOP("talmaro-cli", "...") so that
+// lupdate finds it.
+#include <QtGlobal>
 #include <memory>
 #include <string>
 
 #include "settings/AnalysisTexts.h"
 
 class QTranslator;
-
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
-#endif
 
 namespace talmaro::cli {
 
@@ -23,10 +20,10 @@ public:
 
     // `source` (UTF-8) in the language.
     std::string text(const char* source) const;
-    // The words of the printed soil analysis (Latin-1); empty without Qt.
+    // The words of the printed soil analysis (Latin-1).
     AnalysisTexts analysisTexts() const;
     // The translator behind text(), for the pictures that translate their own words; none for
-    // English or without Qt.
+    // English.
     const QTranslator* qtTranslator() const { return translator_.get(); }
 
 private:

@@ -6,13 +6,10 @@
 // group (less those --off names). The table goes to standard output; --plot also draws the
 // comparison into a picture. Warnings (moistures apart, different cones) go to standard error.
 // Qt's headers first: CliTranslation.h defines QT_TRANSLATE_NOOP where Qt is not included.
-#ifdef TALMARO_HAVE_RENDER
 #include <QString>
 #include <QStringList>
 
 #include "ui/render/ComparisonChart.h"
-#include "ui/render/OffscreenGui.h"
-#endif
 
 #include <cstdio>
 #include <map>
@@ -196,7 +193,6 @@ void warn(const CliTranslation& t, const analysis::GroupComparison& comparison) 
             "Warning: the penetrations compared were not all made with the same cone.")));
 }
 
-#ifdef TALMARO_HAVE_RENDER
 // "A: broadbalk-2023.pen 1,2" for the picture.
 QString groupName(const char* letter, const CommandLine& command, const char* option) {
     QStringList parts;
@@ -204,13 +200,8 @@ QString groupName(const char* letter, const CommandLine& command, const char* op
         if (name == option) parts << QString::fromLocal8Bit(value.c_str()).section('/', -1);
     return QString::fromLatin1(letter) + ": " + parts.join("; ");
 }
-#endif
 
 }  // namespace
-
-QtPart compareNeedsQt(const CommandLine& command) {
-    return command.hasOption("--plot") ? QtPart::drawing : QtPart::none;
-}
 
 int runCompare(const CommandLine& command) {
     HeadlessSession session;
@@ -256,8 +247,6 @@ int runCompare(const CommandLine& command) {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) return kFailed;
 
     if (request.picture.empty()) return 0;
-#ifdef TALMARO_HAVE_RENDER
-    const ui::OffscreenGui gui;
     ui::ComparisonChart chart;
     chart.comparison = *comparison;
     chart.texts = ui::comparisonChartTexts(t.qtTranslator());
@@ -268,10 +257,6 @@ int runCompare(const CommandLine& command) {
         return kFailed;
     }
     return 0;
-#else
-    session.person().message("This talmaro-cli was built without Qt and draws no pictures.");
-    return kFailed;
-#endif
 }
 
 }  // namespace talmaro::cli

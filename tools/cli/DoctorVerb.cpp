@@ -6,13 +6,11 @@
 
 #include "Verbs.h"
 
-#if defined(TALMARO_HAVE_SERIAL)
 #include <QString>
 
 #include "LoggerSession.h"
 #include "ui/serial/QtSerialPorts.h"
 #include "ui/serial/SerialDoctor.h"
-#endif
 
 namespace talmaro::cli {
 
@@ -21,7 +19,6 @@ int runDoctor(const CommandLine& command) {
         std::fprintf(stderr, "Usage: talmaro-cli doctor [--port N | --device PATH]\n");
         return 2;
     }
-#if defined(TALMARO_HAVE_SERIAL)
     LoggerSession logger;
     if (!logger.prepare(command)) return 1;
     const std::optional<int> port = logger.choosePort(command);
@@ -34,10 +31,6 @@ int runDoctor(const CommandLine& command) {
         ui::identityResultText(answered, logger.session.app().loggerSerialNumber, path);
     std::printf("%s\n", result.toUtf8().constData());
     return answered ? 0 : 1;
-#else
-    std::fprintf(stderr, "This build has no serial ports.\n");
-    return 1;
-#endif
 }
 
 }  // namespace talmaro::cli

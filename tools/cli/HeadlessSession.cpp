@@ -40,11 +40,7 @@ std::string deliveredFolder() {
     namespace fs = std::filesystem;
     std::error_code error;
     if (const std::optional<fs::path> folder = programFolder()) {
-        std::vector<fs::path> candidates = deliveredFolderCandidates(*folder);
-#ifdef TALMARO_CLI_DELIVERED_INSTALLED
-        // The Qt build, installed in a folder of its own away from the programs.
-        candidates.push_back((*folder / TALMARO_CLI_DELIVERED_INSTALLED).lexically_normal());
-#endif
+        const std::vector<fs::path> candidates = deliveredFolderCandidates(*folder);
         for (const fs::path& candidate : candidates)
             if (fs::exists(candidate / "lang" / "en.txt", error)) return candidate.string();
         return candidates.front().string();
@@ -172,14 +168,6 @@ std::vector<std::string> programFileCandidates(const char* environment, const ch
     if (named != nullptr && *named != '\0') return {named};
     const fs::path folder = programFolder().value_or(fs::current_path());
     return {(folder / fileName).string(), (folder / installedPath).lexically_normal().string()};
-}
-
-int languageOfRun(const CommandLine& command) {
-    if (command.hasOption("--lang")) return languageIndex(command.option("--lang")).value_or(0);
-    Preferences stored;
-    const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
-    if (!readPreferencesFile(paths.defaultsFilePath, stored, buildFileHeader(kDefaultsHeaderText))) return 0;
-    return stored.language >= 0 && stored.language <= 4 ? stored.language : 0;
 }
 
 bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off) {

@@ -55,15 +55,10 @@ private:
     std::string privateDataFile_;
 };
 
-// The language this run speaks (0 en, 1 de, 2 nl, 3 fr, 4 es): the one --lang names, else the
-// stored preference; English when neither is known (prepare() refuses an unknown --lang).
-// Reads only the preferences file and changes nothing.
-int languageOfRun(const CommandLine& command);
-
 // The folder of the running program; nothing when the system does not say.
 std::optional<std::filesystem::path> programFolder();
 
-// Where a file that belongs to the program (another build of it, a module) is looked for:
+// Where a file that belongs to the program (a module) is looked for:
 // only where the environment variable names it, when it does; else beside the program (a
 // build tree), then at `installedPath` from the program's folder (once installed).
 std::vector<std::string> programFileCandidates(const char* environment, const char* fileName,

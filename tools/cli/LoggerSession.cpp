@@ -1,6 +1,5 @@
 #include "LoggerSession.h"
 
-#if defined(TALMARO_CLI_SERIAL)
 #include <cstdio>
 
 #include "common/FixedText.h"
@@ -71,4 +70,3 @@ bool LoggerSession::connect(const CommandLine& command) {
 }
 
 }  // namespace talmaro::cli
-#endif

@@ -1,15 +1,7 @@
 #pragma once
 // The session on the logger's port that the verbs talking to the logger share: the system's
 // serial ports behind the link, the port chosen on the command line for this run only (the
-// stored preference is not changed). On POSIX systems every build has them through termios
-// (so the logger commands run without Qt); elsewhere only the Qt build, through QSerialPort.
-#if !defined(_WIN32)
-#define TALMARO_CLI_SERIAL 1
-#elif defined(TALMARO_HAVE_SERIAL)
-#define TALMARO_CLI_SERIAL 1
-#endif
-
-#if defined(TALMARO_CLI_SERIAL)
+// stored preference is not changed).
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,4 +56,3 @@ private:
 };
 
 }  // namespace talmaro::cli
-#endif

@@ -19,7 +19,6 @@ int usage(const char* text) {
     return 2;
 }
 
-#if defined(TALMARO_CLI_SERIAL)
 
 // The first blank-delimited word of a project name, safe as a file name.
 std::string fileWord(const std::string& projectName) {
@@ -45,13 +44,11 @@ std::string freePath(const std::string& dir, const std::string& name) {
     }
 }
 
-#endif
 
 }  // namespace
 
 int runIdentify(const CommandLine& command) {
     if (!command.arguments.empty()) return usage("identify");
-#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.open(command)) return 1;
     App& app = logger.session.app();
@@ -59,15 +56,10 @@ int runIdentify(const CommandLine& command) {
     std::string text = app.logger.statusText();
     std::printf("%s", latin1ToUtf8(text.substr(1)).c_str());
     return 0;
-#else
-    std::fprintf(stderr, "This build has no serial ports.\n");
-    return 1;
-#endif
 }
 
 int runDownload(const CommandLine& command) {
     if (!command.arguments.empty() || !command.hasOption("--dir")) return usage("download --dir DIR");
-#if defined(TALMARO_CLI_SERIAL)
     const std::string dir = command.option("--dir");
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
@@ -98,15 +90,10 @@ int runDownload(const CommandLine& command) {
     }
     data.close();
     return failures == 0 ? 0 : 1;
-#else
-    std::fprintf(stderr, "This build has no serial ports.\n");
-    return 1;
-#endif
 }
 
 int runErase(const CommandLine& command) {
     if (!command.arguments.empty()) return usage("erase");
-#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.prepare(command) || !logger.lockDataFolder() || !logger.connect(command)) return 1;
     App& app = logger.session.app();
@@ -114,10 +101,6 @@ int runErase(const CommandLine& command) {
     app.link.sendSessionEnd();
     if (erased) logger.session.person().message(app.texts[119]);
     return erased ? 0 : 1;
-#else
-    std::fprintf(stderr, "This build has no serial ports.\n");
-    return 1;
-#endif
 }
 
 }  // namespace talmaro::cli

@@ -6,10 +6,7 @@
 // The analysis options (--off, --layers, --threshold, --unit, --class-depth) apply over the
 // saved analysis settings as in analyse; --layer names one of the analysis layers (the first
 // by default).
-#ifdef TALMARO_HAVE_RENDER
 #include "ui/render/FieldMapPainter.h"
-#include "ui/render/OffscreenGui.h"
-#endif
 
 #include <algorithm>
 #include <charconv>
@@ -195,18 +192,12 @@ int runMap(const CommandLine& command) {
     if (surface && !map.surfaceAvailable())
         say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "No surface: it needs at least three penetrations with a position and a value, not all in a line.")));
-#ifdef TALMARO_HAVE_RENDER
-    const ui::OffscreenGui gui;
     if (!ui::saveFieldMap(QString::fromLocal8Bit(options.out.c_str()), map, ui::fieldMapTexts(t.qtTranslator()),
                           surface)) {
         session.person().message(session.app().texts[115]);
         return kFailed;
     }
     return 0;
-#else
-    say("This talmaro-cli was built without Qt and draws no pictures.");
-    return kFailed;
-#endif
 }
 
 int runGrid(const CommandLine& command) {

@@ -14,12 +14,9 @@
 #include "report/NumericalReport.h"
 #include "report/TextExport.h"
 
-#ifdef TALMARO_HAVE_RENDER
 #include <QString>
 
-#include "ui/render/OffscreenGui.h"
 #include "ui/render/ReportRender.h"
-#endif
 
 namespace talmaro::cli {
 
@@ -69,17 +66,7 @@ int parsePlotOutput(const CommandLine& command, const char* usageText,
     return parsePlotOptions(command, request.plot, request.off) ? 0 : 2;
 }
 
-#ifdef TALMARO_HAVE_RENDER
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
-#endif
-
-#ifndef TALMARO_HAVE_RENDER
-// Without Qt there is nothing to draw with.
-int noRenderer(HeadlessSession& session) {
-    session.person().message("This talmaro-cli was built without Qt and writes no PDF or PNG files.");
-    return 1;
-}
-#endif
 
 }  // namespace
 
@@ -124,12 +111,7 @@ int runReport(const CommandLine& command) {
     if (extension == ".txt") {
         written = writeFileAtomically(out, reportTextUtf8(pages));
     } else {
-#ifdef TALMARO_HAVE_RENDER
-        const ui::OffscreenGui gui;
         written = ui::renderReportPdf(pages, qtPath(out));
-#else
-        return noRenderer(session);
-#endif
     }
     if (!written) {
         session.person().message(app.texts[111]);
@@ -150,8 +132,6 @@ int runGraph(const CommandLine& command) {
     if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
     App& app = session.app();
     const GraphPrintJob job = buildGraphPrint(app.display, app.dataFile, app.screen.graph, app.texts);
-#ifdef TALMARO_HAVE_RENDER
-    const ui::OffscreenGui gui;
     const bool written = extension == ".pdf" ? ui::renderGraphPdf(job, qtPath(out))
                                              : ui::renderGraphPng(job, qtPath(out));
     if (!written) {
@@ -159,10 +139,6 @@ int runGraph(const CommandLine& command) {
         return 1;
     }
     return 0;
-#else
-    (void)job, (void)out, (void)extension;
-    return noRenderer(session);
-#endif
 }
 
 }  // namespace talmaro::cli

@@ -14,7 +14,6 @@ int runSendPlan(const CommandLine& command) {
         std::fprintf(stderr, "Usage: talmaro-cli send-plan IN.pla [--port N | --device PATH]\n");
         return 2;
     }
-#if defined(TALMARO_CLI_SERIAL)
     LoggerSession logger;
     if (!logger.prepare(command)) return 1;
     App& app = logger.session.app();
@@ -41,10 +40,6 @@ int runSendPlan(const CommandLine& command) {
     }
     app.link.reopenPort(app.preferences.comPort);
     return sent ? 0 : 1;
-#else
-    std::fprintf(stderr, "This build has no serial ports.\n");
-    return 1;
-#endif
 }
 
 }  // namespace talmaro::cli

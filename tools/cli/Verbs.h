@@ -13,37 +13,11 @@ struct CommandLine {
     std::string option(const std::string& name, const std::string& fallback = "") const;
 };
 
-// What a run of a verb needs of Qt: nothing; its core (a serial port, or translated words: the
-// soil-analysis page's words come from Qt's translations, English included), which
-// talmaro-cli-qt has; or drawing (PDF, PNG, SVG), which talmaro-cli-gui has. talmaro-cli
-// itself is built without Qt, so that the verbs that need none start fast; it hands such a run
-// over to the build that has what it needs (Handover.h). GDAL is a module loaded by the verbs
-// that use it (GeoModuleLoad.h).
-enum class QtPart { none, core, drawing };
-using QtNeed = QtPart (*)(const CommandLine& command);
-QtPart qtNever(const CommandLine& command);
-// The logger commands: Qt's core only where there is no termios (Windows).
-QtPart qtSerialPort(const CommandLine& command);
-// The serial-link doctor, which lists the devices with Qt's serial-port information.
-QtPart qtSerialDevices(const CommandLine& command);
-QtPart qtDrawing(const CommandLine& command);
-
-// Whether a verb's messages follow the language of the run (--lang or the stored one): its
-// newer texts are translated by Qt, so a run in a language other than English needs Qt too.
-enum class Speaks { language, englishOnly };
-
 struct Verb {
-    // Every field is given, so that no verb forgets to say what it needs of Qt.
-    constexpr Verb(const char* name_, const char* usage_, const char* summary_,
-                   int (*run_)(const CommandLine&), QtNeed needsQt_, Speaks speaks_)
-        : name(name_), usage(usage_), summary(summary_), run(run_), needsQt(needsQt_), speaks(speaks_) {}
-
     const char* name;
     const char* usage;    // arguments, e.g. "IN.pen OUT.pen"
     const char* summary;  // one line
     int (*run)(const CommandLine& command);
-    QtNeed needsQt;
-    Speaks speaks;
 };
 
 int runConvert(const CommandLine& command);
@@ -66,10 +40,9 @@ int runSheet(const CommandLine& command);
 int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
 
-// compare needs Qt only for its chart (--plot).
-QtPart compareNeedsQt(const CommandLine& command);
-// report draws its PDF; its text needs the translated words of the soil-analysis page.
-QtPart reportNeedsQt(const CommandLine& command);
+// Whether the run draws (a picture or a PDF), so that it needs Qt's GUI application object
+// rather than the core one.
+bool runDraws(const CommandLine& command);
 
 // Every verb, in the order --help lists them.
 const std::vector<Verb>& verbs();

@@ -1,18 +1,18 @@
 // talmaro-cli: headless jobs on the same core as the desktop program.
 //   talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]
 // Exit status: 0 done, 1 the operation failed (its message was printed), 2 wrong usage.
-// talmaro-cli is built without Qt; a run that needs Qt becomes a run of a build of this same
-// program that has what it needs, talmaro-cli-qt or talmaro-cli-gui (Handover.h). GDAL is
-// loaded as a module by the verbs that use it (GeoModuleLoad.h), in any build.
+// A run that draws (pictures, PDF) has Qt's GUI application object on the offscreen platform,
+// every other run the core one. GDAL is loaded as a module by the verbs that use it
+// (GeoModuleLoad.h).
+#include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
-#include "GeoModuleLoad.h"
-#include "Handover.h"
 #include "Verbs.h"
 #include "common/Version.h"
+#include "ui/render/OffscreenGui.h"
 
 using talmaro::cli::CommandLine;
 using talmaro::cli::verbs;
@@ -35,28 +35,6 @@ void printUsage(std::FILE* out) {
                  "       talmaro-cli --version | --help\n\nVerbs:\n");
     for (const auto& verb : verbs())
         std::fprintf(out, "  %-8s %s\n           %s\n", verb.name, verb.usage, verb.summary);
-}
-
-// LeakSanitizer checks a run as the process ends normally.
-#if defined(__SANITIZE_ADDRESS__)
-#define TALMARO_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TALMARO_SANITIZED 1
-#endif
-#endif
-
-// The run's exit status. After a run that loaded GDAL the process ends at once: GDAL and its
-// hundred libraries would otherwise take some 5 ms to tear themselves down, with nothing of
-// theirs left to finish (the run has closed and put in place every file it wrote).
-int finished(int status) {
-#ifndef TALMARO_SANITIZED
-    if (talmaro::cli::GeoModuleLoad::started()) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-#endif
-    return status;
 }
 
 }  // namespace
@@ -96,10 +74,11 @@ int main(int argc, char** argv) {
     }
     for (const auto& verb : verbs()) {
         if (command.verb != verb.name) continue;
-#ifdef TALMARO_CLI_LAUNCHER
-        if (const auto build = talmaro::cli::helperBuildFor(verb, command)) return talmaro::cli::handOver(*build, argv);
-#endif
-        return finished(verb.run(command));
+        std::optional<talmaro::ui::OffscreenGui> gui;
+        std::optional<QCoreApplication> core;
+        if (talmaro::cli::runDraws(command)) gui.emplace();
+        else core.emplace(argc, argv);
+        return verb.run(command);
     }
     std::fprintf(stderr, "Unknown verb: %s\n\n", command.verb.c_str());
     printUsage(stderr);
