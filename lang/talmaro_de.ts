@@ -490,6 +490,30 @@
         <source>%1: %2 penetrations (wide table).</source>
         <translation>%1: %2 Messungen (breite Tabelle).</translation>
     </message>
+    <message>
+        <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
+        <translation>Unbekannte Option %1 für %2 (talmaro-cli %2 --help nennt seine Optionen).</translation>
+    </message>
+    <message>
+        <source>Option %1 is given twice; give it once.</source>
+        <translation>Die Option %1 ist zweimal angegeben; geben Sie sie einmal an.</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>Option %1 takes no value (given: %2).</source>
+        <translation>Die Option %1 nimmt keinen Wert (angegeben: %2).</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
+        <translation>Die Option %1 braucht eine ganze Zahl von %2 bis %3 (angegeben: %4).</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -490,6 +490,30 @@
         <source>%1: %2 penetrations (wide table).</source>
         <translation>%1: %2 penetraciones (tabla ancha).</translation>
     </message>
+    <message>
+        <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
+        <translation>Opción desconocida %1 para %2 (talmaro-cli %2 --help lista sus opciones).</translation>
+    </message>
+    <message>
+        <source>Option %1 is given twice; give it once.</source>
+        <translation>La opción %1 se ha dado dos veces; dela una sola vez.</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <translation>La opción %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>Option %1 takes no value (given: %2).</source>
+        <translation>La opción %1 no lleva valor (dado: %2).</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
+        <translation>La opción %1 necesita un número entero de %2 a %3 (dado: %4).</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Cancelado.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -490,6 +490,30 @@
         <source>%1: %2 penetrations (wide table).</source>
         <translation>%1&#xa0;: %2 pénétrations (tableau large).</translation>
     </message>
+    <message>
+        <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
+        <translation>Option inconnue %1 pour %2 (talmaro-cli %2 --help en donne les options).</translation>
+    </message>
+    <message>
+        <source>Option %1 is given twice; give it once.</source>
+        <translation>L'option %1 est donnée deux fois ; donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <translation>L'option %1 demande une valeur.</translation>
+    </message>
+    <message>
+        <source>Option %1 takes no value (given: %2).</source>
+        <translation>L'option %1 ne prend pas de valeur (donnée : %2).</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
+        <translation>L'option %1 demande un nombre entier de %2 à %3 (donné : %4).</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -490,6 +490,30 @@
         <source>%1: %2 penetrations (wide table).</source>
         <translation>%1: %2 metingen (brede tabel).</translation>
     </message>
+    <message>
+        <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
+        <translation>Onbekende optie %1 voor %2 (talmaro-cli %2 --help noemt de opties).</translation>
+    </message>
+    <message>
+        <source>Option %1 is given twice; give it once.</source>
+        <translation>De optie %1 is twee keer opgegeven; geef haar één keer op.</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a value.</source>
+        <translation>De optie %1 heeft een waarde nodig.</translation>
+    </message>
+    <message>
+        <source>Option %1 takes no value (given: %2).</source>
+        <translation>De optie %1 neemt geen waarde (opgegeven: %2).</translation>
+    </message>
+    <message>
+        <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
+        <translation>De optie %1 heeft een geheel getal van %2 tot en met %3 nodig (opgegeven: %4).</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -80,4 +80,16 @@ std::string analysisTableText(const std::vector<AnalysedPlot>& plots, AnalysisTa
     return writer.finish();
 }
 
+std::string sourcesAnalysisText(const std::vector<AnalysedSource>& sources, AnalysisTable table, TableFormat format) {
+    if (sources.size() == 1) return analysisTableText(sources.front().plots, table, format);
+    std::vector<std::string_view> header = {"source"};
+    header.insert(header.end(), headerOf(table).begin(), headerOf(table).end());
+    TableWriter writer(header, format);
+    for (const AnalysedSource& source : sources) {
+        writer.leadWith(text(source.name));
+        for (const AnalysedPlot& plot : source.plots) addRows(plot, table, writer);
+    }
+    return writer.finish();
+}
+
 }  // namespace talmaro

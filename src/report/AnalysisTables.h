@@ -16,6 +16,7 @@
 // is still given), everything about the threshold in a project without cone index. The plot
 // name is the stored name without its trailing blanks. `penetrations` counts those with at
 // least one reading: the sample of the share.
+// A table of several files begins each row with `source` (UTF-8 file name).
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ namespace talmaro {
 enum class AnalysisTable { layers, hardpan, plots };
 
 std::string analysisTableText(const std::vector<analysis::AnalysedPlot>& plots, AnalysisTable table,
+                              TableFormat format);
+
+// The plots of one file and the name that `source` gives it (the file's name).
+struct AnalysedSource {
+    std::string name;
+    std::vector<analysis::AnalysedPlot> plots;
+};
+
+// The table of one or more files: with more than one, every row begins with `source`, the
+// name of its file (as the GIS layers name it), so that the rows of the files stay apart.
+std::string sourcesAnalysisText(const std::vector<AnalysedSource>& sources, AnalysisTable table,
                               TableFormat format);
 
 }  // namespace talmaro

@@ -84,19 +84,22 @@ TableWriter::TableWriter(const std::vector<std::string_view>& header, TableForma
 }
 
 void TableWriter::row(std::initializer_list<Cell> cells) {
+    const Cell* lead = leading_ ? &lead_ : nullptr;
     if (format_ == TableFormat::csv) {
         bool first = true;
-        for (const Cell& cell : cells) {
+        const auto field = [&](const Cell& cell) {
             if (!first) out_ += ',';
             first = false;
             appendCsvField(out_, cell);
-        }
+        };
+        if (lead) field(*lead);
+        for (const Cell& cell : cells) field(cell);
         out_ += "\r\n";
         return;
     }
     out_ += rows_++ ? ",\n  {" : "\n  {";
     std::size_t i = 0;
-    for (const Cell& cell : cells) {
+    const auto field = [&](const Cell& cell) {
         if (i) out_ += ", ";
         appendJsonString(out_, header_[i++]);
         out_ += ": ";
@@ -106,7 +109,9 @@ void TableWriter::row(std::initializer_list<Cell> cells) {
             out_ += cell.value();
         else
             appendJsonString(out_, cell.value());
-    }
+    };
+    if (lead) field(*lead);
+    for (const Cell& cell : cells) field(cell);
     out_ += '}';
 }
 

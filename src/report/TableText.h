@@ -41,11 +41,19 @@ public:
     // `header` must outlive the writer.
     TableWriter(const std::vector<std::string_view>& header, TableFormat format);
     void row(std::initializer_list<Cell> cells);
+    // A field that begins every following row, before the row's own (its name is the first
+    // of the header): the source of the rows in a table of several files.
+    void leadWith(Cell cell) {
+        lead_ = cell;
+        leading_ = true;
+    }
     std::string finish();
 
 private:
     const std::vector<std::string_view>& header_;
     TableFormat format_;
+    Cell lead_;
+    bool leading_ = false;
     std::string out_;
     std::size_t rows_ = 0;
 };

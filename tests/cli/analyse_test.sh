@@ -91,6 +91,18 @@ check "a plot that does not exist exits 1" test $? -eq 1
 "$cli" analyse "$home/missing.pen" >/dev/null 2>&1
 check "a missing file exits 1" test $? -eq 1
 
+# Several files in one run: every row begins with the file it comes from.
+cp "$home/hand.pen" "$home/second.pen"
+same "two files: a source column" "source,plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,mean_moisture
+hand.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0
+second.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0" \
+  "$("$cli" analyse "$home/hand.pen" "$home/second.pen" --table plots --plot 1 | crlf)"
+msg=$("$cli" analyse "$home/hand.pen" "$home/missing.pen" 2>&1 >/dev/null)
+check "two files, one missing: exit 1" test $? -eq 1
+check "two files, one missing: the message names it" grep -q "missing.pen" <<<"$msg"
+check "the examples in one run: one table" test "$("$cli" analyse "$examples"/*.pen --unit N --table plots | crlf | \
+  grep -c '^source,')" -eq 1
+
 # No cone index: exit 1 with the reason, unless the analysis is asked in newtons.
 msg=$("$cli" analyse "$home/newton.pen" 2>&1 >/dev/null)
 check "newton project exits 1" test $? -eq 1

@@ -39,5 +39,19 @@ TEST(AnalysisTables, JsonHasTheSameFieldsWithNullsAndNumbers) {
     EXPECT_EQ(analysisTableText({}, AnalysisTable::plots, TableFormat::json), "[]\n");
 }
 
+TEST(AnalysisTables, RowsOfSeveralFilesBeginWithTheirSource) {
+    const std::vector<AnalysedSource> two = {{"a.pen", {plotNamed("P")}}, {"b, c.pen", {plotNamed("Q")}}};
+    const std::string csv = sourcesAnalysisText(two, AnalysisTable::plots, TableFormat::csv);
+    EXPECT_EQ(csv.substr(0, csv.find('\r')), "source,plot,plot_name,penetrations,share_pct,class,threshold,"
+                                              "class_depth_cm,unit,mean_moisture");
+    EXPECT_NE(csv.find("\r\na.pen,7,P,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n\"b, c.pen\",7,Q,"), std::string::npos) << csv;
+    const std::string json = sourcesAnalysisText(two, AnalysisTable::layers, TableFormat::json);
+    EXPECT_NE(json.find("{\"source\": \"a.pen\", \"plot\": 7"), std::string::npos) << json;
+    // One file keeps the table of one file.
+    EXPECT_EQ(sourcesAnalysisText({two.front()}, AnalysisTable::layers, TableFormat::csv),
+              analysisTableText({plotNamed("P")}, AnalysisTable::layers, TableFormat::csv));
+}
+
 }  // namespace
 }  // namespace talmaro

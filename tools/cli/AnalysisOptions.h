@@ -1,37 +1,22 @@
 #pragma once
-// The options and steps shared by the verbs that analyse .pen files read into memory
-// (analyse, gis, map, grid, compare): the penetrations switched off and the analysis settings
-// given on the command line over the saved ones, reading a file as Load file would, and the
-// checks of the options against the file.
-//   --off LIST  --layers 0-10,10-20,...  --threshold 2.0  --unit MPa|kPa|psi|N  --class-depth 38
-#include <optional>
+// The analysis options of the verbs that analyse .pen files read into memory, as the jobs
+// read them (jobs/AnalysisChoice.h), with what is wrong printed on standard error.
 #include <string>
 #include <vector>
 
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
-#include "analysis/AnalysisParameters.h"
-#include "data/PenProject.h"
+#include "jobs/AnalysisChoice.h"
 #include "report/TableText.h"
 
 namespace talmaro::cli {
 
-struct AnalysisOptions {
-    std::vector<int> off;  // penetration numbers within a plot, from 1
-    std::optional<analysis::LayerList> layers;
-    std::optional<double> threshold;  // in the unit of `unit` (or of the saved settings)
-    std::optional<analysis::AnalysisUnit> unit;
-    std::optional<int> classDepth;
-
-    // The saved parameters with what the command line gives instead.
-    analysis::AnalysisParameters over(analysis::AnalysisParameters saved) const;
-};
+using AnalysisOptions = jobs::AnalysisChoice;
 
 // Prints a UTF-8 message line on standard error.
 void say(const std::string& utf8);
-// A whole decimal number filling all of `text`.
-bool wholeNumber(const std::string& text, long& value);
+using jobs::wholeNumber;
 
 // Reads --off, --layers, --threshold, --unit and --class-depth; false after printing what is
 // wrong.

@@ -6,20 +6,21 @@
 #include <memory>
 #include <string>
 
+#include "jobs/JobTexts.h"
 #include "settings/AnalysisTexts.h"
 
 class QTranslator;
 
 namespace talmaro::cli {
 
-class CliTranslation {
+class CliTranslation : public jobs::JobTexts {
 public:
     CliTranslation() = default;
     // The translation of language `code` ("en", "de", ...) delivered in `deliveredDir`.
     CliTranslation(const std::string& deliveredDir, const std::string& code);
 
     // `source` (UTF-8) in the language.
-    std::string text(const char* source) const;
+    std::string text(const char* source) const override;
     // The words of the printed soil analysis (Latin-1).
     AnalysisTexts analysisTexts() const;
     // The translator behind text(), for the pictures that translate their own words; none for

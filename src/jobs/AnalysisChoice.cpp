@@ -1,0 +1,174 @@
+#include "jobs/AnalysisChoice.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+
+#include "common/FixedText.h"
+#include "data/PenFile.h"
+#include "settings/AnalysisTexts.h"
+
+namespace talmaro::jobs {
+
+using analysis::AnalysisParameters;
+using analysis::AnalysisUnit;
+using analysis::LayerFault;
+
+bool wholeNumber(const std::string& text, long& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+std::vector<OptionDeclaration> analysisOptions() {
+    return {
+        offOption(),
+        valueOption("--layers", "0-10,10-20,...", "the layers, from the top down, in cm", "the saved settings"),
+        valueOption("--threshold", "2.0", "the threshold of compaction, in the unit of --unit", "the saved settings"),
+        valueOption("--unit", "MPa|kPa|psi|N", "the unit of the analysis", "the saved settings"),
+        valueOption("--class-depth", "38", "the depth in cm down to which the class is judged", "the saved settings"),
+    };
+}
+
+OptionDeclaration offOption() {
+    return valueOption("--off", "K,K...", "penetrations left out of every plot, counted from 1");
+}
+
+namespace {
+
+// The message naming what is wrong with a layer list.
+std::string layerFaultText(const JobTexts& t, const analysis::LayerCheck& check,
+                           const analysis::LayerList& layers) {
+    const std::string item = std::to_string(check.index + 1);
+    const auto layerText = [&](int index) {
+        return index >= 0 && index < static_cast<int>(layers.size())
+                   ? analysis::formatLayer(layers[static_cast<std::size_t>(index)])
+                   : std::string();
+    };
+    switch (check.fault) {
+        case LayerFault::syntax:
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layers: item %1 is not a layer \"top-bottom\" in whole centimetres.")), {item});
+        case LayerFault::empty:
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--layers: no layer given."));
+        case LayerFault::outside:
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layers: layer %1 lies outside 0 to 80 cm.")), {layerText(check.index)});
+        case LayerFault::noDepth:
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layers: layer %1 has no depth (its top must lie above its bottom).")), {layerText(check.index)});
+        case LayerFault::unordered:
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layers: layer %1 comes after %2 but lies above it (give the layers from the top down).")),
+                {layerText(check.index), layerText(check.index - 1)});
+        case LayerFault::overlapping:
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--layers: layer %1 overlaps layer %2.")), {layerText(check.index), layerText(check.index - 1)});
+        case LayerFault::none:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+Fault readAnalysisChoice(const JobOptions& options, const JobTexts& t, AnalysisChoice& choice) {
+    if (options.has("--off")) {
+        const std::string list = options.value("--off");
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = list.find(',', start);
+            long number = 0;
+            if (!wholeNumber(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start), number) ||
+                number < 1 || number > 99)
+                return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                    "--off needs penetration numbers from 1, separated by commas (as the legend counts them)."));
+            choice.off.push_back(static_cast<int>(number));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+    if (options.has("--layers")) {
+        analysis::LayerList layers;
+        const analysis::LayerCheck check = analysis::parseLayerList(options.value("--layers"), layers);
+        if (!check.ok()) return layerFaultText(t, check, layers);
+        choice.layers = layers;
+    }
+    if (options.has("--unit")) {
+        choice.unit = analysis::unitFromName(options.value("--unit"));
+        if (!choice.unit)
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--unit: unknown unit \"%1\" (use MPa, kPa, psi or N).")),
+                          {options.value("--unit")});
+    }
+    if (options.has("--threshold")) {
+        const std::string text = options.value("--threshold");
+        double threshold = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, threshold);
+        if (error != std::errc() || stop != end || !analysis::validThreshold(threshold))
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--threshold needs a number above 0, with \".\" as decimal sign (given: %1).")), {text});
+        choice.threshold = threshold;
+    }
+    if (options.has("--class-depth")) {
+        long depth = 0;
+        if (!wholeNumber(options.value("--class-depth"), depth) || !analysis::validClassDepth(static_cast<int>(depth)) ||
+            depth > 80)
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--class-depth needs a whole number of cm from 0 to 80."));
+        choice.classDepth = static_cast<int>(depth);
+    }
+    return std::nullopt;
+}
+
+Fault readTableFormat(const JobOptions& options, const JobTexts& t, TableFormat& format) {
+    if (!options.has("--format")) return std::nullopt;
+    const std::string name = options.value("--format");
+    if (name == "csv") format = TableFormat::csv;
+    else if (name == "json") format = TableFormat::json;
+    else return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--format needs csv or json."));
+    return std::nullopt;
+}
+
+AnalysisParameters AnalysisChoice::over(AnalysisParameters parameters) const {
+    if (layers) parameters.layers = *layers;
+    if (unit) parameters.unit = *unit;
+    if (threshold) {
+        parameters.threshold = *threshold;
+        parameters.thresholdUnit = parameters.unit;
+    }
+    if (classDepth) parameters.classDepth = *classDepth;
+    return parameters;
+}
+
+std::string uiMessage(const std::string& latin1) {
+    std::string text = latin1ToUtf8(latin1);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in || std::filesystem::is_directory(path)) return uiMessage(uiTexts[111]);
+    if (readPenProject(in, project) != kPenReadOk) return uiMessage(uiTexts[114]);
+    return std::nullopt;
+}
+
+Fault offFault(const JobTexts& t, const std::vector<int>& off, const PenProject& project) {
+    for (int number : off) {
+        if (number > project.pensPerPlot)
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--off: the plots of this file have %1 penetrations; there is no penetration %2.")),
+                {std::to_string(project.pensPerPlot), std::to_string(number)});
+    }
+    return std::nullopt;
+}
+
+Fault unitFault(const JobTexts& t, const PenProject& project, const AnalysisParameters& parameters) {
+    if (!analysis::hasConeIndex(project.header.coneArea) && parameters.unit != AnalysisUnit::N)
+        return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "This project has no cone index (its cone area is below 0.9 cm\u00B2): it can only be analysed "
+            "in newtons, without threshold, hardpan and class. Use --unit N."));
+    return std::nullopt;
+}
+
+}  // namespace talmaro::jobs

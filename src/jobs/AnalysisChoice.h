@@ -1,0 +1,54 @@
+#pragma once
+// The options shared by the jobs that analyse .pen files read into memory (analyse, gis, map,
+// grid, compare, sheet): the penetrations switched off and the analysis settings given over
+// the saved ones, and the checks of those options against a file.
+//   --off LIST  --layers 0-10,10-20,...  --threshold 2.0  --unit MPa|kPa|psi|N  --class-depth 38
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/AnalysisParameters.h"
+#include "data/PenProject.h"
+#include "jobs/JobOptions.h"
+#include "jobs/JobTexts.h"
+#include "report/TableText.h"
+#include "settings/UiTexts.h"
+
+namespace talmaro::jobs {
+
+struct AnalysisChoice {
+    std::vector<int> off;  // penetration numbers within a plot, from 1
+    std::optional<analysis::LayerList> layers;
+    std::optional<double> threshold;  // in the unit of `unit` (or of the saved settings)
+    std::optional<analysis::AnalysisUnit> unit;
+    std::optional<int> classDepth;
+
+    // The saved parameters with what the options give instead.
+    analysis::AnalysisParameters over(analysis::AnalysisParameters saved) const;
+};
+
+// The declarations of --off, --layers, --threshold, --unit and --class-depth.
+std::vector<OptionDeclaration> analysisOptions();
+// --off alone, for the jobs that take no other analysis option.
+OptionDeclaration offOption();
+
+// A message, or nothing when all is well.
+using Fault = std::optional<std::string>;
+
+// Reads --off, --layers, --threshold, --unit and --class-depth.
+Fault readAnalysisChoice(const JobOptions& options, const JobTexts& texts, AnalysisChoice& choice);
+// Reads --format csv|json into `format` (left as it is without the option).
+Fault readTableFormat(const JobOptions& options, const JobTexts& texts, TableFormat& format);
+// Reads a .pen file into memory; the message of Load file when it cannot (UTF-8).
+Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project);
+// A numbered UI text (Latin-1, as the language files hold it) as a message line (UTF-8).
+std::string uiMessage(const std::string& latin1);
+// When --off names a penetration the file's plots do not have.
+Fault offFault(const JobTexts& texts, const std::vector<int>& off, const PenProject& project);
+// When a project without a cone index is asked for a cone-index unit.
+Fault unitFault(const JobTexts& texts, const PenProject& project, const analysis::AnalysisParameters& parameters);
+
+// A whole decimal number filling all of `text`.
+bool wholeNumber(const std::string& text, long& value);
+
+}  // namespace talmaro::jobs

@@ -1,0 +1,26 @@
+#include "JobRun.h"
+
+#include <cstdio>
+
+namespace talmaro::cli {
+
+jobs::JobOptions jobOptionsOf(const CommandLine& command) { return jobs::JobOptions(command.arguments, command.options); }
+
+int reportJob(const jobs::JobResult& result) {
+    for (const std::string& message : result.messages) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!result.output.empty() &&
+        (std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size() ||
+         std::fflush(stdout) != 0))
+        return static_cast<int>(jobs::JobStatus::failed);
+    return result.exitCode();
+}
+
+int runJob(const CommandLine& command, JobRunner run) {
+    HeadlessSession session;
+    if (!session.prepare(command)) return static_cast<int>(jobs::JobStatus::failed);
+    jobs::JobProgress progress;
+    jobs::JobContext context{session.translation(), session.app().texts, session.app().analysis.parameters, progress};
+    return reportJob(run(jobOptionsOf(command), context));
+}
+
+}  // namespace talmaro::cli

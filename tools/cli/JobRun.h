@@ -1,0 +1,20 @@
+#pragma once
+// A verb as a thin caller of its job: the session of the run (the person's settings and
+// language), the job run with them, its messages on standard error and its table on standard
+// output; the exit status is the job's.
+#include "HeadlessSession.h"
+#include "Verbs.h"
+#include "jobs/Job.h"
+
+namespace talmaro::cli {
+
+using JobRunner = jobs::JobResult (*)(const jobs::JobOptions& options, jobs::JobContext& context);
+
+// The options of the command line as the job reads them.
+jobs::JobOptions jobOptionsOf(const CommandLine& command);
+// Prints the result's messages and output; its exit status.
+int reportJob(const jobs::JobResult& result);
+// Runs `run` in a prepared session.
+int runJob(const CommandLine& command, JobRunner run);
+
+}  // namespace talmaro::cli
