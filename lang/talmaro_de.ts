@@ -194,8 +194,8 @@
         <translation>Keine Fläche: sie braucht mindestens drei Messungen mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
     </message>
     <message>
-        <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation>UTM-Zone %1 (EPSG %2), Norden oben</translation>
+        <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
+        <translation>UTM-Zone %1 (EPSG %2), Gitternord oben; der Pfeil zeigt nach geografisch Nord</translation>
     </message>
     <message>
         <source>N</source>
@@ -204,6 +204,14 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>UTM zone %1 (EPSG %2), grid north up</source>
+        <translation>UTM-Zone %1 (EPSG %2), Gitternord oben</translation>
+    </message>
+    <message>
+        <source>none within %1 cm</source>
+        <translation>keine innerhalb %1 cm</translation>
     </message>
 </context>
 <context>
@@ -435,8 +443,8 @@
         <translation>Keine Messung mit Position hat einen Wert dieser Größe: es gibt nichts zu interpolieren.</translation>
     </message>
     <message>
-        <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation>--cell %1 ergibt ein Raster von %2 x %3 Zellen, zu viele: wählen Sie größere Zellen.</translation>
+        <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
+        <translation>--cell %1 ergibt zu viele Zellen (mehr als %2): wählen Sie größere Zellen.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>

@@ -194,8 +194,8 @@
         <translation>Sin superficie: hacen falta al menos tres penetraciones con posición y valor, no todas en línea.</translation>
     </message>
     <message>
-        <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation>Zona UTM %1 (EPSG %2), norte arriba</translation>
+        <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
+        <translation>Zona UTM %1 (EPSG %2), norte de cuadrícula arriba; la flecha indica el norte verdadero</translation>
     </message>
     <message>
         <source>N</source>
@@ -204,6 +204,14 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>UTM zone %1 (EPSG %2), grid north up</source>
+        <translation>Zona UTM %1 (EPSG %2), norte de cuadrícula arriba</translation>
+    </message>
+    <message>
+        <source>none within %1 cm</source>
+        <translation>ninguna en %1 cm</translation>
     </message>
 </context>
 <context>
@@ -435,8 +443,8 @@
         <translation>Ninguna penetración con posición tiene un valor de esta magnitud: no hay nada que interpolar.</translation>
     </message>
     <message>
-        <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation>--cell %1 da una cuadrícula de %2 x %3 celdas, demasiadas: elija celdas más grandes.</translation>
+        <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
+        <translation>--cell %1 da demasiadas celdas (más de %2): elija celdas más grandes.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>

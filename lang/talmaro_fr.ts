@@ -194,8 +194,8 @@
         <translation>Pas de surface&#xa0;: il faut au moins trois pénétrations avec une position et une valeur, pas toutes alignées.</translation>
     </message>
     <message>
-        <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation>Zone UTM %1 (EPSG %2), nord en haut</translation>
+        <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
+        <translation>Zone UTM %1 (EPSG %2), nord du quadrillage en haut ; la flèche indique le nord géographique</translation>
     </message>
     <message>
         <source>N</source>
@@ -204,6 +204,14 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>UTM zone %1 (EPSG %2), grid north up</source>
+        <translation>Zone UTM %1 (EPSG %2), nord du quadrillage en haut</translation>
+    </message>
+    <message>
+        <source>none within %1 cm</source>
+        <translation>aucune dans les %1 cm</translation>
     </message>
 </context>
 <context>
@@ -435,8 +443,8 @@
         <translation>Aucune pénétration avec position n&apos;a de valeur pour cette grandeur&#xa0;: il n&apos;y a rien à interpoler.</translation>
     </message>
     <message>
-        <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation>--cell %1 donne une grille de %2 x %3 cellules, trop nombreuses&#xa0;: choisissez des cellules plus grandes.</translation>
+        <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
+        <translation>--cell %1 donne trop de cellules (plus de %2) : choisissez des cellules plus grandes.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>

@@ -194,8 +194,8 @@
         <translation>Geen oppervlak: daarvoor zijn ten minste drie metingen met een positie en een waarde nodig, niet alle op één lijn.</translation>
     </message>
     <message>
-        <source>UTM zone %1 (EPSG %2), north up</source>
-        <translation>UTM-zone %1 (EPSG %2), noorden boven</translation>
+        <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
+        <translation>UTM-zone %1 (EPSG %2), roosternoorden boven; de pijl wijst naar het ware noorden</translation>
     </message>
     <message>
         <source>N</source>
@@ -204,6 +204,14 @@
     <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>UTM zone %1 (EPSG %2), grid north up</source>
+        <translation>UTM-zone %1 (EPSG %2), roosternoorden boven</translation>
+    </message>
+    <message>
+        <source>none within %1 cm</source>
+        <translation>geen binnen %1 cm</translation>
     </message>
 </context>
 <context>
@@ -435,8 +443,8 @@
         <translation>Geen meting met een positie heeft een waarde voor deze grootheid: er is niets te interpoleren.</translation>
     </message>
     <message>
-        <source>--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.</source>
-        <translation>--cell %1 geeft een raster van %2 x %3 cellen, te veel: kies grotere cellen.</translation>
+        <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
+        <translation>--cell %1 geeft te veel cellen (meer dan %2): kies grotere cellen.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>

@@ -22,4 +22,11 @@ CompactionClass classify(int reaching, int sampled) {
     return CompactionClass::severe;
 }
 
+CompactionClass classOfShare(double percent) {
+    if (percent < 30) return CompactionClass::none;
+    if (percent <= 50) return CompactionClass::slight;
+    if (percent <= 75) return CompactionClass::moderate;
+    return CompactionClass::severe;
+}
+
 }  // namespace talmaro::analysis

@@ -14,6 +14,9 @@ const char* compactionClassCode(CompactionClass compaction);
 // numbers so that a share of exactly 30, 50 or 75 % falls where the rule puts it.
 CompactionClass classify(int reaching, int sampled);
 
+// The class of a share in per cent by the same bands (an interpolated share of a surface).
+CompactionClass classOfShare(double percent);
+
 // The share in per cent.
 inline double sharePercent(int reaching, int sampled) { return 100.0 * reaching / sampled; }
 

@@ -221,17 +221,36 @@ double inverseDistance(const std::vector<ValuePoint>& points, double x, double y
     return weightedSum / weightSum;
 }
 
+namespace {
+
+struct Box {
+    double west = 0, east = 0, south = 0, north = 0;
+};
+
+Box boxOf(const std::vector<ValuePoint>& points) {
+    Box box{points[0].x, points[0].x, points[0].y, points[0].y};
+    for (const ValuePoint& point : points) {
+        box.west = std::min(box.west, point.x);
+        box.east = std::max(box.east, point.x);
+        box.south = std::min(box.south, point.y);
+        box.north = std::max(box.north, point.y);
+    }
+    return box;
+}
+
+}  // namespace
+
+double gridCellCount(const std::vector<ValuePoint>& points, double cell) {
+    if (points.empty()) return 1;
+    const Box box = boxOf(points);
+    return std::max(1.0, std::ceil((box.east - box.west) / cell)) * std::max(1.0, std::ceil((box.north - box.south) / cell));
+}
+
 GridFrame gridCovering(const std::vector<ValuePoint>& points, double cell) {
     GridFrame frame;
     frame.cell = cell;
     if (points.empty()) return frame;
-    double west = points[0].x, east = points[0].x, south = points[0].y, north = points[0].y;
-    for (const ValuePoint& point : points) {
-        west = std::min(west, point.x);
-        east = std::max(east, point.x);
-        south = std::min(south, point.y);
-        north = std::max(north, point.y);
-    }
+    const auto [west, east, south, north] = boxOf(points);
     frame.west = west;
     frame.north = north;
     frame.columns = std::max(1, static_cast<int>(std::ceil((east - west) / cell)));

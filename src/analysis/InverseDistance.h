@@ -38,6 +38,10 @@ struct GridFrame {
 // box: ceil(width / cell) columns and ceil(height / cell) rows, at least one of each.
 GridFrame gridCovering(const std::vector<ValuePoint>& points, double cell);
 
+// How many cells gridCovering would make, counted in floating point so that a tiny cell size
+// gives a huge count rather than overflowing.
+double gridCellCount(const std::vector<ValuePoint>& points, double cell);
+
 // The value at every cell's centre, row by row from the north (columns x rows values). The
 // rows are shared out over `threads` threads (0: as many as the machine has cores). Power 2
 // is worked out in single precision over as many points at once as the processor's vectors

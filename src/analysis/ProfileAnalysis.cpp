@@ -8,6 +8,12 @@ bool hasReading(const ForceProfile& force) {
     return std::any_of(force.begin(), force.end(), isReading);
 }
 
+std::optional<int> deepestReading(const ForceProfile& force) {
+    for (int d = DEPTH_STEPS - 1; d >= 0; --d)
+        if (isReading(force[static_cast<std::size_t>(d)])) return d;
+    return std::nullopt;
+}
+
 std::optional<double> layerMean(const ForceProfile& force, const Layer& layer) {
     double sum = 0;
     int count = 0;

@@ -26,6 +26,9 @@ inline bool reaches(int force, double thresholdForce) {
 // The profile has at least one reading.
 bool hasReading(const ForceProfile& force);
 
+// The depth of the deepest reading; none when the profile has no reading.
+std::optional<int> deepestReading(const ForceProfile& force);
+
 // The mean of the readings in `layer`; none when it has no reading there.
 std::optional<double> layerMean(const ForceProfile& force, const Layer& layer);
 

@@ -11,12 +11,13 @@
 #include "analysis/InverseDistance.h"
 #include "analysis/UtmZone.h"
 #include "report/GisExport.h"
+#include "view/GridDescription.h"
 
 namespace talmaro {
 
 // Changes whenever the table below changes, so that a program never uses a module built
 // for another one.
-constexpr int kGeoFunctionsVersion = 2;
+constexpr int kGeoFunctionsVersion = 3;
 
 struct GeoFunctions {
     int version = kGeoFunctionsVersion;
@@ -25,7 +26,7 @@ struct GeoFunctions {
                                  const GisExportRequest& request) = nullptr;
     std::vector<analysis::MapPoint> (*projectToUtm)(int epsg, const std::vector<GeoPosition>& positions) = nullptr;
     bool (*writeGeoTiffGrid)(const std::string& path, const analysis::GridFrame& frame, const std::vector<float>& cells,
-                             int epsg, std::string& reason) = nullptr;
+                             int epsg, const GridDescription& description, std::string& reason) = nullptr;
 };
 
 // The module's table, linked in.

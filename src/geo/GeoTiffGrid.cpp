@@ -16,8 +16,8 @@ namespace talmaro {
 namespace {
 
 // The GeoTIFF's bytes, made in GDAL's memory file system; false with GDAL's reason.
-bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& cells, int epsg, std::string& bytes,
-                  std::string& reason) {
+bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& cells, int epsg,
+                  const GridDescription& description, std::string& bytes, std::string& reason) {
     GDALRegister_GTiff();
     GDALDriverH driver = GDALGetDriverByName("GTiff");
     // The zone's coordinate system goes to the driver as it is, not written out as WKT and
@@ -41,6 +41,14 @@ bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& ce
               GDALSetRasterNoDataValue(band, std::nan("")) == CE_None &&
               GDALRasterIO(band, GF_Write, 0, 0, frame.columns, frame.rows, const_cast<float*>(cells.data()),
                            frame.columns, frame.rows, GDT_Float32, 0, 0) == CE_None;
+    if (ok) {
+        GDALSetDescription(band, description.description.c_str());
+        ok = GDALSetRasterUnitType(band, description.unit.c_str()) == CE_None;
+        for (const auto& [key, value] : description.metadata) {
+            ok = ok && GDALSetMetadataItem(band, key.c_str(), value.c_str(), nullptr) == CE_None &&
+                 GDALSetMetadataItem(dataset, key.c_str(), value.c_str(), nullptr) == CE_None;
+        }
+    }
     GDALClose(dataset);
     if (ok) {
         vsi_l_offset size = 0;
@@ -56,11 +64,11 @@ bool geoTiffBytes(const analysis::GridFrame& frame, const std::vector<float>& ce
 }  // namespace
 
 bool writeGeoTiffGrid(const std::string& path, const analysis::GridFrame& frame, const std::vector<float>& cells,
-                      int epsg, std::string& reason) {
+                      int epsg, const GridDescription& description, std::string& reason) {
     reason.clear();
     if (cells.size() != static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows)) return false;
     std::string bytes;
-    if (!geoTiffBytes(frame, cells, epsg, bytes, reason)) return false;
+    if (!geoTiffBytes(frame, cells, epsg, description, bytes, reason)) return false;
     return writeFileAtomically(path, bytes);
 }
 

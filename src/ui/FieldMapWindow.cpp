@@ -66,7 +66,9 @@ QString FieldMapCanvas::hoverText(int index) const {
     if (index < 0 || index >= static_cast<int>(map_.penetrations.size())) return {};
     const MapPenetration& penetration = map_.penetrations[static_cast<std::size_t>(index)];
     QString value = tr("no value");
-    if (penetration.value) {
+    if (penetration.noHardpan) {
+        value = texts_.noHardpan.arg(static_cast<int>(*penetration.value));
+    } else if (penetration.value) {
         if (map_.quantity == MapQuantity::plotClass) {
             const int code = static_cast<int>(*penetration.value);
             value = code >= 0 && code < texts_.classNames.size() ? texts_.classNames[code] : QString::number(code);

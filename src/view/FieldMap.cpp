@@ -33,8 +33,14 @@ std::optional<MapQuantity> mapQuantityFromCode(const std::string& code) {
 std::vector<analysis::ValuePoint> FieldMap::valuePoints() const {
     std::vector<analysis::ValuePoint> points;
     for (const MapPenetration& penetration : penetrations)
-        if (penetration.value) points.push_back({penetration.at.x, penetration.at.y, *penetration.value});
+        if (penetration.surfaceValue)
+            points.push_back({penetration.at.x, penetration.at.y, *penetration.surfaceValue});
     return points;
+}
+
+int FieldMap::surfaceClassOf(double value) const {
+    if (quantity == MapQuantity::plotClass) return static_cast<int>(analysis::classOfShare(value));
+    return classes.classOf(value);
 }
 
 int FieldMap::decimals() const {
@@ -48,6 +54,17 @@ int FieldMap::decimals() const {
 }
 
 namespace {
+
+// The value of one penetration and what it enters the surface with, in the unit of its plot's
+// analysis.
+struct PenetrationValue {
+    std::optional<double> value;
+    std::optional<double> surface;
+    bool noHardpan = false;
+};
+
+PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& project,
+                                 const analysis::AnalysedPlot& plot, const PenetrationFacts& facts);
 
 // The value of one penetration, in the unit of its plot's analysis.
 std::optional<double> penetrationValue(const MapRequest& request, const PenProject& project,
@@ -76,6 +93,28 @@ std::optional<double> penetrationValue(const MapRequest& request, const PenProje
     return std::nullopt;
 }
 
+PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& project,
+                                 const analysis::AnalysedPlot& plot, const PenetrationFacts& facts) {
+    PenetrationValue result;
+    result.value = penetrationValue(request, project, plot, facts);
+    result.surface = result.value;
+    const analysis::PlotAnalysis& analysed = plot.analysis;
+    const analysis::ForceProfile& force = facts.record->force;
+    if (request.quantity == MapQuantity::plotClass) {
+        // A class is not a number to interpolate: the share is.
+        result.surface.reset();
+        if (analysed.thresholdAvailable && analysis::hasReading(force))
+            result.surface = analysis::reachesWithin(force, analysed.thresholdForce, analysed.classDepth) ? 100.0 : 0.0;
+    } else if (request.quantity == MapQuantity::hardpanTop && !result.value && analysed.thresholdAvailable) {
+        // No hardpan down to the deepest reading: the first hard layer lies deeper.
+        if (const auto deepest = analysis::deepestReading(force)) {
+            result.value = result.surface = static_cast<double>(std::min(*deepest, analysis::kDeepestDepth));
+            result.noHardpan = true;
+        }
+    }
+    return result;
+}
+
 // The legend's classes for the values of the map.
 analysis::MapClasses classesFor(const FieldMap& map) {
     if (map.quantity == MapQuantity::plotClass) return analysis::codeClasses(4);
@@ -89,6 +128,27 @@ analysis::MapClasses classesFor(const FieldMap& map) {
     }
     if (!any) return {};
     return analysis::classesThrough(low, high, map.threshold);
+}
+
+// Points closer than this (1 cm) are taken as one place by the spacing.
+constexpr double kApart = 0.01;
+// The spacing looks at about this many points.
+constexpr std::size_t kSpacingSample = 4000;
+
+// The direction of true north at `centre` on the map of zone `epsg`, in degrees clockwise
+// from grid north: the direction of a step of 1/100 degree north of it, as projected.
+std::optional<double> trueNorthAt(const analysis::PositionProjector& project, int epsg, const GeoPosition& centre) {
+    if (!project) return std::nullopt;
+    const GeoPosition ahead{centre.latitude + (centre.latitude < 89 ? 0.01 : -0.01), centre.longitude};
+    const std::vector<MapPoint> points = project(epsg, {centre, ahead});
+    if (points.size() != 2) return std::nullopt;
+    double dx = points[1].x - points[0].x;
+    double dy = points[1].y - points[0].y;
+    if (ahead.latitude < centre.latitude) {
+        dx = -dx;
+        dy = -dy;
+    }
+    return std::atan2(dx, dy) * 180.0 / M_PI;
 }
 
 }  // namespace
@@ -109,12 +169,15 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
     if (!plots.empty() && plots.front().analysis.thresholdAvailable &&
         (map.quantity == MapQuantity::coneIndex || map.quantity == MapQuantity::peak))
         map.threshold = plots.front().analysis.threshold;
+    map.classDepth = request.parameters.classDepth;
+    if (!plots.empty() && plots.front().analysis.thresholdAvailable)
+        map.analysisThreshold = plots.front().analysis.threshold;
 
     // The penetrations switched on, with their positions in degrees and their values; all of
     // it before the projection, which may wait for GDAL to load.
     std::vector<PenetrationFacts> placed;
     std::vector<GeoPosition> positions;
-    std::vector<std::optional<double>> values;
+    std::vector<PenetrationValue> values;
     for (const PenetrationFacts& facts : penetrationFacts(project)) {
         if (std::find(request.off.begin(), request.off.end(), facts.pen) != request.off.end()) continue;
         if (!facts.position) {
@@ -123,7 +186,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         }
         placed.push_back(facts);
         positions.push_back(*facts.position);
-        values.push_back(penetrationValue(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
+        values.push_back(valueAndSurface(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
     }
     if (positions.empty()) {
         map.problem = MapProblem::noPosition;
@@ -146,8 +209,12 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         penetration.plotName = facts.plotName;
         penetration.pen = facts.pen;
         penetration.at = points[i];
-        penetration.value = values[i];
-        if (penetration.value) valued.push_back(points[i]);
+        penetration.value = values[i].value;
+        penetration.surfaceValue = values[i].surface;
+        penetration.noHardpan = values[i].noHardpan;
+        if (penetration.noHardpan)
+            map.noHardpanDepth = std::max(map.noHardpanDepth.value_or(0), static_cast<int>(*penetration.value));
+        if (penetration.surfaceValue) valued.push_back(points[i]);
         plotPoints[facts.plot].push_back(points[i]);
         map.penetrations.push_back(std::move(penetration));
     }
@@ -156,10 +223,10 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         if (penetration.value) penetration.valueClass = map.classes.classOf(*penetration.value);
 
     for (const auto& [plot, at] : plotPoints) {
-        MapPoint place{0, at.front().y};
+        MapPoint place{0, 0};
         for (const MapPoint& point : at) {
             place.x += point.x / static_cast<double>(at.size());
-            place.y = std::max(place.y, point.y);
+            place.y += point.y / static_cast<double>(at.size());
         }
         map.labels.push_back({nameValue(project.plots[static_cast<std::size_t>(plot - 1)].plotName), place});
     }
@@ -176,7 +243,36 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
     }
     // About a quarter of the map's width (at least 1 m for a map of one spot).
     map.scaleLength = scaleBarLength(std::max(4.0, std::max(map.east - map.west, map.north - map.south)) / 4.0);
+    map.spacing = typicalSpacing(points);
+    map.trueNorth = trueNorthAt(request.project, map.epsg, *analysis::meanPosition(positions));
     return map;
+}
+
+double typicalSpacing(const std::vector<MapPoint>& points) {
+    // Points sorted west to east: the nearest of a point is looked for outwards from it until
+    // the easting alone is farther than the nearest found.
+    std::vector<MapPoint> sorted = points;
+    std::sort(sorted.begin(), sorted.end(), [](const MapPoint& a, const MapPoint& b) { return a.x < b.x; });
+    const std::size_t step = std::max<std::size_t>(1, sorted.size() / kSpacingSample);
+    std::vector<double> nearest;
+    for (std::size_t i = 0; i < sorted.size(); i += step) {
+        double best = HUGE_VAL;
+        const auto look = [&](std::size_t j) {
+            const double dx = sorted[j].x - sorted[i].x;
+            if (dx * dx > best) return false;
+            const double d = dx * dx + (sorted[j].y - sorted[i].y) * (sorted[j].y - sorted[i].y);
+            if (d > kApart * kApart) best = std::min(best, d);
+            return true;
+        };
+        for (std::size_t j = i + 1; j < sorted.size() && look(j); ++j) {
+        }
+        for (std::size_t j = i; j-- > 0 && look(j);) {
+        }
+        if (best < HUGE_VAL) nearest.push_back(std::sqrt(best));
+    }
+    if (nearest.empty()) return 0;
+    std::nth_element(nearest.begin(), nearest.begin() + static_cast<std::ptrdiff_t>(nearest.size() / 2), nearest.end());
+    return nearest[nearest.size() / 2];
 }
 
 double scaleBarLength(double most) {
@@ -209,7 +305,7 @@ std::vector<int> surfaceClasses(const FieldMap& map, const analysis::GridFrame& 
             const MapPoint centre{frame.west + (column + 0.5) * frame.cell, frame.north - (row + 0.5) * frame.cell};
             const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns) +
                                   static_cast<std::size_t>(column);
-            if (insideHull(map.hull, centre)) classes[i] = map.classes.classOf(values[i]);
+            if (insideHull(map.hull, centre)) classes[i] = map.surfaceClassOf(values[i]);
         }
     }
     return classes;

@@ -8,6 +8,12 @@
 // hardpan, its peak, or the compaction class of its plot. The classes of a value in the
 // analysis unit have the analysis threshold on a boundary; a project without cone index has
 // its layer values and peaks in newtons and no hardpan or class.
+//
+// The surface interpolates what can be interpolated: for the plot class not the class codes
+// but the share (each penetration 100 when it reaches the threshold within the class depth,
+// 0 otherwise: the surface is the local share in per cent, coloured by the class bands of the
+// plot class); for the hardpan a penetration without one enters as the deepest depth it was
+// analysed to (80 cm unless its profile is shorter), as its hardpan lies deeper still.
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,12 +54,16 @@ struct MapPenetration {
     int pen = 0;                // number within the plot, from 1
     analysis::MapPoint at;
     std::optional<double> value;
+    // What the penetration enters the surface with (see above); none: it does not.
+    std::optional<double> surfaceValue;
+    // The hardpan: none reaches the threshold down to `value`, the deepest depth analysed.
+    bool noHardpan = false;
     int valueClass = -1;        // index into FieldMap::classes; -1 "no value"
 };
 
 struct MapLabel {
     std::string text;           // the plot name (UTF-8)
-    // Above the plot: the mean easting and the northernmost northing of its penetrations.
+    // The mean position of the plot's penetrations: one label per plot.
     analysis::MapPoint at;
 };
 
@@ -70,6 +80,8 @@ struct FieldMap {
     analysis::Layer layer;                         // for the cone index
     analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;
     std::optional<double> threshold;               // in `unit`, on a class boundary
+    std::optional<double> analysisThreshold;       // in `unit`, whatever the quantity
+    int classDepth = analysis::kDefaultClassDepth; // cm, of the plot class and its share
     int epsg = 0;                                  // the UTM zone
     std::vector<MapPenetration> penetrations;      // with a position, in file order
     int withoutPosition = 0;                       // switched on, but without a position
@@ -81,11 +93,22 @@ struct FieldMap {
     double west = 0, east = 0, south = 0, north = 0;  // the penetrations' extent
     double scaleLength = 1;                         // metres, a round length
     double power = kDefaultMapPower;
+    // The hardpan: the deepest depth a penetration without a hardpan entered as; none when
+    // every penetration has one.
+    std::optional<int> noHardpanDepth;
+    // True north at the map's centre, in degrees clockwise from the map's up (grid north):
+    // the meridian convergence of the zone there. None without a projection.
+    std::optional<double> trueNorth;
+    // The usual distance between neighbouring penetrations (the median of each one's nearest
+    // neighbour), metres; 0 when no two penetrations lie apart.
+    double spacing = 0;
 
     // At least three penetrations with a value that span an area.
     bool surfaceAvailable() const { return hull.size() >= 3; }
-    // The penetrations with a value, as the interpolation takes them.
+    // The penetrations with a surface value, as the interpolation takes them.
     std::vector<analysis::ValuePoint> valuePoints() const;
+    // The class (into `classes`) of an interpolated surface value; -1 outside them.
+    int surfaceClassOf(double value) const;
     // Decimals a value of the quantity is written with.
     int decimals() const;
 };
@@ -97,6 +120,10 @@ double scaleBarLength(double most);
 
 // The penetration nearest to `place` within `reach` metres; -1 when none is.
 int penetrationNear(const FieldMap& map, const analysis::MapPoint& place, double reach);
+
+// The usual distance between neighbouring points: the median over (a sample of at most a few
+// thousand of) the points of the distance to the nearest other point apart from it; 0 for none.
+double typicalSpacing(const std::vector<analysis::MapPoint>& points);
 
 // The surface's class at the centre of every cell of `frame` (row 0 to the north): -1 outside
 // the hull. Empty when the map has no surface.

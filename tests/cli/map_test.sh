@@ -149,6 +149,29 @@ check "two positions: map exits 0" test $? -eq 0
 check "two positions: the surface's reason" grep -q "at least three" <<<"$msg"
 check "two positions: the map is written" test -s "$home/two.png"
 
+# grid refuses what map refuses for its surface: fewer than three positions.
+msg=$("$cli" grid "$home/two.pen" "$home/two.tif" 2>&1 >/dev/null)
+check "two positions: grid exits 1" test $? -eq 1
+check "two positions: grid says why" grep -q "at least three" <<<"$msg"
+check "two positions: no grid" test ! -e "$home/two.tif"
+
+# The band says what it holds; the class grid holds the share of penetrations reaching the
+# threshold, in per cent.
+info=$(gdalinfo -mdd all "$home/field.tif")
+check "band description" grep -q "Description = cone index 0-10 cm" <<<"$info"
+check "band unit" grep -q "Unit Type: MPa" <<<"$info"
+for item in QUANTITY=ci LAYER=0-10 "THRESHOLD=2.000 MPa" "ANALYSIS=layers 0-10"; do
+  check "band metadata $item" grep -q "$item" <<<"$info"
+done
+"$cli" grid "$home/field.pen" "$home/class.tif" --cell 2 >/dev/null 2>&1 --quantity class
+check "class grid exits 0" test $? -eq 0
+info=$(gdalinfo -stats "$home/class.tif")
+check "class grid is a share in per cent" grep -q "Unit Type: %" <<<"$info"
+range=$(sed -n 's/.*STATISTICS_MINIMUM=\(.*\)/\1/p' <<<"$info")" "$(sed -n 's/.*STATISTICS_MAXIMUM=\(.*\)/\1/p' <<<"$info")
+check "class grid spans shares between 0 and 100 ($range)" \
+  awk -v r="$range" 'BEGIN { split(r, v, " "); exit !(v[1] >= 0 && v[2] <= 100 && v[2] - v[1] > 20) }'
+rm -f "$home/field.tif.aux.xml" "$home/class.tif.aux.xml"
+
 # No position at all: a message, no picture, no grid.
 msg=$("$cli" map "$home/none.pen" "$home/none.png" 2>&1 >/dev/null)
 check "no position: map exits 1" test $? -eq 1
@@ -172,7 +195,11 @@ refused "a layer not analysed" map "$home/field.pen" "$home/q.png" --layer 5-15
 refused "a bad layer" grid "$home/field.pen" "$home/q.tif" --layer 10
 refused "power 0" grid "$home/field.pen" "$home/q.tif" --power 0
 refused "a cell of 0" grid "$home/field.pen" "$home/q.tif" --cell 0
-refused "a cell too small" grid "$home/field.pen" "$home/q.tif" --cell 0.001
+for cell in 0.001 1e-7 1e-20; do
+  refused "a cell of $cell" grid "$home/field.pen" "$home/q.tif" --cell $cell
+  msg=$("$cli" grid "$home/field.pen" "$home/q.tif" --cell $cell 2>&1)
+  check "a cell of $cell: too many cells" grep -q -- "--cell $cell makes too many cells" <<<"$msg"
+done
 check "nothing written on refusal" test ! -e "$home/q.png" -a ! -e "$home/q.tif"
 
 echo "map: $passed passed, $failed failed"

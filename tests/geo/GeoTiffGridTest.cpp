@@ -27,8 +27,12 @@ TEST(GeoTiffGrid, ReadsBackWithItsGeoreferencing) {
     frame.columns = 3;
     frame.rows = 2;
     const std::vector<float> cells = {1.5f, 2.25f, 3.0f, 0.125f, std::nanf(""), 7.0f};
+    GridDescription description;
+    description.description = "cone index 10-20 cm";
+    description.unit = "MPa";
+    description.metadata = {{"QUANTITY", "ci"}, {"LAYER", "10-20"}, {"THRESHOLD", "2.00 MPa"}};
     std::string reason;
-    ASSERT_TRUE(writeGeoTiffGrid(path, frame, cells, 32631, reason)) << reason;
+    ASSERT_TRUE(writeGeoTiffGrid(path, frame, cells, 32631, description, reason)) << reason;
 
     GDALAllRegister();
     GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
@@ -46,6 +50,11 @@ TEST(GeoTiffGrid, ReadsBackWithItsGeoreferencing) {
     OSRDestroySpatialReference(reference);
     GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
     EXPECT_EQ(GDALGetRasterDataType(band), GDT_Float32);
+    // What a GIS shows for the band instead of "Band 1".
+    EXPECT_STREQ(GDALGetDescription(band), "cone index 10-20 cm");
+    EXPECT_STREQ(GDALGetRasterUnitType(band), "MPa");
+    EXPECT_STREQ(GDALGetMetadataItem(band, "LAYER", nullptr), "10-20");
+    EXPECT_STREQ(GDALGetMetadataItem(dataset, "THRESHOLD", nullptr), "2.00 MPa");
     int hasNoData = 0;
     EXPECT_TRUE(std::isnan(GDALGetRasterNoDataValue(band, &hasNoData)));
     EXPECT_TRUE(hasNoData);
@@ -58,11 +67,11 @@ TEST(GeoTiffGrid, ReadsBackWithItsGeoreferencing) {
     }
 
     // Into a folder that does not exist: refused, nothing written.
-    EXPECT_FALSE(writeGeoTiffGrid((folder / "none" / "grid.tif").string(), frame, cells, 32631, reason));
+    EXPECT_FALSE(writeGeoTiffGrid((folder / "none" / "grid.tif").string(), frame, cells, 32631, description, reason));
     // Cells that do not fill the frame: refused, the earlier file kept.
     std::string before;
     ASSERT_TRUE(readWholeFile(path, before));
-    EXPECT_FALSE(writeGeoTiffGrid(path, frame, {1.0f}, 32631, reason));
+    EXPECT_FALSE(writeGeoTiffGrid(path, frame, {1.0f}, 32631, description, reason));
     std::string after;
     ASSERT_TRUE(readWholeFile(path, after));
     EXPECT_EQ(before, after);

@@ -117,6 +117,27 @@ TEST_F(FieldMapUiTest, SavesThePictureInThreeFormats) {
     EXPECT_FALSE(window->saveTo(home.path() + "/no/such/folder/map.png"));
 }
 
+// Dots follow the spacing of the points: a dense field's dots leave the surface between them
+// visible, a sparse field's keep the usual size, and none shrinks below a visible size.
+TEST(FieldMapPainter, DotsAreScaledToThePointSpacing) {
+    FieldMap map;
+    map.west = 0;
+    map.east = 1000;
+    map.south = 0;
+    map.north = 1000;
+    const FieldMapLayout layout = fieldMapLayout(QRectF(0, 0, 1000, 700), map);
+    map.spacing = 0;
+    const double usual = penetrationDotRadius(map, layout);
+    map.spacing = 500;
+    EXPECT_DOUBLE_EQ(penetrationDotRadius(map, layout), usual);
+    map.spacing = 20;  // a 50 x 50 grid over 1 km
+    const double dense = penetrationDotRadius(map, layout);
+    EXPECT_LT(dense, usual);
+    EXPECT_LT(2 * dense, 20 * layout.pixelsPerMetre);  // room between neighbours
+    map.spacing = 0.01;
+    EXPECT_GE(penetrationDotRadius(map, layout), 1.5);
+}
+
 TEST_F(FieldMapUiTest, AProjectWithoutPositionsGetsAMessageAndNoWindow) {
     // The broadbalk example with every position taken away.
     std::ostringstream text;

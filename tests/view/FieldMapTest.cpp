@@ -3,7 +3,13 @@
 // positions are missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
 #include "data/GpsText.h"
+#include "analysis/CompactionClass.h"
+#include "data/PenFile.h"
 #include "geo/UtmProjection.h"
 #include "view/FieldMap.h"
 
@@ -57,11 +63,14 @@ TEST(FieldMap, DrawsThePenetrationsWithAPositionInMetres) {
     EXPECT_NEAR(map.penetrations[2].at.x - first.at.x, 10.0, 0.1);
     EXPECT_EQ(map.penetrations[2].plot, 2);
     EXPECT_EQ(map.penetrations[2].pen, 1);
-    // Plot labels above each plot: its mean easting, its northernmost northing.
+    // One label per plot, at the mean position of its penetrations.
     ASSERT_EQ(map.labels.size(), 2u);
     EXPECT_EQ(map.labels[0].text, "WEST");
     EXPECT_NEAR(map.labels[0].at.x, (first.at.x + map.penetrations[1].at.x) / 2, 1e-6);
-    EXPECT_DOUBLE_EQ(map.labels[0].at.y, map.penetrations[1].at.y);
+    EXPECT_NEAR(map.labels[0].at.y, (first.at.y + map.penetrations[1].at.y) / 2, 1e-6);
+    // The points lie about 10 m apart (the EAST plot's third in between, 5 m off two of them).
+    EXPECT_GT(map.spacing, 4.0);
+    EXPECT_LT(map.spacing, 10.1);
     EXPECT_NEAR(map.east - map.west, 10.0, 0.1);
     EXPECT_DOUBLE_EQ(map.scaleLength, 2.0);  // a quarter of 10 m, rounded down
 }
@@ -73,7 +82,8 @@ TEST(FieldMap, ValuesOfEachQuantityAndTheirClasses) {
     const std::vector<Case> cases = {
         {MapQuantity::coneIndex, {1.0, 3.0, 2.5, 1.5, none}},  // layer 0-10
         {MapQuantity::peak, {1.0, 3.0, 2.5, 1.5, none}},
-        {MapQuantity::hardpanTop, {none, 0.0, 0.0, none, none}},  // 2 MPa reached from the top
+        // 2 MPa reached from the top; without a hardpan: the deepest depth analysed, 80 cm.
+        {MapQuantity::hardpanTop, {80.0, 0.0, 0.0, 80.0, none}},
         // WEST: 2 of 3 reach 2 MPa above 38 cm (moderate); EAST: 1 of 2 sampled (slight).
         {MapQuantity::plotClass, {2.0, 2.0, 1.0, 1.0, 1.0}},
     };
@@ -94,6 +104,81 @@ TEST(FieldMap, ValuesOfEachQuantityAndTheirClasses) {
     EXPECT_GE(ci.penetrations[2].valueClass, atThreshold);
     EXPECT_LT(ci.penetrations[3].valueClass, atThreshold);
     EXPECT_EQ(buildFieldMap(project, request(MapQuantity::plotClass)).classes.count(), 4);
+}
+
+TEST(FieldMap, SurfaceValuesAreSharesForTheClassAndTheDeepestDepthWithoutHardpan) {
+    const PenProject project = smallProject();
+    const FieldMap classes = buildFieldMap(project, request(MapQuantity::plotClass));
+    // Each penetration 100 when it reaches 2 MPa within 38 cm, else 0; the class codes are
+    // not what is interpolated.
+    const std::vector<std::optional<double>> shares = {0.0, 100.0, 100.0, 0.0, std::nullopt};
+    for (std::size_t i = 0; i < shares.size(); ++i) EXPECT_EQ(classes.penetrations[i].surfaceValue, shares[i]) << i;
+    // The surface is coloured by the plot class's bands of the share.
+    struct Band { double share; analysis::CompactionClass expected; };
+    for (const Band& band : {Band{29.9, analysis::CompactionClass::none}, Band{30, analysis::CompactionClass::slight},
+                             Band{50, analysis::CompactionClass::slight}, Band{50.1, analysis::CompactionClass::moderate},
+                             Band{75, analysis::CompactionClass::moderate}, Band{75.1, analysis::CompactionClass::severe}})
+        EXPECT_EQ(classes.surfaceClassOf(band.share), static_cast<int>(band.expected)) << band.share;
+
+    // A penetration without a hardpan enters the surface as 80 cm, and the legend says so;
+    // a shorter profile enters as its deepest reading.
+    PenProject shorter = project;
+    for (int d = 50; d < DEPTH_STEPS; ++d) shorter.penetrations[4].force[static_cast<std::size_t>(d)] = MISSING_FORCE;
+    const FieldMap hardpan = buildFieldMap(shorter, request(MapQuantity::hardpanTop));
+    EXPECT_TRUE(hardpan.penetrations[0].noHardpan);
+    EXPECT_EQ(hardpan.penetrations[0].surfaceValue, 80.0);
+    EXPECT_EQ(hardpan.penetrations[3].surfaceValue, 49.0);
+    EXPECT_FALSE(hardpan.penetrations[1].noHardpan);
+    EXPECT_EQ(hardpan.noHardpanDepth, 80);
+    EXPECT_EQ(hardpan.valuePoints().size(), 4u);
+}
+
+// The example field's severe strips lie on a severe surface, the others on theirs: the share
+// is interpolated, not the class number rounded down.
+TEST(FieldMap, ClassSurfaceOfTheExampleMatchesItsPlots) {
+    std::ifstream in(std::string(TALMARO_SOURCE_DIR) + "/examples/flevoland-grid-2024.pen", std::ios::binary);
+    PenProject project;
+    ASSERT_EQ(readPenProject(in, project), kPenReadOk);
+    const FieldMap map = buildFieldMap(project, request(MapQuantity::plotClass));
+    ASSERT_TRUE(map.surfaceAvailable());
+    int severe = 0;
+    for (const MapLabel& label : map.labels) {
+        const auto plot = std::find_if(map.penetrations.begin(), map.penetrations.end(),
+                                       [&](const MapPenetration& p) { return p.plotName == label.text; });
+        ASSERT_NE(plot, map.penetrations.end());
+        analysis::GridFrame frame;
+        frame.west = label.at.x - 0.5;
+        frame.north = label.at.y + 0.5;
+        const std::vector<int> surface = surfaceClasses(map, frame);
+        ASSERT_EQ(surface.size(), 1u);
+        if (*plot->value == static_cast<double>(analysis::CompactionClass::severe)) {
+            ++severe;
+            EXPECT_EQ(surface[0], static_cast<int>(analysis::CompactionClass::severe)) << label.text;
+        }
+    }
+    EXPECT_GE(severe, 2);
+}
+
+// True north at the centre of a map east of its zone's central meridian lies a little to the
+// east of the map's up (the convergence, about (lon - 3) x sin(lat) degrees); on the meridian 0.
+TEST(FieldMap, TrueNorthIsTheConvergenceAtTheCentre) {
+    PenProject project = smallProject();
+    const FieldMap onMeridian = buildFieldMap(project, request(MapQuantity::coneIndex));
+    ASSERT_TRUE(onMeridian.trueNorth);
+    EXPECT_NEAR(*onMeridian.trueNorth, 0.0, 0.01);
+    const std::int32_t twoDegrees = 2 * 60 * 100000;
+    for (PenetrationRecord& record : project.penetrations) {
+        GpsPosition position = bytesToGps(record.gps);
+        if (position.longitude == 0) continue;
+        position.longitude += twoDegrees;
+        record.gps = gpsToBytes(position);
+    }
+    const FieldMap east = buildFieldMap(project, request(MapQuantity::coneIndex));
+    ASSERT_TRUE(east.trueNorth);
+    EXPECT_NEAR(*east.trueNorth, -2.0 * std::sin(52.0 * M_PI / 180.0), 0.02);
+    MapRequest unprojected = request(MapQuantity::coneIndex);
+    unprojected.project = nullptr;
+    EXPECT_FALSE(buildFieldMap(project, unprojected).trueNorth);
 }
 
 TEST(FieldMap, SurfaceNeedsThreePenetrationsWithValueSpanningAnArea) {

@@ -21,7 +21,9 @@
 #include "Verbs.h"
 #include "analysis/InverseDistance.h"
 #include "analysis/UtmSeries.h"
+#include "common/DecimalText.h"
 #include "view/FieldMap.h"
+#include "view/GridDescription.h"
 
 namespace talmaro::cli {
 
@@ -217,13 +219,20 @@ int runGrid(const CommandLine& command) {
             "No penetration with a position has a value of this quantity: there is nothing to interpolate.")));
         return kFailed;
     }
-    const analysis::GridFrame frame = analysis::gridCovering(points, options.cell);
-    if (static_cast<double>(frame.columns) * frame.rows > kMostGridCells) {
+    // The same rule as the map's surface: an interpolation needs an area.
+    if (!map.surfaceAvailable()) {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "No surface: it needs at least three penetrations with a position and a value, not all in a line.")));
+        return kFailed;
+    }
+    if (analysis::gridCellCount(points, options.cell) > kMostGridCells) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "--cell %1 makes a grid of %2 x %3 cells, too many: choose larger cells.")),
-            {command.option("--cell"), std::to_string(frame.columns), std::to_string(frame.rows)}));
+            "--cell %1 makes too many cells (more than %2): choose larger cells.")),
+            {command.hasOption("--cell") ? command.option("--cell") : decimalText(options.cell, 0, 0),
+             decimalText(kMostGridCells, 0, 0)}));
         return kUsageError;
     }
+    const analysis::GridFrame frame = analysis::gridCovering(points, options.cell);
     const std::vector<float> cells = analysis::interpolateGrid(points, frame, options.power);
     std::string reason;
     const GeoFunctions* functions = geo.functions();
@@ -231,7 +240,9 @@ int runGrid(const CommandLine& command) {
         geo.sayFailure();
         return kFailed;
     }
-    if (!functions->writeGeoTiffGrid(options.out, frame, cells, map.epsg, reason)) {
+    const GridDescription description =
+        describeGrid(map, options.analysis.over(session.app().analysis.parameters));
+    if (!functions->writeGeoTiffGrid(options.out, frame, cells, map.epsg, description, reason)) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 could not be written. %2")), {options.out, reason}));
         return kFailed;
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/DecimalText.h"
+#include "view/LabelPlacement.h"
 #include "view/MapColours.h"
 #include "ui/render/Translations.h"
 
@@ -118,34 +119,67 @@ void paintScaleBar(QPainter& painter, const FieldMap& map, const FieldMapLayout&
     haloText(painter, QPointF(start.x() + length - width / 2, start.y() - height - unit * 0.3), label, unit);
 }
 
-void paintNorthArrow(QPainter& painter, const FieldMapLayout& layout, const FieldMapTexts& texts, double unit) {
-    const QPointF tip(layout.map.right() - unit * 1.5, layout.map.top() + unit * 1.8);
+// The arrow points to true north (the zone's grid north turned by the convergence at the
+// map's centre); without it, to the map's up, which the notes call grid north.
+void paintNorthArrow(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, const FieldMapTexts& texts,
+                     double unit) {
+    const QPointF centre(layout.map.right() - unit * 1.5, layout.map.top() + unit * 2.5);
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(map.trueNorth.value_or(0.0));
+    const QPointF tip(0, -unit * 0.7);
     QPolygonF arrow;
-    arrow << tip << QPointF(tip.x() - unit * 0.5, tip.y() + unit * 1.4) << QPointF(tip.x(), tip.y() + unit * 1.05)
-          << QPointF(tip.x() + unit * 0.5, tip.y() + unit * 1.4);
+    arrow << tip << QPointF(-unit * 0.5, tip.y() + unit * 1.4) << QPointF(0, tip.y() + unit * 1.05)
+          << QPointF(unit * 0.5, tip.y() + unit * 1.4);
     painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
     painter.setBrush(Qt::black);
     painter.drawPolygon(arrow);
     painter.setFont(fontOf(unit, 0.8, true));
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(texts.north);
-    haloText(painter, QPointF(tip.x() - width / 2, tip.y() - unit * 0.25), texts.north, unit);
+    haloText(painter, QPointF(-width / 2, tip.y() - unit * 0.25), texts.north, unit);
+    painter.restore();
 }
 
+}  // namespace
+
+double penetrationDotRadius(const FieldMap& map, const FieldMapLayout& layout) {
+    const double unit = layout.unit;
+    const double largest = std::max(2.5, unit * 0.32);
+    const double smallest = std::max(1.5, unit * 0.12);
+    if (map.spacing <= 0) return largest;
+    return std::clamp(map.spacing * layout.pixelsPerMetre / 3.0, smallest, largest);
+}
+
+namespace {
+
 void paintPenetrations(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, double unit) {
-    const double radius = std::max(2.5, unit * 0.32);
+    const double radius = penetrationDotRadius(map, layout);
+    painter.setPen(QPen(QColor(40, 40, 40), std::min(std::max(0.8, unit * 0.07), radius * 0.4)));
     for (const MapPenetration& penetration : map.penetrations) {
-        painter.setPen(QPen(QColor(40, 40, 40), std::max(0.8, unit * 0.07)));
         painter.setBrush(classColour(map, penetration.valueClass));
         painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
     }
+}
+
+// Each plot's name once, centred on its mean position; a name whose box would overlap one
+// already drawn is left out.
+void paintLabels(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, double unit) {
     painter.setFont(fontOf(unit, 0.75, true));
     const QFontMetricsF metrics(painter.font());
+    std::vector<LabelBox> boxes;
+    std::vector<QPointF> baselines;
     for (const MapLabel& label : map.labels) {
         const QString text = QString::fromStdString(label.text);
         const QPointF at = layout.toPixel(label.at);
-        haloText(painter, QPointF(at.x() - metrics.horizontalAdvance(text) / 2, at.y() - radius - unit * 0.35), text,
-                 unit);
+        const double width = metrics.horizontalAdvance(text);
+        const QPointF baseline(at.x() - width / 2, at.y() + (metrics.ascent() - metrics.descent()) / 2);
+        baselines.push_back(baseline);
+        boxes.push_back({baseline.x(), baseline.y() - metrics.ascent(), baseline.x() + width,
+                         baseline.y() + metrics.descent()});
     }
+    const std::vector<bool> kept = placeLabels(boxes);
+    for (std::size_t i = 0; i < map.labels.size(); ++i)
+        if (kept[i]) haloText(painter, baselines[i], QString::fromStdString(map.labels[i].text), unit);
 }
 
 void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, const QRectF& area,
@@ -203,6 +237,8 @@ void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& te
         }
     }
     y += unit * 0.3;
+    if (map.noHardpanDepth)
+        row(classColour(map, map.classes.classOf(*map.noHardpanDepth)), texts.noHardpan.arg(*map.noHardpanDepth));
     row(colourOf(kNoValueColour), texts.noValue);
 }
 
@@ -212,7 +248,8 @@ void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& tex
     if (map.withoutPosition > 0) notes << texts.withoutPosition.arg(map.withoutPosition);
     if (showSurface && !map.surfaceAvailable()) notes << texts.fewPositions;
     const int zone = map.epsg % 100;
-    notes << texts.zone.arg(QString::number(zone) + (map.epsg / 100 == 326 ? "N" : "S"), QString::number(map.epsg));
+    notes << (map.trueNorth ? texts.zone : texts.zoneGridNorth)
+                 .arg(QString::number(zone) + (map.epsg / 100 == 326 ? "N" : "S"), QString::number(map.epsg));
     painter.setPen(QColor(60, 60, 60));
     painter.setFont(fontOf(unit, 0.7));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes.join('\n'));
@@ -234,7 +271,9 @@ FieldMapTexts fieldMapTexts(const QTranslator* translator) {
     t.withoutPosition = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Penetrations without a position, not shown: %1."));
     t.fewPositions = text(QT_TRANSLATE_NOOP(
         "FieldMapTexts", "No surface: it needs at least three penetrations with a position and a value, not all in a line."));
-    t.zone = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), north up"));
+    t.zone = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), grid north up; the arrow points to true north"));
+    t.zoneGridNorth = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), grid north up"));
+    t.noHardpan = text(QT_TRANSLATE_NOOP("FieldMapTexts", "none within %1 cm"));
     t.north = text(QT_TRANSLATE_NOOP("FieldMapTexts", "N"));
     t.metres = text(QT_TRANSLATE_NOOP("FieldMapTexts", "%1 m"));
     return t;
@@ -253,6 +292,7 @@ MapPoint FieldMapLayout::toMetres(const QPointF& pixel) const {
 FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
     const double unit = unitOf(area);
     FieldMapLayout layout;
+    layout.unit = unit;
     const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
     const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
     const double notesHeight = unit * 3.2;
@@ -338,8 +378,9 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
         painter.drawPath(hull);
     }
     paintPenetrations(painter, map, layout, unit);
+    paintLabels(painter, map, layout, unit);
     paintScaleBar(painter, map, layout, texts, unit);
-    paintNorthArrow(painter, layout, texts, unit);
+    paintNorthArrow(painter, map, layout, texts, unit);
     painter.restore();
 
     paintLegend(painter, map, texts, layout.legend, unit);

@@ -2,9 +2,9 @@
 // Drawing the field map (view/FieldMap.h) on the screen, on paper and into PNG, PDF and SVG
 // files: QtGui and QtSvg only, so that talmaro-cli draws it without a display.
 //
-// The picture: a title, the map north up with equal scale on both axes (penetrations as dots
-// in their class colour, "no value" in grey, plot labels, a scale bar of a round length, a
-// north arrow), the interpolated surface behind the dots within their convex hull when asked
+// The picture: a title, the map grid north up with equal scale on both axes (penetrations as
+// dots in their class colour sized to their spacing, "no value" in grey, each plot's label
+// once where it does not collide, a scale bar of a round length, an arrow to true north), the interpolated surface behind the dots within their convex hull when asked
 // for and available, the legend on the right, and notes underneath (penetrations without a
 // position, a surface that cannot be drawn, the UTM zone).
 #include <QImage>
@@ -32,7 +32,9 @@ struct FieldMapTexts {
     QString threshold;        // "threshold %1"
     QString withoutPosition;  // "%1 penetrations without a position are not shown."
     QString fewPositions;     // the surface needs three positions with a value
-    QString zone;             // "UTM zone %1, EPSG %2"
+    QString zone;             // "UTM zone %1 (EPSG %2), grid north up; the arrow ... true north"
+    QString zoneGridNorth;    // the same when the arrow shows grid north
+    QString noHardpan;        // "none within %1 cm": depth
     QString north;            // "N"
     QString metres;           // "%1 m"
 };
@@ -47,12 +49,18 @@ struct FieldMapLayout {
     QRectF legend;
     QRectF notes;
     double pixelsPerMetre = 1;
+    double unit = 6;  // the size that sets every other (fonts, lines, dots), device pixels
     double centreX = 0, centreY = 0;  // metres at the centre of `map`
     QPointF toPixel(const analysis::MapPoint& point) const;
     analysis::MapPoint toMetres(const QPointF& pixel) const;
 };
 
 FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map);
+
+// The radius of a penetration's dot in device pixels: a third of the points' usual spacing,
+// so that a dense field leaves the surface visible, never below a size one can see and never
+// above the size of a sparse map.
+double penetrationDotRadius(const FieldMap& map, const FieldMapLayout& layout);
 
 // The interpolated surface over the layout's map frame, transparent outside the hull; a null
 // image when the map has none. Made once for a size and kept by whoever repaints often.
