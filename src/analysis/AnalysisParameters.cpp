@@ -1,5 +1,9 @@
 #include "analysis/AnalysisParameters.h"
 
+#include <charconv>
+
+#include "analysis/ThresholdPresets.h"
+
 namespace talmaro::analysis {
 
 namespace {
@@ -11,6 +15,20 @@ std::optional<AnalysisUnit> coneIndexUnit(const std::string& name) {
 }
 
 }  // namespace
+
+std::optional<double> exponentFromText(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !validMoistureExponent(value)) return std::nullopt;
+    return value;
+}
+
+std::string exponentText(double exponent) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, exponent);
+    return error == std::errc() ? std::string(buffer, end) : "0";
+}
 
 AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
                                           std::vector<std::string>& faultyKeys) {
@@ -36,6 +54,26 @@ AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
         parameters.unit = *unit;
     else
         faultyKeys.emplace_back("unit");
+    if (!settings.thresholdPreset.empty()) {
+        if (const auto preset = findThresholdPreset(settings.thresholdPreset))
+            parameters.thresholdPreset = preset->key;
+        else
+            faultyKeys.emplace_back("threshold_preset");
+    }
+    if (validMinThickness(settings.minThickness))
+        parameters.minThickness = settings.minThickness;
+    else
+        faultyKeys.emplace_back("min_thickness");
+    if (settings.moistureReference != 0) {
+        std::optional<double> exponent;
+        const bool exponentOk = settings.moistureExponent == "fit" || (exponent = exponentFromText(settings.moistureExponent));
+        if (!validMoistureReference(settings.moistureReference))
+            faultyKeys.emplace_back("moisture_ref");
+        else if (!exponentOk)
+            faultyKeys.emplace_back("moisture_exponent");
+        else
+            parameters.moisture = MoistureChoice{settings.moistureReference, exponent};
+    }
     return parameters;
 }
 
@@ -45,6 +83,11 @@ AnalysisSettings withParameters(AnalysisSettings settings, const AnalysisParamet
     settings.thresholdUnit = unitName(parameters.thresholdUnit);
     settings.classDepth = parameters.classDepth;
     settings.unit = unitName(parameters.unit);
+    settings.thresholdPreset = parameters.thresholdPreset;
+    settings.minThickness = parameters.minThickness;
+    settings.moistureReference = parameters.moisture ? parameters.moisture->reference : 0;
+    if (parameters.moisture)
+        settings.moistureExponent = parameters.moisture->exponent ? exponentText(*parameters.moisture->exponent) : "fit";
     return settings;
 }
 

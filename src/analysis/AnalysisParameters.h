@@ -1,10 +1,13 @@
 #pragma once
 // The declared parameters of a soil analysis, and how the saved settings stand for them.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/AnalysisUnit.h"
 #include "analysis/Layers.h"
+#include "analysis/MoistureCorrection.h"
+#include "analysis/QualityFlags.h"
 #include "settings/AnalysisSettings.h"
 
 namespace talmaro::analysis {
@@ -25,7 +28,19 @@ struct AnalysisParameters {
     int classDepth = kDefaultClassDepth;
     // The unit of the results.
     AnalysisUnit unit = AnalysisUnit::MPa;
+    // The key of the preset the threshold is (ThresholdPresets.h); empty: a value of one's own.
+    std::string thresholdPreset;
+    // Thinnest run of readings at or above the threshold that is a hardpan, cm (1: every run).
+    int minThickness = 1;
+    // Penetrations with any of these flags are left out of the results.
+    FlagSet excludeFlags = 0;
+    // Cone index corrected to a reference moisture; none: the values as measured.
+    std::optional<MoistureChoice> moisture;
 };
+
+// Thickest minimum thickness: the whole profile.
+constexpr int kThickestMinimum = kDeepestDepth + 1;
+inline bool validMinThickness(int cm) { return cm >= 1 && cm <= kThickestMinimum; }
 
 inline bool validThreshold(double threshold) { return threshold > 0 && threshold < 1e9; }
 inline bool validClassDepth(int depth) { return depth >= 0 && depth <= kDeepestDepth; }
@@ -33,9 +48,15 @@ inline bool validClassDepth(int depth) { return depth >= 0 && depth <= kDeepestD
 // units (newtons are what a project without cone index falls back to, not a choice).
 inline bool isConeIndexUnit(AnalysisUnit unit) { return unit != AnalysisUnit::N; }
 
+// A moisture exponent written as a number with "." ("-1.5"); none for anything else.
+std::optional<double> exponentFromText(const std::string& text);
+// The shortest text exponentFromText reads back as the same number.
+std::string exponentText(double exponent);
+
 // The parameters the saved settings stand for. A value that stands for no sound parameter
 // (a faulty layer list, an unknown unit, a threshold <= 0, a class depth outside 0..80) falls
-// back to its default and its key is added to `faultyKeys`.
+// back to its default and its key is added to `faultyKeys`; so does an unknown preset, a
+// minimum thickness outside 1..81 cm and a moisture choice that stands for no correction.
 AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
                                           std::vector<std::string>& faultyKeys);
 

@@ -8,6 +8,7 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
     result.unit = effectiveUnit(parameters.unit, coneArea);
     result.thresholdAvailable = hasConeIndex(coneArea);
     result.classDepth = parameters.classDepth;
+    result.minThickness = parameters.minThickness;
     if (result.thresholdAvailable) {
         result.thresholdForce = unitToForce(parameters.threshold, coneArea, parameters.thresholdUnit);
         result.threshold = forceToUnit(result.thresholdForce, coneArea, result.unit);
@@ -20,23 +21,35 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
     int moistureCount = 0;
     for (const PlotPenetration& penetration : penetrations) {
         if (penetration.record == nullptr) continue;
-        const ForceProfile& force = penetration.record->force;
-        for (std::size_t i = 0; i < parameters.layers.size(); ++i)
-            if (const auto mean = layerMean(force, parameters.layers[i])) layerValues[i].push_back(inUnit(*mean));
-
         PenetrationSummary summary;
         summary.number = penetration.number;
+        summary.flags = penetration.flags;
+        summary.excluded = penetration.excluded;
+        if (!penetration.excluded.empty()) {
+            ++result.excluded;
+            result.penetrations.push_back(summary);
+            continue;
+        }
+        const ForceProfile& force = penetration.record->force;
+        // A corrected reading reaches the threshold where the measured one reaches the
+        // threshold divided by the factor.
+        const double factor = penetration.factor;
+        const double thresholdForce = result.thresholdForce / factor;
+        for (std::size_t i = 0; i < parameters.layers.size(); ++i)
+            if (const auto mean = layerMean(force, parameters.layers[i])) layerValues[i].push_back(inUnit(*mean * factor));
+
         if (const auto peak = findPeak(force)) {
-            summary.peak = inUnit(peak->force);
+            summary.peak = inUnit(peak->force * factor);
             summary.peakDepth = peak->depth;
             ++result.sampled;
             if (result.thresholdAvailable) {
-                summary.hardpan = findHardpan(force, result.thresholdForce);
+                summary.hardpan = findHardpan(force, thresholdForce, parameters.minThickness);
                 if (summary.hardpan) {
                     tops.push_back(summary.hardpan->top);
                     bottoms.push_back(summary.hardpan->bottom);
                 }
-                if (reachesWithin(force, result.thresholdForce, parameters.classDepth)) ++result.reaching;
+                if (reachesWithin(force, thresholdForce, parameters.classDepth, parameters.minThickness))
+                    ++result.reaching;
             }
         }
         result.penetrations.push_back(summary);

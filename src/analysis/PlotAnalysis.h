@@ -8,19 +8,31 @@
 // A project without a cone index (cone area below 9 tenths of cm²) is analysed in newtons
 // whatever unit was asked for; threshold, hardpan, share and class are then not available.
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
 #include "analysis/CompactionClass.h"
 #include "analysis/ProfileAnalysis.h"
+#include "analysis/QualityFlags.h"
 #include "analysis/SampleStatistics.h"
 
 namespace talmaro::analysis {
 
-// One penetration to analyse: its number within the plot (from 1) and its record.
+// One penetration to analyse: its number within the plot (from 1) and its record; its quality
+// flags; why it is left out (a person's reason or the names of the flags it was left out for;
+// empty: it counts); and the factor its cone index is corrected by (1: as measured).
 struct PlotPenetration {
+    PlotPenetration() = default;
+    PlotPenetration(int number, const PenetrationRecord* record, FlagSet flags = 0, std::string excluded = {},
+                    double factor = 1.0)
+        : number(number), record(record), flags(flags), excluded(std::move(excluded)), factor(factor) {}
     int number = 0;
     const PenetrationRecord* record = nullptr;
+    FlagSet flags = 0;
+    std::string excluded;
+    double factor = 1.0;
 };
 
 struct LayerSummary {
@@ -28,8 +40,11 @@ struct LayerSummary {
     SampleStats stats;  // over the penetrations with a value in the layer, in the unit
 };
 
+// A penetration left out has its flags and reason and no values.
 struct PenetrationSummary {
     int number = 0;
+    FlagSet flags = 0;
+    std::string excluded;
     std::optional<Hardpan> hardpan;  // none without threshold or without a reading reaching it
     std::optional<double> peak;      // the largest reading in the unit; none without readings
     int peakDepth = 0;
@@ -41,8 +56,10 @@ struct PlotAnalysis {
     double threshold = 0;                   // in `unit`, when available
     double thresholdForce = 0;              // in newtons, when available
     int classDepth = kDefaultClassDepth;
+    int minThickness = 1;
     std::vector<LayerSummary> layers;
-    std::vector<PenetrationSummary> penetrations;  // in the order given
+    std::vector<PenetrationSummary> penetrations;  // in the order given, also those left out
+    int excluded = 0;                              // penetrations left out
     // Penetrations with at least one reading: the sample of the share.
     int sampled = 0;
     // Of those, the ones reaching the threshold at a depth <= classDepth.

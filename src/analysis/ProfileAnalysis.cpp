@@ -1,6 +1,7 @@
 #include "analysis/ProfileAnalysis.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace talmaro::analysis {
 
@@ -28,27 +29,41 @@ std::optional<double> layerMean(const ForceProfile& force, const Layer& layer) {
     return sum / count;
 }
 
-std::optional<Hardpan> findHardpan(const ForceProfile& force, double thresholdForce) {
-    std::optional<Hardpan> hardpan;
-    int lastReading = -1;
-    bool inRun = false;
-    int runs = 0;
-    for (int d = 0; d < DEPTH_STEPS; ++d) {
-        const int value = force[static_cast<std::size_t>(d)];
-        if (isReading(value)) lastReading = d;
-        const bool high = reaches(value, thresholdForce);
-        if (high && !inRun) {
-            ++runs;
-            if (!hardpan) hardpan = Hardpan{d, d, false, 0};
+namespace {
+
+struct Run {
+    int top = 0;
+    int bottom = 0;
+};
+
+// The runs of readings reaching the threshold that are at least minThickness cm thick, from
+// the top down. A missing reading ends a run as a reading below the threshold does.
+std::vector<Run> thickRuns(const ForceProfile& force, double thresholdForce, int minThickness) {
+    std::vector<Run> runs;
+    std::optional<Run> run;
+    for (int d = 0; d <= DEPTH_STEPS; ++d) {
+        const bool high = d < DEPTH_STEPS && reaches(force[static_cast<std::size_t>(d)], thresholdForce);
+        if (high) {
+            if (!run) run = Run{d, d};
+            run->bottom = d;
+        } else if (run) {
+            if (run->bottom - run->top + 1 >= minThickness) runs.push_back(*run);
+            run.reset();
         }
-        // Only the first run grows the hardpan.
-        if (high && runs == 1) hardpan->bottom = d;
-        inRun = high;
     }
-    if (hardpan) {
-        hardpan->runs = runs;
-        hardpan->reachesEnd = hardpan->bottom == lastReading;
-    }
+    return runs;
+}
+
+}  // namespace
+
+std::optional<Hardpan> findHardpan(const ForceProfile& force, double thresholdForce, int minThickness) {
+    const std::vector<Run> runs = thickRuns(force, thresholdForce, minThickness);
+    if (runs.empty()) return std::nullopt;
+    int lastReading = -1;
+    for (int d = 0; d < DEPTH_STEPS; ++d)
+        if (isReading(force[static_cast<std::size_t>(d)])) lastReading = d;
+    Hardpan hardpan{runs.front().top, runs.front().bottom, false, static_cast<int>(runs.size())};
+    hardpan.reachesEnd = hardpan.bottom == lastReading;
     return hardpan;
 }
 
@@ -61,11 +76,9 @@ std::optional<Peak> findPeak(const ForceProfile& force) {
     return peak;
 }
 
-bool reachesWithin(const ForceProfile& force, double thresholdForce, int maxDepth) {
-    const int last = std::min(maxDepth, DEPTH_STEPS - 1);
-    for (int d = 0; d <= last; ++d)
-        if (reaches(force[static_cast<std::size_t>(d)], thresholdForce)) return true;
-    return false;
+bool reachesWithin(const ForceProfile& force, double thresholdForce, int maxDepth, int minThickness) {
+    const std::vector<Run> runs = thickRuns(force, thresholdForce, minThickness);
+    return std::any_of(runs.begin(), runs.end(), [&](const Run& run) { return run.top <= maxDepth; });
 }
 
 }  // namespace talmaro::analysis

@@ -32,18 +32,19 @@ std::optional<int> deepestReading(const ForceProfile& force);
 // The mean of the readings in `layer`; none when it has no reading there.
 std::optional<double> layerMean(const ForceProfile& force, const Layer& layer);
 
-// The hardpan: the first run of readings at or above the threshold.
+// The hardpan: the first run of readings at or above the threshold at least minThickness cm
+// thick (a thinner run, a single hard reading from a stone or a surface crust, is none).
 struct Hardpan {
     int top = 0;          // first depth reaching the threshold
     int bottom = 0;       // last depth of the unbroken run of such readings from top
     bool reachesEnd = false;  // bottom is the deepest depth with a reading
-    int runs = 0;         // separate runs of readings reaching the threshold
+    int runs = 0;         // separate runs of readings reaching the threshold, that thick
     int thickness() const { return bottom - top + 1; }
 };
 
 // None when no reading reaches the threshold. A missing reading ends a run as a reading
 // below the threshold does.
-std::optional<Hardpan> findHardpan(const ForceProfile& force, double thresholdForce);
+std::optional<Hardpan> findHardpan(const ForceProfile& force, double thresholdForce, int minThickness = 1);
 
 struct Peak {
     int force = 0;  // the largest reading
@@ -53,7 +54,8 @@ struct Peak {
 // None when the profile has no reading.
 std::optional<Peak> findPeak(const ForceProfile& force);
 
-// Some reading at a depth <= maxDepth reaches the threshold.
-bool reachesWithin(const ForceProfile& force, double thresholdForce, int maxDepth);
+// Some reading at a depth <= maxDepth reaches the threshold, in a run of such readings at
+// least minThickness cm thick.
+bool reachesWithin(const ForceProfile& force, double thresholdForce, int maxDepth, int minThickness = 1);
 
 }  // namespace talmaro::analysis

@@ -1,10 +1,16 @@
 #pragma once
-// The analysis of several plots of a project held in memory, with the same penetrations
-// switched off in every plot (as the legend's switches hold from plot to plot).
+// The analysis of several plots of a project held in memory: the quality flags of every
+// penetration, the penetrations left out (switched off in every plot as the legend's switches
+// hold from plot to plot, left out by a person with a reason, or for their flags), and the cone
+// index corrected to a reference moisture when that is asked for.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/MoistureCorrection.h"
+#include "analysis/PenetrationQuality.h"
 #include "analysis/PlotAnalysis.h"
+#include "data/ExclusionsFile.h"
 #include "data/PenProject.h"
 
 namespace talmaro::analysis {
@@ -15,8 +21,32 @@ struct AnalysedPlot {
     PlotAnalysis analysis;
 };
 
+struct ProjectResults {
+    std::vector<AnalysedPlot> plots;
+    ProjectQuality quality;
+    // The exponent the cone index was corrected with; none without correction.
+    std::optional<double> moistureExponent;
+    // The fit, when the exponent was fitted; when it was refused, plots is empty.
+    std::optional<MoistureFitResult> fit;
+    bool fitRefused() const { return fit && fit->fault != MoistureFitFault::none; }
+};
+
+// Why a penetration with these flags is left out: the person's reason, else the names of the
+// flags it is left out for (those of parameters.excludeFlags, and no_moisture when the results
+// are corrected for moisture); empty when it counts.
+std::string exclusionFor(FlagSet flags, const std::string& personReason, const AnalysisParameters& parameters);
+
+// The force the threshold stands for with this project's cone; none without a cone index.
+std::optional<double> thresholdForceOf(const PenProject& project, const AnalysisParameters& parameters);
+
 // The analyses of `plots` (numbers 1..plotCount, in the order given), leaving out in each the
-// penetrations whose number within the plot (from 1) is in `off`.
+// penetrations whose number within the plot (from 1) is in `off` (they are not listed), and
+// those `exclusions` or parameters.excludeFlags leave out (listed, with their reason).
+ProjectResults analyseMeasurement(const PenProject& project, const std::vector<int>& plots,
+                                  const std::vector<int>& off, const AnalysisParameters& parameters,
+                                  const ExclusionList& exclusions);
+
+// The same without exclusions from a file: the plots alone.
 std::vector<AnalysedPlot> analyseProject(const PenProject& project, const std::vector<int>& plots,
                                          const std::vector<int>& off,
                                          const AnalysisParameters& parameters);

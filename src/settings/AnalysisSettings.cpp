@@ -82,6 +82,14 @@ AnalysisSettingsRead parseAnalysisSettings(const std::string& text) {
             ok = readFlag(value, s.showThreshold);
         } else if (key == "show_band") {
             ok = readFlag(value, s.showBand);
+        } else if (key == "threshold_preset") {
+            s.thresholdPreset = value;
+        } else if (key == "min_thickness") {
+            ok = readInt(value, s.minThickness);
+        } else if (key == "moisture_ref") {
+            ok = readDouble(value, s.moistureReference);
+        } else if (key == "moisture_exponent") {
+            s.moistureExponent = value;
         }
         if (!ok) read.damagedKeys.push_back(key);
     }
@@ -103,6 +111,10 @@ std::string formatAnalysisSettings(const AnalysisSettings& s) {
     text += "unit = " + s.unit + "\n";
     text += std::string("show_threshold = ") + (s.showThreshold ? "1" : "0") + "\n";
     text += std::string("show_band = ") + (s.showBand ? "1" : "0") + "\n";
+    text += "threshold_preset = " + s.thresholdPreset + "\n";
+    text += "min_thickness = " + std::to_string(s.minThickness) + "\n";
+    text += "moisture_ref = " + numberText(s.moistureReference) + "\n";
+    text += "moisture_exponent = " + s.moistureExponent + "\n";
     return text;
 }
 

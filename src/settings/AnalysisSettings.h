@@ -9,6 +9,10 @@
 //   unit = MPa
 //   show_threshold = 1
 //   show_band = 1
+//   threshold_preset = root-limited
+//   min_thickness = 1
+//   moisture_ref = 25
+//   moisture_exponent = -1.5
 //
 // Blank lines and lines starting with '#' are ignored, and so are keys this version does not
 // know (a newer version may have written them). The values are held as read; what they mean
@@ -29,6 +33,14 @@ struct AnalysisSettings {
     // The threshold line and the hardpan band on the graph.
     bool showThreshold = true;
     bool showBand = true;
+    // The key of the threshold preset the threshold came from; empty for a value of one's own.
+    std::string thresholdPreset;
+    // Thinnest run of readings at or above the threshold that is a hardpan, cm.
+    int minThickness = 1;
+    // The reference moisture (% by volume) cone index is corrected to; 0: no correction.
+    double moistureReference = 0;
+    // The exponent of the correction: a number, or "fit" to fit it on the project.
+    std::string moistureExponent = "fit";
 };
 
 struct AnalysisSettingsRead {

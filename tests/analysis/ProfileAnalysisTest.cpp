@@ -104,6 +104,34 @@ TEST(Hardpan, AReadingOnAConvertedThresholdCounts) {
     EXPECT_FALSE(findHardpan(profile(M, {{3, 206}}), 2.07 * 10.0 * 10).has_value());
 }
 
+TEST(Hardpan, RunsThinnerThanTheMinimumThicknessAreNone) {
+    // A stone at 20 cm (1 cm), a crust at 0..1 (2 cm), a pan at 30..33 (4 cm) and one at 50..55.
+    const ForceProfile force = profile(100, {{0, 300}, {1, 300}, {20, 900}, {30, 250}, {31, 250}, {32, 250},
+                                             {33, 250}, {50, 250}, {51, 250}, {52, 250}, {53, 250}, {54, 250},
+                                             {55, 250}});
+    struct Case { int minimum; bool found; int top, bottom, runs; } cases[] = {
+        {1, true, 0, 1, 4},   // every run, as without a minimum
+        {2, true, 0, 1, 3},
+        {3, true, 30, 33, 2},
+        {5, true, 50, 55, 1},
+        {7, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        const auto hardpan = findHardpan(force, 200.0, c.minimum);
+        ASSERT_EQ(hardpan.has_value(), c.found);
+        if (!c.found) continue;
+        EXPECT_EQ(hardpan->top, c.top);
+        EXPECT_EQ(hardpan->bottom, c.bottom);
+        EXPECT_EQ(hardpan->runs, c.runs);
+    }
+    // The share counts a penetration only for a run that thick starting within the class depth.
+    const ForceProfile stone = profile(100, {{20, 900}, {40, 250}, {41, 250}});
+    EXPECT_TRUE(reachesWithin(stone, 200, 38, 1));
+    EXPECT_FALSE(reachesWithin(stone, 200, 38, 2));
+    EXPECT_TRUE(reachesWithin(stone, 200, 40, 2));
+}
+
 TEST(Peak, IsTheLargestReadingAtItsShallowestDepth) {
     const auto peak = findPeak(profile(100, {{12, 500}, {30, 500}, {31, 499}}));
     ASSERT_TRUE(peak.has_value());

@@ -85,3 +85,52 @@ TEST(AnalysisSettings, NewtonsAndThresholdsAtOrBelowZeroAreNoChoice) {
 
 }  // namespace
 }  // namespace talmaro
+
+namespace talmaro {
+namespace {
+
+TEST(AnalysisSettings, PresetMinimumThicknessAndMoistureChoiceRoundTrip) {
+    analysis::AnalysisParameters parameters;
+    parameters.thresholdPreset = "forest-turf";
+    parameters.threshold = 3.0;
+    parameters.minThickness = 3;
+    parameters.moisture = analysis::MoistureChoice{25, -1.5};
+    const AnalysisSettingsRead read = parseAnalysisSettings(formatAnalysisSettings(withParameters({}, parameters)));
+    std::vector<std::string> faulty;
+    const analysis::AnalysisParameters back = analysis::parametersFromSettings(read.settings, faulty);
+    EXPECT_TRUE(faulty.empty());
+    EXPECT_EQ(back.thresholdPreset, "forest-turf");
+    EXPECT_EQ(back.minThickness, 3);
+    ASSERT_TRUE(back.moisture.has_value());
+    EXPECT_EQ(back.moisture->reference, 25);
+    EXPECT_EQ(back.moisture->exponent, -1.5);
+
+    parameters.moisture = analysis::MoistureChoice{30, std::nullopt};
+    const AnalysisSettings fitted = withParameters({}, parameters);
+    EXPECT_EQ(fitted.moistureExponent, "fit");
+    EXPECT_FALSE(analysis::parametersFromSettings(fitted, faulty).moisture->exponent.has_value());
+    // Without a reference there is no correction.
+    EXPECT_FALSE(analysis::parametersFromSettings(AnalysisSettings{}, faulty).moisture.has_value());
+}
+
+TEST(AnalysisSettings, UnsoundPresetThicknessAndMoistureFallBack) {
+    const AnalysisSettingsRead read = parseAnalysisSettings(
+        "threshold_preset = hard\n"
+        "min_thickness = 0\n"
+        "moisture_ref = 25\n"
+        "moisture_exponent = steep\n");
+    std::vector<std::string> faulty;
+    const analysis::AnalysisParameters parameters = analysis::parametersFromSettings(read.settings, faulty);
+    EXPECT_EQ(faulty, (std::vector<std::string>{"threshold_preset", "min_thickness", "moisture_exponent"}));
+    EXPECT_EQ(parameters.thresholdPreset, "");
+    EXPECT_EQ(parameters.minThickness, 1);
+    EXPECT_FALSE(parameters.moisture.has_value());
+    AnalysisSettings wet;
+    wet.moistureReference = 120;
+    faulty.clear();
+    analysis::parametersFromSettings(wet, faulty);
+    EXPECT_EQ(faulty, std::vector<std::string>{"moisture_ref"});
+}
+
+}  // namespace
+}  // namespace talmaro

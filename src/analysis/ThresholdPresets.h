@@ -1,0 +1,33 @@
+#pragma once
+// The named thresholds a person can choose instead of a free value, each with the literature
+// it comes from (docs/analysis.md lists them). A preset is known by a short key on the command
+// line and in the settings file, and by its name in outputs.
+#include <optional>
+#include <string>
+
+#include "analysis/AnalysisUnit.h"
+
+namespace talmaro::analysis {
+
+struct ThresholdPreset {
+    const char* key;   // "root-limited"
+    const char* name;  // "Root growth limited, 2.0 MPa"
+    double value;
+    AnalysisUnit unit;
+};
+
+// The presets, the default first.
+inline constexpr ThresholdPreset kThresholdPresets[] = {
+    {"root-limited", "Root growth limited, 2.0 MPa", 2.0, AnalysisUnit::MPa},
+    {"300-psi", "300 psi (2.07 MPa)", 2.07, AnalysisUnit::MPa},
+    {"root-severely-limited", "Root growth severely limited, 2.5 MPa", 2.5, AnalysisUnit::MPa},
+    {"forest-turf", "Forest and turf, 3.0 MPa", 3.0, AnalysisUnit::MPa},
+};
+
+// The name a threshold that is no preset is recorded under.
+inline constexpr const char* kCustomThresholdName = "custom";
+
+// The preset a key or a name stands for (either in any letter case); none for an unknown one.
+std::optional<ThresholdPreset> findThresholdPreset(const std::string& keyOrName);
+
+}  // namespace talmaro::analysis
