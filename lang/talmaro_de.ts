@@ -367,8 +367,16 @@
         <translation>%1 existiert: geben Sie --overwrite an, um es zu ersetzen (oder --append, um an ein GeoPackage oder eine Datenbank anzufügen).</translation>
     </message>
     <message>
-        <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation>%1 ist bereits in %2 (gleicher Dateiname, gleiche Seriennummer und gleiches Datum): nichts wurde geschrieben.</translation>
+        <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
+        <translation>%1 enthält Messungen, die %2 bereits enthält, aus %3 (gleiche Seriennummer, gleiches Datum und gleiche Messwerte): nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
+        <translation>%1 wird gerade von einem anderen Export geschrieben, der nicht innerhalb einer Minute fertig wurde: nichts wurde geschrieben. Versuchen Sie es erneut, wenn er fertig ist.</translation>
+    </message>
+    <message>
+        <source>The table penetrations in %1 has no primary key on id, and it cannot be added (the same id twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</source>
+        <translation>Die Tabelle penetrations in %1 hat keinen Primärschlüssel auf id, und er lässt sich nicht hinzufügen (dieselbe id zweimal?): nichts wurde geschrieben. Machen Sie die ids eindeutig und führen Sie dann aus: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>

@@ -367,8 +367,16 @@
         <translation>%1 existe: indique --overwrite para reemplazarlo (o --append para añadir a un GeoPackage o a una base de datos).</translation>
     </message>
     <message>
-        <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation>%1 ya está en %2 (mismo nombre de archivo, número de serie y fecha): no se escribió nada.</translation>
+        <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
+        <translation>%1 contiene mediciones que %2 ya contiene, de %3 (mismo número de serie, fecha y lecturas): no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
+        <translation>Otra exportación está escribiendo %1 y no terminó en un minuto: no se escribió nada. Inténtelo de nuevo cuando termine.</translation>
+    </message>
+    <message>
+        <source>The table penetrations in %1 has no primary key on id, and it cannot be added (the same id twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</source>
+        <translation>La tabla penetrations de %1 no tiene clave primaria en id y no se puede añadir (¿el mismo id dos veces?): no se escribió nada. Haga únicos los ids y ejecute: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>

@@ -367,8 +367,16 @@
         <translation>%1 existe&#xa0;: indiquez --overwrite pour le remplacer (ou --append pour ajouter à un GeoPackage ou à une base de données).</translation>
     </message>
     <message>
-        <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation>%1 figure déjà dans %2 (même nom de fichier, numéro de série et date)&#xa0;: rien n&apos;a été écrit.</translation>
+        <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
+        <translation>%1 contient des mesures que %2 contient déjà, issues de %3 (même numéro de série, même date et mêmes valeurs)&#xa0;: rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
+        <translation>%1 est en cours d&apos;écriture par une autre exportation, qui n&apos;a pas fini en une minute&#xa0;: rien n&apos;a été écrit. Réessayez quand elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The table penetrations in %1 has no primary key on id, and it cannot be added (the same id twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</source>
+        <translation>La table penetrations de %1 n&apos;a pas de clé primaire sur id, et elle ne peut pas être ajoutée (le même id deux fois&#xa0;?)&#xa0;: rien n&apos;a été écrit. Rendez les ids uniques, puis exécutez&#xa0;: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>

@@ -367,8 +367,16 @@
         <translation>%1 bestaat: geef --overwrite op om het te vervangen (of --append om toe te voegen aan een GeoPackage of database).</translation>
     </message>
     <message>
-        <source>%1 is in %2 already (the same file name, serial number and date): nothing was written.</source>
-        <translation>%1 staat al in %2 (dezelfde bestandsnaam, hetzelfde serienummer en dezelfde datum): er is niets geschreven.</translation>
+        <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
+        <translation>%1 bevat metingen die %2 al bevat, uit %3 (hetzelfde serienummer, dezelfde datum en dezelfde meetwaarden): er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
+        <translation>%1 wordt door een andere export geschreven, die niet binnen een minuut klaar was: er is niets geschreven. Probeer het opnieuw wanneer die klaar is.</translation>
+    </message>
+    <message>
+        <source>The table penetrations in %1 has no primary key on id, and it cannot be added (the same id twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</source>
+        <translation>De tabel penetrations in %1 heeft geen primaire sleutel op id en die kan niet worden toegevoegd (dezelfde id twee keer?): er is niets geschreven. Maak de ids uniek en voer dan uit: ALTER TABLE penetrations DROP CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)</translation>
     </message>
     <message>
         <source>GDAL has no driver for the format of %1.</source>

@@ -1,10 +1,13 @@
 #include "geo/GisWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -12,6 +15,7 @@
 #include <tuple>
 
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <cpl_string.h>
 #include <gdal_priv.h>
 #include <ogr_geometry.h>
@@ -19,6 +23,8 @@
 #include <ogrsf_frmts.h>
 
 #include "common/DecimalText.h"
+#include "geo/GisWriterLock.h"
+#include "geo/GisWriterWorkFolder.h"
 #include "report/ConnectionString.h"
 
 namespace talmaro {
@@ -80,64 +86,142 @@ GDALDriver* driverFor(GisFormat format) {
     return GetGDALDriverManager()->GetDriverByName(driverName(format));
 }
 
-// Where a source's rows are known by in tables appended to: its file name, the logger's
-// serial number and a plot date.
-using SourceKey = std::tuple<std::string, std::string, std::string>;
-
-std::vector<SourceKey> keysOf(const GisSource& source) {
-    std::vector<SourceKey> keys;
-    const std::string serial = serialNumberValue(source.project->serialNumberText);
-    for (const PlotRecord& plot : source.project->plots) keys.emplace_back(source.name, serial, isoDate(plot.plotDate));
-    return keys;
+// A text as an SQL literal (SQLite and PostgreSQL alike): in single quotes, each doubled.
+std::string sqlText(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
 }
 
-// A date field as "yyyy-mm-dd", whether the table holds it as a date or as text.
-std::string dateText(OGRFeature& feature, int field) {
-    if (field < 0 || !feature.IsFieldSetAndNotNull(field)) return {};
-    if (feature.GetFieldDefnRef(field)->GetType() != OFTDate) return feature.GetFieldAsString(field);
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, zone = 0;
-    float second = 0;
-    feature.GetFieldAsDateTime(field, &year, &month, &day, &hour, &minute, &second, &zone);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
+// "column = 'value'", or "column IS NULL".
+std::string sqlEquals(const char* column, const GisValue& value, bool whole) {
+    if (value.null) return std::string(column) + " IS NULL";
+    return std::string(column) + " = " + (whole ? std::to_string(value.whole) : sqlText(value.text));
 }
 
-std::string textOf(OGRFeature& feature, int field) {
-    return field >= 0 && feature.IsFieldSetAndNotNull(field) ? feature.GetFieldAsString(field) : std::string();
-}
-
-// What the penetrations already in an appended table mean for this export.
-struct Existing {
-    long long largestId = 0;
-    std::set<SourceKey> keys;
-};
-
-Existing readExisting(OGRLayer& layer) {
-    Existing existing;
-    OGRFeatureDefn* defn = layer.GetLayerDefn();
-    const int id = defn->GetFieldIndex("id");
-    const int source = defn->GetFieldIndex("source");
-    const int serial = defn->GetFieldIndex("logger_sn");
-    const int date = defn->GetFieldIndex("date");
-    layer.ResetReading();
-    while (OGRFeature* feature = layer.GetNextFeature()) {
-        if (id >= 0 && feature->IsFieldSetAndNotNull(id))
-            existing.largestId = std::max<long long>(existing.largestId, feature->GetFieldAsInteger64(id));
-        existing.keys.emplace(textOf(*feature, source), textOf(*feature, serial), dateText(*feature, date));
+// The rows of a query in the dataset's own SQL, each value as text (null: empty); nullopt
+// when the query failed (a table not there).
+std::optional<std::vector<std::vector<std::string>>> queryRows(GDALDataset& dataset, const std::string& sql) {
+    OGRLayer* result = dataset.ExecuteSQL(sql.c_str(), nullptr, nullptr);
+    if (result == nullptr) return std::nullopt;
+    std::vector<std::vector<std::string>> rows;
+    while (OGRFeature* feature = result->GetNextFeature()) {
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int i = 0; i < feature->GetFieldCount(); ++i)
+            row.push_back(feature->IsFieldSetAndNotNull(i) ? feature->GetFieldAsString(i) : "");
         OGRFeature::DestroyFeature(feature);
     }
-    return existing;
+    dataset.ReleaseResultSet(result);
+    return rows;
 }
 
-// The first source whose rows are there already, in the table or given before it in this
-// export; empty when none is.
-std::string duplicateSource(const std::vector<GisSource>& sources, std::set<SourceKey> known) {
-    for (const GisSource& source : sources) {
-        const std::vector<SourceKey> keys = keysOf(source);
-        for (const SourceKey& key : keys)
-            if (known.count(key) != 0) return source.name;
-        known.insert(keys.begin(), keys.end());
+bool runSql(GDALDataset& dataset, const std::string& sql) {
+    CPLErrorReset();
+    OGRLayer* result = dataset.ExecuteSQL(sql.c_str(), nullptr, nullptr);
+    if (result != nullptr) dataset.ReleaseResultSet(result);
+    return CPLGetLastErrorType() < CE_Failure;
+}
+
+bool hasTable(GDALDataset& dataset, const char* name) { return dataset.GetLayerByName(name) != nullptr; }
+
+// The largest penetration id in the table (0: none), through its index.
+long long largestId(GDALDataset& dataset) {
+    if (!hasTable(dataset, kPenetrations)) return 0;
+    const auto rows = queryRows(dataset, "SELECT max(id) FROM penetrations");
+    if (!rows || rows->empty() || rows->front().empty() || rows->front()[0].empty()) return 0;
+    return std::stoll(rows->front()[0]);
+}
+
+// What tells one measurement from another: the logger's serial number, the plot's date,
+// plot and penetration numbers, and the forces of the penetration.
+struct Measurement {
+    GisValue serial, date, plot, pen;
+    std::vector<std::pair<int, int>> forces;  // (depth, force) of every reading
+    std::size_t source = 0;                   // its place among the export's sources
+    std::string name;                         // and that source's name
+
+    bool sameAs(const Measurement& other) const {
+        const auto same = [](const GisValue& a, const GisValue& b) {
+            return a.null == b.null && a.whole == b.whole && a.text == b.text;
+        };
+        return same(serial, other.serial) && same(date, other.date) && same(plot, other.plot) &&
+               same(pen, other.pen) && forces == other.forces;
+    }
+};
+
+int fieldOf(const std::vector<GisField>& fields, const char* name) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+// The first penetration written of each plot of the export: what a duplicate is judged by.
+std::vector<Measurement> firstOfEachPlot(const GisRows& rows) {
+    const std::vector<GisField>& fields = rows.penetrations.fields;
+    const auto at = [&](const GisFeature& feature, const char* name) {
+        return feature.values[static_cast<std::size_t>(fieldOf(fields, name))];
+    };
+    // A source's plots come in rising order: a name that changes, or a plot number that does
+    // not rise, starts the next source (a file may be given twice).
+    std::vector<Measurement> firsts;
+    std::string lastName;
+    long long lastPlot = -1;
+    std::size_t source = 0;
+    for (std::size_t i = 0; i < rows.penetrations.features.size(); ++i) {
+        const GisFeature& feature = rows.penetrations.features[i];
+        const PenetrationRecord& record = *rows.readings[i].record;
+        const std::string& name = at(feature, "source").text;
+        const long long plot = at(feature, "plot").whole;
+        if (name == lastName && plot == lastPlot) continue;
+        if (i > 0 && (name != lastName || plot < lastPlot)) ++source;
+        lastName = name;
+        lastPlot = plot;
+        Measurement m{at(feature, "logger_sn"), at(feature, "date"), at(feature, "plot"), at(feature, "pen"), {}, source,
+                      name};
+        for (int depth = 0; depth < DEPTH_STEPS; ++depth)
+            if (const int force = record.force[static_cast<std::size_t>(depth)]; force != MISSING_FORCE)
+                m.forces.emplace_back(depth, force);
+        firsts.push_back(std::move(m));
+    }
+    return firsts;
+}
+
+// The readings of penetration `id` in the table; nullopt without a readings table.
+std::optional<std::vector<std::pair<int, int>>> storedForces(GDALDataset& dataset, const std::string& id) {
+    const auto rows =
+        queryRows(dataset, "SELECT depth_cm, force_n FROM readings WHERE pen_id = " + id + " ORDER BY depth_cm");
+    if (!rows) return std::nullopt;
+    std::vector<std::pair<int, int>> forces;
+    for (const auto& row : *rows) forces.emplace_back(std::stoi(row.at(0)), std::stoi(row.at(1)));
+    return forces;
+}
+
+// The source in the table holding `m` already; empty when none does. Found through the
+// indexes on the serial number and date and on the readings' penetration id.
+std::string storedSourceOf(GDALDataset& dataset, const Measurement& m, bool readingsThere) {
+    const std::string where = sqlEquals("logger_sn", m.serial, false) + " AND " + sqlEquals("date", m.date, false) +
+                              " AND " + sqlEquals("plot", m.plot, true) + " AND " + sqlEquals("pen", m.pen, true);
+    const auto candidates = queryRows(dataset, "SELECT id, source FROM penetrations WHERE " + where);
+    if (!candidates) return {};
+    for (const auto& candidate : *candidates) {
+        if (!readingsThere) return candidate.at(1);
+        const auto forces = storedForces(dataset, candidate.at(0));
+        if (!forces || *forces == m.forces) return candidate.at(1);
+    }
+    return {};
+}
+
+// A source of the export whose measurements are there already, in the table or given before
+// it in this export, and where they are; none: both empty.
+std::pair<std::string, std::string> findDuplicate(GDALDataset& dataset, const GisRows& rows, bool tableThere) {
+    const bool readingsThere = tableThere && hasTable(dataset, kReadings);
+    const std::vector<Measurement> firsts = firstOfEachPlot(rows);
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        const std::string& name = firsts[i].name;
+        for (std::size_t j = 0; j < i; ++j)
+            if (firsts[j].source != firsts[i].source && firsts[j].sameAs(firsts[i])) return {name, firsts[j].name};
+        if (!tableThere) continue;
+        if (std::string stored = storedSourceOf(dataset, firsts[i], readingsThere); !stored.empty()) return {name, stored};
     }
     return {};
 }
@@ -152,14 +236,14 @@ public:
         wgs84_.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     }
 
-    // The layers this export writes, as `existing` tables or to create; false when one exists
+    // The layers this export writes, as existing tables or to create; false when one exists
     // and neither overwrite nor append was asked.
-    bool prepare(std::vector<std::string> names, Existing& existing) {
+    bool prepare(std::vector<std::string> names) {
         for (const std::string& name : names) {
             const int index = layerIndex(name);
             if (index < 0) continue;
             if (request_.append) {
-                if (name == kPenetrations) existing = readExisting(*dataset_.GetLayer(index));
+                continue;
             } else if (!request_.overwrite) {
                 return fail(GisFault::exists);
             } else if (dataset_.DeleteLayer(index) != OGRERR_NONE) {
@@ -174,6 +258,8 @@ public:
         if (layer == nullptr) return false;
         std::vector<int> index = fieldIndexes(*layer, rows.fields);
         const std::vector<int> extra = fieldIndexes(*layer, extraFields());
+        // A field that is the table's key (PostGIS: id) is written as the feature's id.
+        const int key = fieldOf(rows.fields, layer->GetFIDColumn());
         const int plotName = fieldOf(rows.fields, "plot_name");
         const int pen = fieldOf(rows.fields, "pen");
         int& written = kind == GisLayer::penetrations ? result_.penetrations : result_.plots;
@@ -187,6 +273,7 @@ public:
             }
             OGRFeature feature(layer->GetLayerDefn());
             for (std::size_t i = 0; i < rows.fields.size(); ++i) setField(feature, index[i], rows.fields[i], row.values[i]);
+            if (key >= 0) feature.SetFID(row.values[static_cast<std::size_t>(key)].whole);
             if (request_.format == GisFormat::kml) {
                 std::string placemark = row.values[static_cast<std::size_t>(plotName)].text;
                 if (pen >= 0) placemark += " #" + std::to_string(row.values[static_cast<std::size_t>(pen)].whole);
@@ -229,14 +316,11 @@ public:
 
 private:
     int layerIndex(const std::string& name) {
+        // By name first: a database table another export created since the dataset was
+        // opened is found so.
+        if (dataset_.GetLayerByName(name.c_str()) == nullptr) return -1;
         for (int i = 0; i < dataset_.GetLayerCount(); ++i)
             if (OGRLayer* layer = dataset_.GetLayer(i); layer != nullptr && name == layer->GetName()) return i;
-        return -1;
-    }
-
-    static int fieldOf(const std::vector<GisField>& fields, const char* name) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].name == name) return static_cast<int>(i);
         return -1;
     }
 
@@ -287,6 +371,8 @@ private:
             if (request_.format == GisFormat::shapefile) layerName = fs::path(request_.target).stem().string();
             const bool point = spatial && request_.format != GisFormat::csv;
             CPLStringList options = layerOptions();
+            // In a database the penetrations' id is the table's primary key.
+            if (request_.format == GisFormat::postgis && name == kPenetrations) options.SetNameValue("FID", "id");
             layer = dataset_.CreateLayer(layerName.c_str(), point ? &wgs84_ : nullptr, point ? wkbPoint : wkbNone,
                                          options.List());
             if (layer == nullptr) {
@@ -297,7 +383,9 @@ private:
                 if (spatial && !addField(*layer, field)) return nullptr;
         }
         for (const GisField& field : fields)
-            if (layer->GetLayerDefn()->GetFieldIndex(field.name.c_str()) < 0 && !addField(*layer, field)) return nullptr;
+            if (field.name != layer->GetFIDColumn() && layer->GetLayerDefn()->GetFieldIndex(field.name.c_str()) < 0 &&
+                !addField(*layer, field))
+                return nullptr;
         return layer;
     }
 
@@ -361,31 +449,86 @@ std::vector<std::string> layerNames(const GisExportRequest& request) {
     return {request.what == GisLayer::penetrations ? kPenetrations : kPlots};
 }
 
+// PostGIS: the lock that makes concurrent exports into one database wait for each other,
+// held until the transaction ends.
+bool lockTables(GDALDataset& dataset) {
+    return queryRows(dataset,
+                     "SELECT 1 FROM (SELECT pg_advisory_xact_lock(hashtext(current_schema() || '.penetrations'))) AS "
+                     "held")
+        .has_value();
+}
+
+// An SQL name in double quotes, each doubled.
+std::string sqlName(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// PostGIS: the penetrations' id as the table's primary key, also in a table written before
+// that had GDAL's own key; false when it cannot be made so (ids there twice).
+bool keyOnId(GDALDataset& dataset) {
+    if (!hasTable(dataset, kPenetrations)) return true;
+    const auto keys = queryRows(dataset,
+                                "SELECT c.conname, a.attname FROM pg_constraint c JOIN pg_attribute a "
+                                "ON a.attrelid = c.conrelid AND a.attnum = ANY(c.conkey) "
+                                "WHERE c.conrelid = 'penetrations'::regclass AND c.contype = 'p'");
+    if (!keys) return false;
+    if (keys->size() == 1 && keys->front().at(1) == "id") return true;
+    std::string sql = "ALTER TABLE penetrations ";
+    if (!keys->empty()) sql += "DROP CONSTRAINT " + sqlName(keys->front().at(0)) + ", ";
+    return runSql(dataset, sql + "ADD PRIMARY KEY (id)");
+}
+
+// The indexes appending looks up by (the largest id, duplicates, the readings of a
+// penetration); made with the tables, and added to tables written before.
+bool createIndexes(GDALDataset& dataset, GisFormat format) {
+    if (format == GisFormat::geoPackage &&
+        !runSql(dataset, "CREATE UNIQUE INDEX IF NOT EXISTS penetrations_id_idx ON penetrations (id)"))
+        return false;
+    return runSql(dataset, "CREATE INDEX IF NOT EXISTS penetrations_measured_idx ON penetrations (logger_sn, date)") &&
+           runSql(dataset, "CREATE INDEX IF NOT EXISTS readings_pen_id_idx ON readings (pen_id)");
+}
+
 // Everything written into an open dataset, in one transaction where the driver has them.
 bool fillDataset(GDALDataset& dataset, const std::vector<GisSource>& sources, const std::vector<int>& off,
                  const analysis::AnalysisParameters& parameters, const GisExportRequest& request,
                  GisExportResult& result, const GdalFailures& failures) {
     LayerWriter writer(dataset, request, result, failures);
     const bool transaction = dataset.StartTransaction() == OGRERR_NONE;
-    if (!transaction && request.format == GisFormat::postgis) return writer.fail(GisFault::writeFailed);
+    const bool database = request.format == GisFormat::postgis;
+    if (!transaction && database) return writer.fail(GisFault::writeFailed);
     const auto abandon = [&] {
         if (transaction) dataset.RollbackTransaction();
         return false;
     };
-    Existing existing;
-    if (!writer.prepare(layerNames(request), existing)) return abandon();
+    if (database && !lockTables(dataset)) {
+        writer.fail(GisFault::writeFailed);
+        return abandon();
+    }
+    if (!writer.prepare(layerNames(request))) return abandon();
+    if (database && request.append && !keyOnId(dataset)) {
+        writer.fail(GisFault::noKey);
+        return abandon();
+    }
+    const bool appending = request.append && hasTable(dataset, kPenetrations);
+    const GisRows rows = gisRows(sources, off, parameters, appending ? largestId(dataset) + 1 : 1);
     if (request.append) {
-        result.duplicateSource = duplicateSource(sources, existing.keys);
+        std::tie(result.duplicateSource, result.duplicateOf) =
+            findDuplicate(dataset, rows, appending);
         if (!result.duplicateSource.empty()) {
             writer.fail(GisFault::duplicate);
             return abandon();
         }
     }
-    const GisRows rows = gisRows(sources, off, parameters, existing.largestId + 1);
     if (takesAllLayers(request.format)) {
         if (!writer.writeLayer(kPenetrations, rows.penetrations, GisLayer::penetrations) ||
             !writer.writeLayer(kPlots, rows.plots, GisLayer::plots) || !writer.writeReadings(rows.readings))
             return abandon();
+        if (!createIndexes(dataset, request.format)) {
+            writer.fail(GisFault::writeFailed);
+            return abandon();
+        }
     } else if (request.what == GisLayer::penetrations) {
         if (!writer.writeLayer(kPenetrations, rows.penetrations, GisLayer::penetrations)) return abandon();
     } else if (!writer.writeLayer(kPlots, rows.plots, GisLayer::plots)) {
@@ -436,30 +579,68 @@ bool syncPath(const fs::path& path, int flags) {
     return ::close(fd) == 0 && synced;
 }
 
-// A folder beside the target that the export writes into, removed with what is left in it.
-class WorkFolder {
+// How long an append waits for another export that holds the target.
+constexpr std::chrono::seconds kLockWait{60};
+
+// GDAL's memory file system, where the one-layer formats are written before their bytes go
+// to the disk through checked writes: their drivers do not tell when the disk refused a write.
+class MemoryFolder {
 public:
-    explicit WorkFolder(const fs::path& target) {
-        const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-        std::string pattern = (folder / ("." + target.filename().string() + ".part-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    MemoryFolder() {
+        static int count = 0;
+        path_ = "/vsimem/gis-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+        VSIMkdir(path_.c_str(), 0755);
     }
-    ~WorkFolder() {
-        std::error_code error;
-        if (!path_.empty()) fs::remove_all(path_, error);
+    ~MemoryFolder() { VSIRmdirRecursive(path_.c_str()); }
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+    // Writes every file into `folder`, each synced and its size checked; false with the
+    // reason when the disk refused.
+    bool writeInto(const fs::path& folder, std::string& reason) const {
+        CPLStringList names(VSIReadDir(path_.c_str()));
+        for (int i = 0; i < names.size(); ++i) {
+            const std::string name = names[i];
+            vsi_l_offset size = 0;
+            const GByte* data = VSIGetMemFileBuffer((path_ + "/" + name).c_str(), &size, FALSE);
+            if (data == nullptr || !writeFile(folder / name, data, static_cast<std::size_t>(size), reason)) return false;
+        }
+        return true;
     }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    const fs::path& path() const { return path_; }
 
 private:
-    fs::path path_;
+    static bool writeFile(const fs::path& file, const GByte* data, std::size_t size, std::string& reason) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        bool written = fd >= 0;
+        for (std::size_t done = 0; written && done < size;) {
+            const ssize_t n = ::write(fd, data + done, size - done);
+            if (n < 0 && errno == EINTR) continue;
+            written = n > 0;
+            if (n > 0) done += static_cast<std::size_t>(n);
+            else if (n == 0) errno = ENOSPC;
+        }
+        struct stat status {};
+        written = written && ::fsync(fd) == 0 && ::fstat(fd, &status) == 0;
+        if (written && static_cast<std::size_t>(status.st_size) != size) {
+            written = false;
+            errno = ENOSPC;
+        }
+        if (!written) reason = std::strerror(errno);
+        if (fd >= 0 && ::close(fd) != 0 && written) {
+            reason = std::strerror(errno);
+            written = false;
+        }
+        return written;
+    }
+
+    std::string path_;
 };
 
 // Moves the finished files out of the work folder over the target's, synced to the disk, and
 // removes what an older Shapefile set held beside them.
-bool putInPlace(const WorkFolder& work, const fs::path& target, GisFormat format, std::string& reason) {
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+bool putInPlace(const GisWriterWorkFolder& work, const fs::path& target, GisFormat format, std::string& reason) {
+    const fs::path folder = folderOf(target);
     std::vector<fs::path> written;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(work.path(), error)) written.push_back(entry.path());
@@ -484,46 +665,81 @@ bool putInPlace(const WorkFolder& work, const fs::path& target, GisFormat format
     return true;
 }
 
-GisExportResult exportToFile(GDALDriver& driver, const std::vector<GisSource>& sources, const std::vector<int>& off,
-                             const analysis::AnalysisParameters& parameters, const GisExportRequest& request) {
+// An append to a GeoPackage there already: in place, in one SQLite transaction, which a
+// failure or a kill rolls back.
+GisExportResult appendInPlace(const std::vector<GisSource>& sources, const std::vector<int>& off,
+                              const analysis::AnalysisParameters& parameters, const GisExportRequest& request) {
+    GisExportResult result;
+    GdalFailures failures;
+    const char* const drivers[] = {driverName(request.format), nullptr};
+    auto* dataset = static_cast<GDALDataset*>(
+        GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, nullptr, nullptr));
+    if (!fillAndClose(dataset, sources, off, parameters, request, result, failures)) return result;
+    if (!syncPath(request.target, O_RDONLY)) {
+        result.fault = GisFault::writeFailed;
+        result.gdalMessage = std::strerror(errno);
+    }
+    return result;
+}
+
+// A new file: written in a work folder beside the target (the one-layer formats first in
+// memory), then put in place.
+GisExportResult createFile(GDALDriver& driver, const std::vector<GisSource>& sources, const std::vector<int>& off,
+                           const analysis::AnalysisParameters& parameters, const GisExportRequest& request) {
     GisExportResult result;
     const fs::path target(request.target);
-    const bool exists = anyExists(targetFiles(target, request.format));
-    if (exists && !request.overwrite && !request.append) {
-        result.fault = GisFault::exists;
-        return result;
-    }
-    WorkFolder work(target);
+    GisWriterWorkFolder work(target);
     if (work.path().empty()) {
         result.fault = GisFault::openFailed;
         result.gdalMessage = std::strerror(errno);
         return result;
     }
-    const fs::path working = work.path() / target.filename();
-    const bool appending = request.append && exists;
-    if (appending) {
-        std::error_code error;
-        if (!fs::copy_file(target, working, error)) {
-            result.fault = GisFault::openFailed;
-            result.gdalMessage = error.message();
-            return result;
-        }
-    }
+    const bool inMemory = !takesAllLayers(request.format);
+    std::optional<MemoryFolder> memory;
+    if (inMemory) memory.emplace();
+    const std::string working =
+        ((inMemory ? fs::path(memory->path()) : work.path()) / target.filename()).string();
     {
         GdalFailures failures;
         CPLStringList options;
         if (request.format == GisFormat::kml) options.SetNameValue("NameField", "Name");
-        GDALDataset* dataset =
-            appending ? GDALDataset::Open(working.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, nullptr, nullptr, nullptr)
-                      : driver.Create(working.c_str(), 0, 0, 0, GDT_Unknown, options.List());
+        GDALDataset* dataset = driver.Create(working.c_str(), 0, 0, 0, GDT_Unknown, options.List());
         if (!fillAndClose(dataset, sources, off, parameters, request, result, failures)) return result;
     }
     std::string reason;
+    if (inMemory && !memory->writeInto(work.path(), reason)) {
+        result.fault = GisFault::writeFailed;
+        result.gdalMessage = reason;
+        return result;
+    }
     if (!putInPlace(work, target, request.format, reason)) {
         result.fault = GisFault::renameFailed;
         result.gdalMessage = reason;
     }
     return result;
+}
+
+GisExportResult exportToFile(GDALDriver& driver, const std::vector<GisSource>& sources, const std::vector<int>& off,
+                             const analysis::AnalysisParameters& parameters, const GisExportRequest& request) {
+    GisExportResult result;
+    const fs::path target(request.target);
+    // An append holds the target from before it looks whether it is there until it is complete.
+    std::optional<GisWriterLock> lock;
+    if (request.append) {
+        lock.emplace(target, kLockWait);
+        if (!lock->held()) {
+            result.fault = lock->error() == 0 ? GisFault::busy : GisFault::openFailed;
+            if (lock->error() != 0) result.gdalMessage = std::strerror(lock->error());
+            return result;
+        }
+    }
+    const bool exists = anyExists(targetFiles(target, request.format));
+    if (exists && !request.overwrite && !request.append) {
+        result.fault = GisFault::exists;
+        return result;
+    }
+    if (request.append && exists) return appendInPlace(sources, off, parameters, request);
+    return createFile(driver, sources, off, parameters, request);
 }
 
 GisExportResult exportToDatabase(const std::vector<GisSource>& sources, const std::vector<int>& off,

@@ -12,13 +12,14 @@
 //   a text field elsewhere.
 // - KML: a placemark per feature named "<plot_name> #<pen>" (a plot: its name), the fields as
 //   ExtendedData. CSV: `lon`, `lat` and the point as WKT in `geometry`, then the fields.
-// - A file is written into a temporary folder beside the target (a Shapefile's set of files
+// - A file is written into a work folder beside the target (a Shapefile's set of files
 //   together) and renamed into place when complete; an existing target is replaced only with
 //   `overwrite`. A failure leaves the target as it was and nothing else behind. PostGIS writes
 //   in one transaction, which a failure rolls back.
-// - `append` (GeoPackage and PostGIS) adds to the tables there, creating what is missing; ids
-//   continue after the largest there. A source already there (the same file name, serial
-//   number and plot date) refuses the whole export.
+// - `append` (GeoPackage and PostGIS) adds to the tables there, creating what is missing, in
+//   one transaction under a lock that concurrent appends wait for; ids continue after the
+//   largest there. A source whose measurements are there already (the first penetration of a
+//   plot: serial number, date, plot, penetration and readings) refuses the whole export.
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ enum class GisFault {
     none,
     exists,         // the target exists; neither overwrite nor append given
     cannotAppend,   // append asked of a one-layer format
-    duplicate,      // append: a source is there already (duplicateSource)
+    duplicate,      // append: a source's measurements are there already (duplicateSource, duplicateOf)
+    busy,           // append: another export kept the target locked for longer than it waits
+    noKey,          // append to PostGIS: penetrations.id could not be made the primary key
     noDriver,       // GDAL has no driver for the format
     openFailed,     // the target could not be created or opened (gdalMessage)
     writeFailed,    // writing failed (gdalMessage)
@@ -64,7 +67,8 @@ enum class GisFault {
 struct GisExportResult {
     GisFault fault = GisFault::none;
     std::string gdalMessage;      // GDAL's own reason, when it gave one
-    std::string duplicateSource;  // the source found in the tables already
+    std::string duplicateSource;  // the source whose measurements are there already
+    std::string duplicateOf;      // the earlier source that holds them
     // Written.
     int penetrations = 0;
     int plots = 0;

@@ -136,6 +136,8 @@ QString GisExportAction::resultText(const GisExportResult& result, GisFormat for
         case GisFault::noDriver: text = tr("GDAL has no driver for the format of %1.").arg(where); break;
         case GisFault::cannotAppend:
         case GisFault::duplicate:
+        case GisFault::busy:
+        case GisFault::noKey:
         case GisFault::writeFailed:
         case GisFault::renameFailed: text = tr("Writing %1 failed: nothing was written.").arg(where); break;
     }

@@ -7,47 +7,7 @@
 set -u
 cli=$1
 examples=$2
-pgbin=${PG_BIN:-/usr/lib/postgresql/15/bin}
-if [ ! -x "$pgbin/initdb" ] || ! ls /usr/share/postgresql/15/extension/postgis.control >/dev/null 2>&1; then
-  echo "PostgreSQL 15 with PostGIS is not installed (scripts/install-deps): skipped"
-  exit 77
-fi
-. "$(dirname "$0")/gis_checks.sh"
-work=$(mktemp -d)
-chmod 755 "$work"
-export HOME=$work/home
-mkdir "$HOME"
-pgdata=$work/pg
-# The server refuses to run as root: as root, it runs as nobody.
-as_server=()
-if [ "$(id -u)" -eq 0 ]; then
-  mkdir "$pgdata" && chown nobody "$pgdata"
-  as_server=(runuser -u nobody --)
-fi
-stop() {
-  [ -f "$pgdata/data/postmaster.pid" ] && "${as_server[@]}" "$pgbin/pg_ctl" -D "$pgdata/data" -m immediate stop >/dev/null 2>&1
-  rm -rf "$work" "$home"
-}
-trap stop EXIT
-trap "exit 1" INT TERM HUP
-
-# A free local port: one that nothing answers on.
-port=
-for candidate in $(shuf -i 20000-60000 -n 50); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
-done
-[ -n "$port" ] || { echo "no free port"; exit 1; }
-
-"${as_server[@]}" "$pgbin/initdb" -D "$pgdata/data" -U postgres --auth=trust -E UTF8 >"$work/initdb.log" 2>&1 ||
-  { cat "$work/initdb.log"; exit 1; }
-"${as_server[@]}" "$pgbin/pg_ctl" -D "$pgdata/data" -l "$pgdata/server.log" -w \
-  -o "-p $port -k $pgdata -c listen_addresses=127.0.0.1" start >/dev/null ||
-  { cat "$pgdata/server.log"; exit 1; }
-psql() { command psql -X -q -t -A -h 127.0.0.1 -p "$port" -U postgres "$@"; }
-psql -d postgres -c "create database soil" && psql -d soil -c "create extension postgis" ||
-  { echo "could not prepare the database"; exit 1; }
-db="PG:host=127.0.0.1 port=$port dbname=soil user=postgres"
-sql() { psql -d soil -c "$1"; }
+. "$(dirname "$0")/gis_postgis_server.sh"
 
 flevo=$examples/flevoland-2024.pen
 broad=$examples/broadbalk-2023.pen
@@ -64,18 +24,33 @@ same "points in WGS 84, longitude as x" "4326|5.5574833|52.531" \
   "$(sql "select st_srid(geom), round(st_x(geom)::numeric, 7), round(st_y(geom)::numeric, 3) from penetrations where id = 1")"
 same "dates are dates" "2024-03-14" "$(sql "select date from penetrations where id = 1")"
 
+key_and_index() {
+  sql "select a.attname from pg_constraint c join pg_attribute a on a.attrelid = c.conrelid and a.attnum = any(c.conkey)
+       where c.conrelid = 'penetrations'::regclass and c.contype = 'p'"
+  sql "select count(*) from pg_indexes where tablename = 'readings' and indexdef like '%(pen_id)%'"
+}
+same "penetrations.id is the primary key, readings.pen_id has an index" "id
+1" "$(key_and_index)"
+# A database written before: GDAL's own key, no index. The next append adds them.
+sql "alter table penetrations drop constraint penetrations_pkey; alter table penetrations add column ogc_fid serial primary key;
+     drop index readings_pen_id_idx"
+
 "$cli" gis "$hostile" "$db" --append 2>/dev/null
 check "append exits 0" test $? -eq 0
 same "appended, ids continue" "$(( $(pens "$flevo") + $(pens "$broad") ))|$(( $(pens "$flevo") + $(pens "$broad") ))" \
   "$(sql "select count(*), max(id) from penetrations")"
 same "the hostile name arrived as data" "$(pens "$broad")" \
   "$(sql "select count(*) from penetrations where source = 'x''); drop table readings; --.pen'")"
+same "the older database got its key and index" "id
+1" "$(key_and_index)"
 same "readings of both" "$(( $(readings "$flevo") + $(readings "$broad") ))" "$(sql "select count(*) from readings")"
 
 before=$(sql "select count(*) from penetrations")/$(sql "select count(*) from readings")
 msg=$("$cli" gis "$broad" "$flevo" "$db" --append 2>&1)
 check "a duplicate exits 1" test $? -eq 1
-check "the duplicate is named" grep -q "flevoland-2024.pen" <<<"$msg"
+# broadbalk is there already under the hostile name: judged by what it measured, not its name.
+check "the duplicate is named" grep -q "broadbalk-2023.pen" <<<"$msg"
+check "the earlier source it duplicates is named" grep -qF "x'); drop table readings; --.pen" <<<"$msg"
 same "nothing written on a duplicate" "$before" \
   "$(sql "select count(*) from penetrations")/$(sql "select count(*) from readings")"
 

@@ -303,6 +303,17 @@ TEST_F(GisExportTest, AppendingContinuesTheIdsAndRefusesAFileThatIsThereAlready)
     EXPECT_EQ(again.fault, GisFault::duplicate);
     EXPECT_EQ(again.duplicateSource, "field 'day'.pen");
     EXPECT_EQ(readLayer(path("season.gpkg"), "penetrations").size(), 4u);
+    // Judged by the measurement, not the name: the same file under another name is refused
+    // and the earlier source named; the same serial number and dates with other readings are
+    // another measurement.
+    const GisExportResult renamed = write("season.gpkg", GisLayer::penetrations, false, true, {{"copy.pen", &project}});
+    EXPECT_EQ(renamed.fault, GisFault::duplicate);
+    EXPECT_EQ(renamed.duplicateSource, "copy.pen");
+    EXPECT_EQ(renamed.duplicateOf, "field 'day'.pen");
+    PenProject remeasured = smallProject();
+    for (PenetrationRecord& pen : remeasured.penetrations) pen.force[0] += 1;
+    ASSERT_TRUE(write("again.gpkg").ok());
+    EXPECT_TRUE(write("again.gpkg", GisLayer::penetrations, false, true, {{"field 'day'.pen", &remeasured}}).ok());
 
     const GisExportResult added =
         write("season.gpkg", GisLayer::penetrations, false, true, {{"field 'day'.pen", &other}});

@@ -91,8 +91,20 @@ std::string faultText(const CliTranslation& t, const GisExportResult& result, co
             break;
         case GisFault::duplicate:
             return cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 is in %2 already (the same file name, serial number and date): nothing was written.")),
-                {result.duplicateSource, target});
+                "%1 holds measurements that %2 holds already, from %3 (the same serial number, date and "
+                "readings): nothing was written.")),
+                {result.duplicateSource, target, result.duplicateOf});
+        case GisFault::busy:
+            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "%1 is being written by another export, which did not finish within a minute: nothing was "
+                "written. Try again when it is done."));
+            break;
+        case GisFault::noKey:
+            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "The table penetrations in %1 has no primary key on id, and it cannot be added (the same id "
+                "twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP "
+                "CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)"));
+            break;
         case GisFault::noDriver:
             text = t.text(QT_TRANSLATE_NOOP("talmaro-cli", "GDAL has no driver for the format of %1."));
             break;
