@@ -212,7 +212,8 @@ bool PenFileCommands::askSaveFirst() {
 }
 
 bool PenFileCommands::confirmLeave() {
-    if (!askSaveFirst()) return true;  // saved already, or the person chose not to save
+    // One question with three answers from the start: Escape and the close box choose
+    // Cancel, so a key pressed by habit never throws a download away.
     while (!c_.dataSaved) {
         const int choice = c_.person.choice(c_.texts[kUiTextSaveFirst], c_.texts[kUiTextSave],
                                             c_.texts[kUiTextQuitUnsaved], c_.texts[kUiTextCancel], 1);

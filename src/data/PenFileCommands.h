@@ -77,11 +77,12 @@ public:
     // dataSaved false, so that the question comes again. True when the person chose to save.
     bool askSaveFirst();
 
-    // Before the program ends: askSaveFirst. When the person chose to save and the data are
-    // still unsaved (a save dialog cancelled, a write failed), asks UI text 13 again with the
-    // buttons UI text 120 (save, focused), 122 (quit without saving) and 160 (cancel: stay),
-    // until the data are saved or the person chose one of the other two. True when the
-    // program may end: the data are saved, or the person chose to go without them.
+    // Before the program ends, while the data are unsaved: asks UI text 13 with the buttons
+    // UI text 120 (save, focused), 122 (quit without saving) and 160 (cancel: stay; also
+    // Escape and the close box), again after a save that left a project unsaved (a dialog
+    // cancelled, a write failed), until the data are saved or the person chose one of the
+    // other two. True when the program may end: the data are saved, or the person chose to
+    // go without them.
     bool confirmLeave();
 
     // The file that the last successful loadPenFile read.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/TextConvert.h"
@@ -22,6 +23,7 @@ void QtInteraction::message(const std::string& text) {
                     parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    giveFocusBack();
 }
 
 int QtInteraction::question(const std::string& text, const std::string& firstButton,
@@ -34,6 +36,7 @@ int QtInteraction::question(const std::string& text, const std::string& firstBut
     box.setDefaultButton(focusButton == 2 ? second : first);
     box.setEscapeButton(second);
     box.exec();
+    giveFocusBack();
     return box.clickedButton() == first ? 1 : 2;
 }
 
@@ -49,6 +52,7 @@ int QtInteraction::choice(const std::string& text, const std::string& firstButto
     box.setDefaultButton(focusButton == 3 ? third : focusButton == 2 ? second : first);
     box.setEscapeButton(third);
     box.exec();
+    giveFocusBack();
     if (box.clickedButton() == first) return 1;
     return box.clickedButton() == second ? 2 : 3;
 }
@@ -68,7 +72,9 @@ std::optional<std::string> QtInteraction::prompt(const std::string& text, int ma
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveFocusBack();
+    if (!accepted) return std::nullopt;
     return fromQt(field->text());
 }
 
@@ -76,23 +82,18 @@ std::optional<std::string> QtInteraction::selectFile(const FileDialogRequest& re
     const QString filter = toQt(request.pattern).isEmpty()
                                ? QString()
                                : QStringLiteral("%1 (%1)").arg(toQt(request.pattern));
-    QString path;
-    if (!request.acceptLabel.empty()) {
-        // A dialog whose button says what it does (Delete), which the static dialogs cannot.
-        QFileDialog dialog(parent_, toQt(request.title), toQt(request.folder), filter);
-        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QFileDialog dialog(parent_, toQt(request.title), toQt(request.folder), filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A dialog whose button says what it does (Delete).
+    if (!request.acceptLabel.empty())
         dialog.setLabelText(QFileDialog::Accept, toQt(request.acceptLabel));
-        if (request.save) dialog.selectFile(toQt(request.defaultName));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().constFirst();
-    } else if (request.save) {
-        const QString start = toQt(request.folder) + "/" + toQt(request.defaultName);
-        path = QFileDialog::getSaveFileName(parent_, toQt(request.title), start, filter);
-    } else {
-        path = QFileDialog::getOpenFileName(parent_, toQt(request.title), toQt(request.folder),
-                                            filter);
-    }
+    if (request.save) dialog.selectFile(toQt(request.defaultName));
+    dialog.resize(fileDialogSize(dialog));
+    QString path;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        path = dialog.selectedFiles().constFirst();
+    giveFocusBack();
     if (path.isEmpty()) return std::nullopt;
     return std::string(path.toLocal8Bit().constData());
 }
@@ -126,6 +127,30 @@ bool QtInteraction::waitCancelRequested() {
 
 void QtInteraction::closeWaitPanel() {
     if (waitPanel_) waitPanel_->hide();
+    giveFocusBack();
+}
+
+void QtInteraction::giveFocusBack() {
+    // After a modal box the window system may leave no window active (the box's owner was
+    // a hidden panel, or the box closed while the main window was behind another): without
+    // this, keys and menu shortcuts do nothing until the person clicks into the window.
+    QWidget* window = parent_ ? parent_->window() : nullptr;
+    if (!window || !window->isVisible()) return;
+    window->raise();
+    window->activateWindow();
+    if (!window->focusWidget()) window->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QSize QtInteraction::fileDialogSize(const QWidget& dialog) const {
+    // Wide and high enough that the name, size, type and date columns show in full, within
+    // the screen the program is on.
+    const QFontMetrics metrics(dialog.font());
+    QSize wanted(metrics.averageCharWidth() * 120, metrics.height() * 32);
+    if (const QScreen* screen = parent_ ? parent_->screen() : dialog.screen()) {
+        const QSize room = screen->availableGeometry().size() * 9 / 10;
+        wanted = wanted.boundedTo(room);
+    }
+    return wanted.expandedTo(dialog.sizeHint());
 }
 
 void QtInteraction::setBusyCursor(bool busy) {

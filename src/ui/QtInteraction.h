@@ -41,6 +41,10 @@ public:
     void processEvents() override;
 
 private:
+    // Back to the main window after every dialog, so that keys work at once.
+    void giveFocusBack();
+    QSize fileDialogSize(const QWidget& dialog) const;
+
     QPointer<QWidget> parent_;
     // Owned by the main window once it exists (its child), so it may be gone before us.
     QPointer<WaitPanel> waitPanel_;

@@ -900,11 +900,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {kSaveQuestion, "save dialog: text 15 in RESULTS *.pen default ALPHA   .pen"},
                       false}));
 
-// Leaving the program with unsaved downloaded data: after "save first?" is answered yes, the
-// program never ends while the data are unsaved, unless the person chooses to go without them.
+// Leaving the program with unsaved downloaded data: one three-button question; the program
+// never ends while the data are unsaved, unless the person chooses to go without them.
 struct LeaveCase {
     const char* what;
-    std::vector<int> answers;                     // of question 13, then of each choice
+    std::vector<int> answers;                     // of each choice
     std::vector<std::optional<std::string>> files;  // save dialogs; nullopt cancels
     bool writeFails;
     std::vector<std::string> asked;               // "13", "choice", "dialog", "111"
@@ -939,16 +939,17 @@ TEST_P(PenFileLeave, EndsOnlyWithTheDataSavedOrLeftByChoice) {
 INSTANTIATE_TEST_SUITE_P(
     PenCases, PenFileLeave,
     ::testing::Values(
-        LeaveCase{"no: the person leaves them", {2}, {}, false, {"13"}, true, false},
-        LeaveCase{"yes and saved", {1}, {"a.pen"}, false, {"13", "dialog"}, true, true},
+        LeaveCase{"quit without saving", {2}, {}, false, {"choice"}, true, false},
+        LeaveCase{"cancel (also Escape): stay", {3}, {}, false, {"choice"}, false, false},
+        LeaveCase{"save and saved", {1}, {"a.pen"}, false, {"choice", "dialog"}, true, true},
         LeaveCase{"dialog cancelled, then stay", {1, 3}, {std::nullopt}, false,
-                  {"13", "dialog", "choice"}, false, false},
+                  {"choice", "dialog", "choice"}, false, false},
         LeaveCase{"dialog cancelled, then quit without saving", {1, 2}, {std::nullopt}, false,
-                  {"13", "dialog", "choice"}, true, false},
+                  {"choice", "dialog", "choice"}, true, false},
         LeaveCase{"dialog cancelled, then saved", {1, 1}, {std::nullopt, "a.pen"}, false,
-                  {"13", "dialog", "choice", "dialog"}, true, true},
+                  {"choice", "dialog", "choice", "dialog"}, true, true},
         LeaveCase{"a write that fails is reported and asked again", {1, 3}, {"a.pen"}, true,
-                  {"13", "dialog", "111", "choice"}, false, false}));
+                  {"choice", "dialog", "111", "choice"}, false, false}));
 
 }  // namespace
 }  // namespace talmaro

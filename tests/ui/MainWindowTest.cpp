@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -74,9 +75,10 @@ TEST_F(DesktopStart, TheCloseBoxEndsTheProgramLikeLeave) {
     EXPECT_TRUE(desktop->app().quitRequested);
 }
 
-// Downloaded data that the person tried to save, but did not: the close box asks again, and
-// the program stays open or ends as the person chooses.
-TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksAgainAfterACancelledSave) {
+// Downloaded data that are not saved: the close box asks one question with three answers;
+// Escape stays, a cancelled save dialog asks again, and the program stays open or ends as
+// the person chooses.
+TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksSaveQuitOrCancel) {
     ASSERT_TRUE(desktop->start());
     App& app = desktop->app();
     ASSERT_TRUE(app.dataFile.openDataFile(DataFileMode::write));
@@ -88,10 +90,10 @@ TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksAgainAfterACancelledSave) {
     app.dataFile.directory().setDataProjectCount(1);
     app.dataSaved = false;
 
-    // Each modal box in turn: the first button of question 13, the save dialog cancelled,
-    // then the button of the three-way question named by `last`.
+    // Each modal box in turn: a save dialog is cancelled; a question box gets the next
+    // answer, a button's text or "Esc" for the Escape key.
     std::vector<std::string> seen;
-    std::string last;
+    std::vector<std::string> answers;
     QTimer timer;
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -100,24 +102,36 @@ TEST_F(DesktopStart, TheCloseBoxWithUnsavedDataAsksAgainAfterACancelledSave) {
             seen.push_back("dialog");
             dialog->reject();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const bool threeWay = box->buttons().size() == 3;
-            seen.push_back(threeWay ? "choice" : "13");
-            const std::string wanted = threeWay ? last : app.texts[188];
+            seen.push_back(box->buttons().size() == 3 ? "choice" : "two buttons");
+            if (answers.empty()) return;
+            const std::string wanted = answers.front();
+            answers.erase(answers.begin());
+            if (wanted == "Esc") {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &escape);
+                return;
+            }
             for (QAbstractButton* button : box->buttons())
                 if (button->text().toStdString() == wanted) button->click();
         }
     });
     timer.start();
-    last = app.texts[160];  // stay
+    answers = {"Esc"};
     desktop->window()->close();
-    EXPECT_EQ(seen, (std::vector<std::string>{"13", "dialog", "choice"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"choice"}));
+    EXPECT_FALSE(desktop->finished());
+
+    seen.clear();
+    answers = {app.texts[120], app.texts[160]};  // save, then (dialog cancelled) stay
+    desktop->window()->close();
+    EXPECT_EQ(seen, (std::vector<std::string>{"choice", "dialog", "choice"}));
     EXPECT_FALSE(desktop->finished());
     EXPECT_TRUE(desktop->window()->isVisible());
 
     seen.clear();
-    last = app.texts[122];  // quit without saving
+    answers = {app.texts[122]};  // quit without saving
     desktop->window()->close();
-    EXPECT_EQ(seen, (std::vector<std::string>{"13", "dialog", "choice"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"choice"}));
     EXPECT_TRUE(desktop->finished());
 }
 
