@@ -10,10 +10,9 @@ set(TALMARO_APP_ID org.talmaro.Talmaro)
 if(TARGET talmaro-cli)
   install(TARGETS talmaro-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(TARGETS talmaro_geo_module talmaro_xlsx_module LIBRARY DESTINATION ${TALMARO_MODULE_DIR})
+install(TARGETS talmaro_geo_module LIBRARY DESTINATION ${TALMARO_MODULE_DIR})
 if(TARGET talmaro)
   install(TARGETS talmaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS talmaro_print_module talmaro_serial_module LIBRARY DESTINATION ${TALMARO_MODULE_DIR})
 endif()
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/lang/ DESTINATION ${CMAKE_INSTALL_DATADIR}/talmaro/lang

@@ -226,17 +226,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Es wurde nichts gedruckt: das Druckmodul des Programms konnte nicht geladen werden.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -740,10 +729,6 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Vorgaben.</translation>
     </message>
-    <message>
-        <source>The program&apos;s serial module could not be loaded:</source>
-        <translation>Das serielle Modul des Programms konnte nicht geladen werden:</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>
@@ -1129,14 +1114,6 @@ Blatt „layers“: %3 Schichten.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
-
-%2</source>
-        <translation>%1 wurde nicht geschrieben: das XLSX-Modul des Programms konnte nicht geladen werden.
-
-%2</translation>
     </message>
 </context>
 </TS>

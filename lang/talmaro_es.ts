@@ -226,17 +226,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>No se imprimió nada: no se pudo cargar el módulo de impresión del programa.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -740,10 +729,6 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Algunas líneas de %1 no se pudieron leer (%2); sus ajustes vuelven a los valores por defecto.</translation>
     </message>
-    <message>
-        <source>The program&apos;s serial module could not be loaded:</source>
-        <translation>No se pudo cargar el módulo serie del programa:</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>
@@ -1129,14 +1114,6 @@ Hoja &quot;layers&quot;: %3 capas.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Escrito: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
-
-%2</source>
-        <translation>%1 no se ha escrito: no se pudo cargar el módulo XLSX del programa.
-
-%2</translation>
     </message>
 </context>
 </TS>

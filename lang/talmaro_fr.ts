@@ -226,17 +226,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Rien n&apos;a été imprimé : le module d&apos;impression du programme n&apos;a pas pu être chargé.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -740,10 +729,6 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Certaines lignes de %1 étaient illisibles (%2)&#xa0;; leurs réglages reviennent aux valeurs par défaut.</translation>
     </message>
-    <message>
-        <source>The program&apos;s serial module could not be loaded:</source>
-        <translation>Le module série du programme n&apos;a pas pu être chargé :</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>
@@ -1129,14 +1114,6 @@ Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
-
-%2</source>
-        <translation>%1 n&apos;a pas été écrit : le module XLSX du programme n&apos;a pas pu être chargé.
-
-%2</translation>
     </message>
 </context>
 </TS>

@@ -226,17 +226,6 @@
     </message>
 </context>
 <context>
-    <name>PrintModule</name>
-    <message>
-        <source>Nothing was printed: the program&apos;s print module could not be loaded.
-
-%1</source>
-        <translation>Er is niets afgedrukt: de afdrukmodule van het programma kon niet worden geladen.
-
-%1</translation>
-    </message>
-</context>
-<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -740,10 +729,6 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Enkele regels van %1 waren onleesbaar (%2); hun instellingen staan weer op de standaardwaarden.</translation>
     </message>
-    <message>
-        <source>The program&apos;s serial module could not be loaded:</source>
-        <translation>De seriële module van het programma kon niet worden geladen:</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>
@@ -1129,14 +1114,6 @@ Blad &quot;layers&quot;: %3 lagen.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Geschreven: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the program&apos;s XLSX writer could not be loaded.
-
-%2</source>
-        <translation>%1 is niet geschreven: de XLSX-module van het programma kon niet worden geladen.
-
-%2</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #pragma once
-// The program's own libraries that are loaded when they are first needed (the GDAL, XLSX,
-// print and serial modules), so that a start-up does not wait for the libraries they bring.
-// Each module hands out one table of functions, through one extern "C" entry point, whose
-// first member is the table's version. Both the desktop program and talmaro-cli load them through here.
+// The GDAL module, the program's one library loaded when it is first needed, so that a start-up
+// does not wait for the hundred libraries GDAL brings. The module hands out one table of
+// functions, through one extern "C" entry point, whose first member is the table's version.
+// Both the desktop program and talmaro-cli load it through here.
 #include <string>
 #include <vector>
 

@@ -24,7 +24,7 @@ struct SheetRequest {
     SheetChoice choice;
     // The analysis parameters of the XLSX "layers" sheet; none: no such sheet.
     std::optional<analysis::AnalysisParameters> layers;
-    // The XLSX writer (the XLSX module's); needed for an XLSX file only.
+    // The XLSX writer (xlsxWorkbookBytes); needed for an XLSX file only.
     WorkbookWriter xlsx = nullptr;
 };
 

@@ -1,8 +1,6 @@
 #pragma once
 // What the spreadsheet export asks of an XLSX writer. The writer itself (libxlsxwriter) lives
-// in the XLSX module (src/xlsx): the desktop program loads it the first time a workbook is
-// written, so that starting the program does not load libxlsxwriter and the crypto library it
-// brings; talmaro-cli and the tests link it.
+// in src/xlsx, beside the floors; the programs hand it in (xlsx/XlsxSheet.h).
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -19,8 +19,7 @@
 #include "data/FieldValues.h"
 #include "data/PenFile.h"
 #include "ui/ComparisonView.h"
-#include "ui/PrintModule.h"
-#include "ui/print/PrintFunctions.h"
+#include "ui/PrintWithDialog.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -231,12 +230,10 @@ void CompareDialog::save() {
 
 void CompareDialog::print() {
     if (!comparison_) return;
-    const PrintFunctions* printing = printModuleOrTell(this);
-    if (printing == nullptr) return;
     PrintSetup setup;
     setup.documentName = windowTitle();
     setup.page = [](const QPageLayout&) { return reportPageLayout(); };
-    const PrintResult result = printing->printWithDialog(
+    const PrintResult result = printWithDialog(
         this, setup, [this](QPagedPaintDevice& printer) { return paintComparisonPage(printer, chart()); });
     if (result.kind == PrintResult::paintFailed) refuse(tr("The comparison could not be printed."));
 }

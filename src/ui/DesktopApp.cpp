@@ -12,7 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
 #include "ui/TextConvert.h"
-#include "ui/serial/SerialFunctions.h"
+#include "ui/serial/SerialDoctor.h"
 
 namespace talmaro::ui {
 
@@ -39,15 +39,11 @@ QString DesktopApp::checkPort(int port) {
     const int inUse = app_->link.comPort();
     if (port == 0) port = inUse;
     const QString device = QString::fromStdString(ports_.table().device(port));
-    QString moduleError;
-    const SerialFunctions* serial = ModuleSerialPorts::functions(moduleError);
-    if (serial == nullptr)
-        return tr("The program's serial module could not be loaded:") + "\n" + moduleError;
-    QString report = serial->devicesReport(device, nullptr);
+    const QString report = serialDevicesReport(device, nullptr);
     app_->link.reopenPort(port);
     const bool answered = app_->link.linkReady() && app_->logger.requestIdentity();
     app_->link.reopenPort(inUse);
-    return report + "\n\n" + serial->identityResultText(answered, app_->loggerSerialNumber, device);
+    return report + "\n\n" + identityResultText(answered, app_->loggerSerialNumber, device);
 }
 
 bool DesktopApp::start() {

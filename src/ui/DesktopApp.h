@@ -18,7 +18,7 @@
 #include "ui/ComPortDialog.h"
 #include "ui/ConeDialogs.h"
 #include "ui/LoggerStatusPanel.h"
-#include "ui/ModuleSerialPorts.h"
+#include "ui/serial/QtSerialPorts.h"
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
@@ -84,7 +84,7 @@ private:
     void windowCallback(const std::function<void()>& action);
 
     QtInteraction person_;
-    ModuleSerialPorts ports_;
+    QtSerialPorts ports_;
     QtPlotScreens plotScreens_;
     QtLoggerStatusView statusView_;
     QtComPortDialogView portDialog_;

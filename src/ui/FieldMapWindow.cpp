@@ -14,8 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/DecimalText.h"
-#include "ui/PrintModule.h"
-#include "ui/print/PrintFunctions.h"
+#include "ui/PrintWithDialog.h"
 
 namespace talmaro::ui {
 
@@ -192,14 +191,12 @@ bool FieldMapWindow::surfaceShown() const { return surface_->isChecked(); }
 bool FieldMapWindow::saveTo(const QString& path) const { return saveFieldMap(path, map_, texts_, surfaceShown()); }
 
 void FieldMapWindow::print() {
-    const PrintFunctions* printing = printModuleOrTell(this);
-    if (printing == nullptr) return;
     PrintSetup setup;
     setup.page = [](QPageLayout page) {
         page.setOrientation(QPageLayout::Landscape);
         return page;
     };
-    const PrintResult result = printing->printWithDialog(this, setup, [this](QPagedPaintDevice& printer) {
+    const PrintResult result = printWithDialog(this, setup, [this](QPagedPaintDevice& printer) {
         QPainter painter;
         if (!painter.begin(&printer)) return false;
         const QRectF page(0, 0, printer.width(), printer.height());

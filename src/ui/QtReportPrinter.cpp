@@ -5,9 +5,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include "ui/PrintModule.h"
 #include "ui/TextConvert.h"
-#include "ui/print/PrintFunctions.h"
+#include "ui/PrintWithDialog.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -42,8 +41,6 @@ PrintOutcome QtReportPrinter::printGraphPage(const GraphPrintJob& job, const Pri
 PrintOutcome QtReportPrinter::print(
     const PrintRequest& request, const std::function<bool(QPagedPaintDevice&)>& toPrinter,
     const std::function<bool(const QString&, const QPageLayout&)>& toPdf) {
-    const PrintFunctions* printing = printModuleOrTell(parent_);
-    if (printing == nullptr) return PrintOutcome::cancelled;
     const QString title = toQt(request.title);
     // Landscape with the reports' margins, on the printer's own paper (or the local one).
     const QPageLayout reportPage = reportPageLayout(localPaper());
@@ -58,7 +55,7 @@ PrintOutcome QtReportPrinter::print(
                                                                    : PrintOutcome::fileFailed;
     };
 
-    if (!printing->printersAvailable()) {
+    if (!printersAvailable()) {
         const QString start = QDir(toQt(request.folder)).filePath(toQt(request.pdfFileName));
         QString pdfPath = QFileDialog::getSaveFileName(parent_, title, start, QStringLiteral("PDF (*.pdf)"));
         if (pdfPath.isEmpty()) return PrintOutcome::cancelled;
@@ -75,7 +72,7 @@ PrintOutcome QtReportPrinter::print(
         return page;
     };
     setup.callerWritesPdf = true;
-    const PrintResult result = printing->printWithDialog(
+    const PrintResult result = printWithDialog(
         parent_, setup, [&](QPagedPaintDevice& printer) { return underBusyCursor([&] { return toPrinter(printer); }); });
     switch (result.kind) {
         case PrintResult::cancelled: return PrintOutcome::cancelled;

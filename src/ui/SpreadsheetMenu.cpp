@@ -13,8 +13,7 @@
 #include "data/PenFile.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
-#include "ui/XlsxModule.h"
-#include "xlsx/XlsxFunctions.h"
+#include "xlsx/XlsxSheet.h"
 
 namespace talmaro::ui {
 
@@ -119,14 +118,7 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     request.choice.unit = choices.unit;
     if (choices.format == SheetFormat::xlsx) {
         request.layers = app_.analysis.parameters;
-        QString moduleError;
-        const XlsxFunctions* xlsx = xlsxModule(moduleError);
-        if (xlsx == nullptr) {
-            tell(tr("%1 was not written: the program's XLSX writer could not be loaded.\n\n%2")
-                     .arg(QDir::toNativeSeparators(path), moduleError), true);
-            return false;
-        }
-        request.xlsx = xlsx->workbookBytes;
+        request.xlsx = &xlsxWorkbookBytes;
     }
     const SheetWritten written = writeSpreadsheet(path.toLocal8Bit().toStdString(), sources, request);
 

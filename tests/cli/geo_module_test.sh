@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # gis, grid and map load the GDAL module on first use. With the module made unfindable
 # (TALMARO_GEO_MODULE names a missing file) each says so, naming where it looked, exits 1 and
-# writes nothing; with it in place each writes its file. A workbook needs the XLSX module the
-# same way.
+# writes nothing; with it in place each writes its file.
 # Usage: geo_module_test.sh CLI EXAMPLES_DIR
 set -u
 cli=$1
@@ -33,13 +32,6 @@ check "grid with the GDAL module" test -s "$home/grid.tif"
 check "gis with the GDAL module" test -s "$home/out.geojson"
 "$cli" map "$pen" "$home/map.svg" >/dev/null 2>&1
 check "map with the GDAL module" test -s "$home/map.svg"
-
-msg=$(TALMARO_XLSX_MODULE=$home/no-such-folder/libtalmaro-xlsx.so "$cli" sheet "$pen" "$home/out.xlsx" 2>&1 >/dev/null)
-check "sheet without the XLSX module exits 1" test $? -eq 1
-check "sheet names the module it looked for" grep -qF "no-such-folder/libtalmaro-xlsx.so" <<<"$msg"
-check "sheet without the XLSX module writes nothing" test ! -e "$home/out.xlsx"
-"$cli" sheet "$pen" "$home/out.xlsx" >/dev/null 2>&1
-check "sheet with the XLSX module" test -s "$home/out.xlsx"
 
 echo "geo_module: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -36,14 +36,8 @@ fi
 if command -v appstreamcli >/dev/null; then
   check "metainfo valid" appstreamcli validate --no-net --pedantic "$share/metainfo/org.talmaro.Talmaro.metainfo.xml" >/dev/null
 fi
-# The modules where the installed desktop program looks for them (its own library folder).
+# The GDAL module where the installed programs look for it (their own library folder).
 check "GDAL module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-geo.so "$1"/lib/*/talmaro/libtalmaro-geo.so 2>/dev/null | grep -q .' _ "$prefix"
-check "XLSX module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-xlsx.so "$1"/lib/*/talmaro/libtalmaro-xlsx.so 2>/dev/null | grep -q .' _ "$prefix"
-if [ -x "$prefix/bin/talmaro" ]; then
-  for module in print serial; do
-    check "$module module installed" sh -c 'ls "$1"/lib*/talmaro/libtalmaro-$2.so "$1"/lib/*/talmaro/libtalmaro-$2.so 2>/dev/null | grep -q .' _ "$prefix" "$module"
-  done
-fi
 check "man pages read" sh -c "zcat '$share/man/man1/talmaro-cli.1.gz' | grep -q '^.SH VERBS'"
 
 # The installed programs, from another folder, with a fresh home: the delivered files come
@@ -66,7 +60,7 @@ HOME=$work/home "$prefix/bin/talmaro-cli" map "$share/talmaro/examples/broadbalk
 check "installed talmaro-cli draws a map with the installed GDAL module" test -s "$work/map.svg"
 HOME=$work/home "$prefix/bin/talmaro-cli" sheet "$share/talmaro/examples/broadbalk-2023.pen" "$work/sheet.xlsx" \
   >/dev/null 2>&1
-check "installed talmaro-cli writes a workbook with its installed XLSX module" test -s "$work/sheet.xlsx"
+check "installed talmaro-cli writes a workbook" test -s "$work/sheet.xlsx"
 check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"

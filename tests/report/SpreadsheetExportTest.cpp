@@ -11,7 +11,7 @@
 #include "common/AtomicFile.h"
 #include "data/GpsText.h"
 #include "report/SpreadsheetExport.h"
-#include "xlsx/XlsxFunctions.h"
+#include "xlsx/XlsxSheet.h"
 
 namespace talmaro {
 namespace {
@@ -229,7 +229,7 @@ TEST_F(XlsxReadBack, SheetsHoldNumbersDatesAndTextsWithAFrozenHeader) {
     const std::string path = (folder_ / "season.xlsx").string();
     SheetRequest request;
     request.format = SheetFormat::xlsx;
-    request.xlsx = linkedXlsxFunctions().workbookBytes;
+    request.xlsx = &xlsxWorkbookBytes;
     request.layers = analysis::AnalysisParameters();
     request.layers->layers = {{0, 10}};
     const SheetWritten written = writeSpreadsheet(path, {fieldProject("=SUM(1) ")}, request);
@@ -287,10 +287,10 @@ TEST_F(XlsxReadBack, AFailedWriteLeavesNothingBehind) {
     SheetRequest request;
     EXPECT_EQ(writeSpreadsheet(path, {fieldProject()}, request).result, SheetWriteResult::noFolder);
     request.format = SheetFormat::xlsx;
-    // Without a writer (the XLSX module not loaded) nothing is written, and it says so.
+    // Without a writer nothing is written, and it says so.
     EXPECT_EQ(writeSpreadsheet((folder_ / "out.xlsx").string(), {fieldProject()}, request).result,
               SheetWriteResult::failed);
-    request.xlsx = linkedXlsxFunctions().workbookBytes;
+    request.xlsx = &xlsxWorkbookBytes;
     EXPECT_EQ(writeSpreadsheet(path, {fieldProject()}, request).result, SheetWriteResult::noFolder);
     EXPECT_TRUE(fs::is_empty(folder_));
 }

@@ -14,8 +14,8 @@
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "xlsx/XlsxSheet.h"
 #include "report/SpreadsheetExport.h"
-#include "ModuleFiles.h"
 
 namespace talmaro::cli {
 
@@ -138,9 +138,7 @@ int runSheet(const CommandLine& command) {
     request.sheet.choice.off = request.analysis.off;
     if (request.sheet.format == SheetFormat::xlsx) {
         request.sheet.layers = parameters;
-        const XlsxFunctions* xlsx = xlsxModule();
-        if (xlsx == nullptr) return kFailed;
-        request.sheet.xlsx = xlsx->workbookBytes;
+        request.sheet.xlsx = &xlsxWorkbookBytes;
     }
 
     const SheetWritten written = writeSpreadsheet(request.output, sources, request.sheet);

@@ -1,12 +1,10 @@
-#include "ui/print/PrintFunctions.h"
+#include "ui/PrintWithDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace talmaro::ui {
-
-namespace {
 
 bool printersAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
@@ -27,18 +25,6 @@ PrintResult printWithDialog(QWidget* parent, const PrintSetup& setup,
     }
     result.kind = paint(printer) ? PrintResult::printed : PrintResult::paintFailed;
     return result;
-}
-
-}  // namespace
-
-const PrintFunctions& linkedPrintFunctions() {
-    static const PrintFunctions functions = [] {
-        PrintFunctions table;
-        table.printersAvailable = &printersAvailable;
-        table.printWithDialog = &printWithDialog;
-        return table;
-    }();
-    return functions;
 }
 
 }  // namespace talmaro::ui
