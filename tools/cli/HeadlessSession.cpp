@@ -147,6 +147,21 @@ bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& o
     return true;
 }
 
+bool knownLanguage(const std::string& code) { return languageIndex(code).has_value(); }
+
+CliTranslation translationBeforeSession(const std::string& code) {
+    int language = languageIndex(code).value_or(-1);
+    if (language < 0) {
+        Preferences stored;
+        const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
+        language = readPreferencesFile(paths.defaultsFilePath, stored, buildFileHeader(kDefaultsHeaderText))
+                       ? stored.language
+                       : 0;
+    }
+    if (language < 0 || language > 4) language = 0;
+    return CliTranslation(deliveredFolder(), LANGUAGE_CODES[static_cast<size_t>(language)]);
+}
+
 std::optional<std::filesystem::path> programFolder() {
     namespace fs = std::filesystem;
 #if defined(_WIN32)

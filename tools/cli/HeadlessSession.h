@@ -64,6 +64,13 @@ std::optional<std::filesystem::path> programFolder();
 std::vector<std::string> programFileCandidates(const char* environment, const char* fileName,
                                                const char* installedPath);
 
+// Whether `code` is a language the program speaks (en, de, nl, fr, es).
+bool knownLanguage(const std::string& code);
+// The translation of a run before its session is prepared (to say what is wrong with its
+// command line): the language `code` names when it is known, else the stored one, else
+// English. Reads the preferences file, if there is one, and changes nothing.
+CliTranslation translationBeforeSession(const std::string& code);
+
 // Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
 // printing the usage error.
 bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off);

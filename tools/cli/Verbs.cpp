@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "jobs/AnalyseJob.h"
+#include "jobs/AnalysisChoice.h"
+
 namespace talmaro::cli {
 
 bool CommandLine::hasOption(const std::string& name) const {
@@ -30,60 +33,108 @@ bool runDraws(const CommandLine& command) {
     return false;
 }
 
+namespace {
+
+using jobs::flagOption;
+using jobs::joined;
+using jobs::OptionDeclaration;
+using jobs::repeatedOption;
+using jobs::valueOption;
+using jobs::wholeOption;
+
+OptionDeclaration plotOption() { return wholeOption("--plot", "N", 1, 1500, "the plot shown", "1"); }
+OptionDeclaration averageOption() { return flagOption("--average", "show the average of the penetrations"); }
+
+std::vector<OptionDeclaration> portOptions() {
+    return {valueOption("--port", "N", "the port of the logger", "the stored port"),
+            valueOption("--device", "PATH", "the serial device of the port (instead of the port table's)")};
+}
+
+// The options of map and grid beside the analysis options.
+std::vector<OptionDeclaration> mapOptions(bool grid) {
+    std::vector<OptionDeclaration> options = {
+        valueOption("--quantity", "ci|hardpan|peak|class", "what is mapped", "ci"),
+        valueOption("--layer", "10-20", "the layer of the cone index", "the first analysis layer"),
+        valueOption("--power", "2", "the power of the inverse-distance weighting", "2")};
+    if (grid) options.push_back(valueOption("--cell", "2", "the cell size in metres", "2"));
+    else options.push_back(flagOption("--surface", "draw the interpolated surface under the points"));
+    return joined(options, jobs::analysisOptions());
+}
+
+}  // namespace
+
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table = {
-        {"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", runConvert},
-        {"info", "IN.pen [--plot N]", "print the plot info screen of plot N", runInfo},
-        {"list", "IN.pen [--plot N] [--average] [--off K,K...]",
-         "print the screen list of plot N (values per cm of depth)", runList},
-        {"export", "IN.pen OUT.txt [--plot N]",
-         "write the text export of the project (plot N as the plot on screen)", runExport},
-        {"report", "IN.pen OUT.pdf|OUT.txt [--plot N] [--average] [--off K,K...]",
-         "the numerical print of plot N as a PDF, or its lines as UTF-8 text", runReport},
-        {"graph", "IN.pen OUT.pdf|OUT.png [--plot N] [--average] [--off K,K...]",
-         "the graphical print of plot N as a PDF or a PNG image", runGraph},
-        {"analyse",
-         "IN.pen [--plot N] [--off K,K...] [--layers 0-10,10-20,...] [--threshold 2.0] [--unit MPa|kPa|psi|N] "
-         "[--class-depth 38] [--table layers|hardpan|plots] [--format csv|json]",
-         "the soil analysis of every plot (or plot N) as CSV or JSON: layers, hardpan or plots", runAnalyse},
-        {"gis",
-         "IN.pen [IN.pen ...] OUT.gpkg|.geojson|.kml|.shp|.csv|PG:... [--format NAME] [--what penetrations|plots] "
-         "[--overwrite] [--append] [--off K,K...] [--layers ...] [--threshold ...] [--unit ...] [--class-depth ...]",
-         "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
+        {{"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", {}}, runConvert},
+        {{"info", "IN.pen", "print the plot info screen of plot N", {plotOption(), jobs::offOption()}}, runInfo},
+        {{"list", "IN.pen", "print the screen list of plot N (values per cm of depth)",
+          {plotOption(), averageOption(), jobs::offOption()}},
+         runList},
+        {{"export", "IN.pen OUT.txt", "write the text export of the project (plot N as the plot on screen)",
+          {plotOption(), jobs::offOption()}},
+         runExport},
+        {{"report", "IN.pen OUT.pdf|OUT.txt", "the numerical print of plot N as a PDF, or its lines as UTF-8 text",
+          {plotOption(), averageOption(), jobs::offOption()}},
+         runReport},
+        {{"graph", "IN.pen OUT.pdf|OUT.png", "the graphical print of plot N as a PDF or a PNG image",
+          {plotOption(), averageOption(), jobs::offOption()}},
+         runGraph},
+        {jobs::analyseJob(), runAnalyse},
+        {{"gis", "IN.pen [IN.pen ...] OUT.gpkg|.geojson|.kml|.shp|.csv|PG:...",
+          "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
+          joined({valueOption("--format", "NAME", "GPKG, GeoJSON, KML, \"ESRI Shapefile\", CSV or PostgreSQL",
+                              "from OUT's name"),
+                  valueOption("--what", "penetrations|plots", "the layer of a format that holds one", "penetrations"),
+                  flagOption("--overwrite", "replace an existing OUT"),
+                  flagOption("--append", "add to an existing GeoPackage or database")},
+                 jobs::analysisOptions())},
          runGis},
-        {"compare",
-         "--a IN.pen:PLOTS [--a ...] --b IN.pen:PLOTS [--b ...] [--unit MPa|kPa|psi|N] [--layers 0-10,10-20,...] "
-         "[--table depths|layers] [--format csv|json] [--plot OUT.png|pdf|svg] [--off K,K...]",
-         "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
+        {{"compare", "--a IN.pen:PLOTS --b IN.pen:PLOTS",
+          "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
+          joined({repeatedOption("--a", "IN.pen:PLOTS", "plots of group a (PLOTS: 1,3-5)"),
+                  repeatedOption("--b", "IN.pen:PLOTS", "plots of group b"),
+                  valueOption("--table", "depths|layers", "the table", "depths"),
+                  valueOption("--format", "csv|json", "the format of the table", "csv"),
+                  valueOption("--plot", "OUT.png|pdf|svg", "also draw the chart of the groups")},
+                 jobs::analysisOptions())},
          runCompare},
-        {"sheet",
-         "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx [--table wide|long] [--unit MPa|kPa|psi|N] "
-         "[--dialect comma|semicolon] [--off K,K...] [--overwrite]",
-         "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
+        {{"sheet", "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx",
+          "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
+          {valueOption("--table", "wide|long", "the table of a CSV file", "wide"),
+           valueOption("--unit", "MPa|kPa|psi|N", "the unit of the readings", "MPa"),
+           valueOption("--dialect", "comma|semicolon", "the CSV dialect", "comma"), jobs::offOption(),
+           flagOption("--overwrite", "replace an existing OUT")}},
          runSheet},
-        {"map",
-         "IN.pen OUT.png|OUT.pdf|OUT.svg [--quantity ci|hardpan|peak|class] [--layer 10-20] [--surface] "
-         "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
-         "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
+        {{"map", "IN.pen OUT.png|OUT.pdf|OUT.svg",
+          "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
+          mapOptions(false)},
          runMap},
-        {"grid",
-         "IN.pen OUT.tif [--quantity ci|hardpan|peak|class] [--layer 10-20] [--power 2] [--cell 2] "
-         "[--off K,K...] [--layers ...] [--threshold 2.0] [--unit MPa|kPa|psi|N] [--class-depth 38]",
-         "the inverse-distance-weighted surface as a float32 GeoTIFF in the UTM zone of the mean position",
+        {{"grid", "IN.pen OUT.tif",
+          "the inverse-distance-weighted surface as a float32 GeoTIFF in the UTM zone of the mean position",
+          mapOptions(true)},
          runGrid},
-        {"plan-show", "IN.pla", "print the projects of a plan file, then its plots", runPlanShow},
-        {"identify", "[--port N | --device PATH]", "print the logger's serial number and status", runIdentify},
-        {"download", "--dir DIR [--port N | --device PATH]",
-         "read every project from the logger into DIR, one .pen file each", runDownload},
-        {"erase", "[--port N | --device PATH]", "clear the logger memory (asks nothing)", runErase},
-        {"send-plan", "IN.pla [--port N | --device PATH]",
-         "erase the logger and send it the plan, as Send plan does (asks nothing)", runSendPlan},
-        {"doctor", "[--port N | --device PATH]",
-         "check the serial devices (names, USB identity, access, holders) and the logger on the port",
+        {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
+        {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
+        {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",
+          joined({valueOption("--dir", "DIR", "the folder the .pen files go into")}, portOptions())},
+         runDownload},
+        {{"erase", "", "clear the logger memory (asks nothing)", portOptions()}, runErase},
+        {{"send-plan", "IN.pla", "erase the logger and send it the plan, as Send plan does (asks nothing)",
+          portOptions()},
+         runSendPlan},
+        {{"doctor", "", "check the serial devices (names, USB identity, access, holders) and the logger on the port",
+          portOptions()},
          runDoctor},
-        {"emulate", "[--pen FILE.pen ...] [--measure] [--fault FAULT ...] [--serial N] [--link PATH]",
-         "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
-         runEmulate},
+        {{"emulate", "", "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
+          {repeatedOption("--pen", "FILE.pen", "a measured project the logger holds"),
+           repeatedOption("--load", "FILE.pen", "the same as --pen"),
+           flagOption("--measure", "after a plan upload, read data brings a measured version of the plan"),
+           repeatedOption("--fault", "FAULT", "make a fault"),
+           valueOption("--serial", "N", "the logger's serial number"),
+           valueOption("--baud", "RATE", "send at most RATE/10 bytes per second"),
+           valueOption("--seed", "N", "seed of the measured plan and of noise bytes", "1"),
+           valueOption("--link", "PATH", "also make PATH a symbolic link to the device")}},
+         runEmulate, true},
     };
     return table;
 }

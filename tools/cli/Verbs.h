@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "jobs/JobOptions.h"
+
 namespace talmaro::cli {
 
 struct CommandLine {
@@ -13,11 +15,14 @@ struct CommandLine {
     std::string option(const std::string& name, const std::string& fallback = "") const;
 };
 
+// A verb: its job's declaration (name, arguments, summary, options: the command line is read
+// against it before the verb runs) and the run. The verbs whose job lives on the jobs floor
+// (src/jobs) take its declaration from there.
 struct Verb {
-    const char* name;
-    const char* usage;    // arguments, e.g. "IN.pen OUT.pen"
-    const char* summary;  // one line
+    jobs::JobDeclaration job;
     int (*run)(const CommandLine& command);
+    // The run prints its own --help (emulate: its table of faults).
+    bool ownHelp = false;
 };
 
 int runConvert(const CommandLine& command);

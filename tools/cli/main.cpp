@@ -9,7 +9,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "HeadlessSession.h"
 #include "Verbs.h"
 #include "common/Version.h"
 #include "ui/render/OffscreenGui.h"
@@ -19,22 +21,23 @@ using talmaro::cli::verbs;
 
 namespace {
 
-// Options that take a value.
-bool takesValue(const std::string& name) {
-    for (const char* option : {"--lang", "--port", "--device", "--plot", "--off", "--dir", "--pen",
-                               "--load", "--fault", "--serial", "--link", "--baud", "--seed", "--layers",
-                               "--threshold", "--unit", "--class-depth", "--table", "--format", "--what",
-                               "--quantity", "--layer", "--power", "--cell", "--a", "--b", "--dialect"})
-        if (name == option) return true;
-    return false;
-}
-
 void printUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es] [--port N | --device PATH]\n"
-                 "       talmaro-cli --version | --help\n\nVerbs:\n");
-    for (const auto& verb : verbs())
-        std::fprintf(out, "  %-8s %s\n           %s\n", verb.name, verb.usage, verb.summary);
+                 "Usage: talmaro-cli VERB [ARGS] [--lang en|de|nl|fr|es]\n"
+                 "       talmaro-cli --version | --help | VERB --help\n\nVerbs:\n");
+    for (const auto& verb : verbs()) {
+        const std::string line = talmaro::jobs::usageLine(verb.job);
+        std::fprintf(out, "  %s\n           %s\n", line.c_str(), verb.job.summary.c_str());
+    }
+}
+
+// The value of --lang among the words of a command line that could not be read as a whole.
+std::string languageWord(const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--lang" && i + 1 < words.size()) return words[i + 1];
+        if (words[i].rfind("--lang=", 0) == 0) return words[i].substr(7);
+    }
+    return {};
 }
 
 }  // namespace
@@ -52,35 +55,34 @@ int main(int argc, char** argv) {
         printUsage(stderr);
         return 2;
     }
-    CommandLine command;
-    command.verb = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--average" || arg == "--measure" || arg == "--help") {
-            command.options.emplace_back(arg, "");
-        } else if (arg.rfind("--", 0) == 0) {
-            std::string value;
-            if (takesValue(arg)) {
-                if (i + 1 >= argc) {
-                    std::fprintf(stderr, "Option %s needs a value.\n", arg.c_str());
-                    return 2;
-                }
-                value = argv[++i];
-            }
-            command.options.emplace_back(arg, value);
-        } else {
-            command.arguments.push_back(arg);
-        }
-    }
+    const std::vector<std::string> words(argv + 2, argv + argc);
     for (const auto& verb : verbs()) {
-        if (command.verb != verb.name) continue;
+        if (verb.job.name != argv[1]) continue;
+        // Every verb's command line is read against its declared options before it runs.
+        const talmaro::jobs::ReadCommandLine read = talmaro::jobs::readCommandLine(verb.job, words);
+        if (!read.ok()) {
+            const QCoreApplication core(argc, argv);
+            const std::string text =
+                talmaro::jobs::faultText(*read.fault, verb.job, talmaro::cli::translationBeforeSession(languageWord(words)));
+            std::fprintf(stderr, "%s\n", text.c_str());
+            return 2;
+        }
+        const CommandLine command{verb.job.name, read.options.arguments(), read.options.given()};
+        if (command.hasOption("--lang") && !talmaro::cli::knownLanguage(command.option("--lang"))) {
+            std::fprintf(stderr, "Unknown language: %s (use en, de, nl, fr or es)\n", command.option("--lang").c_str());
+            return 2;
+        }
+        if (command.hasOption("--help") && !verb.ownHelp) {
+            std::fputs(talmaro::jobs::usageText(verb.job).c_str(), stdout);
+            return 0;
+        }
         std::optional<talmaro::ui::OffscreenGui> gui;
         std::optional<QCoreApplication> core;
         if (talmaro::cli::runDraws(command)) gui.emplace();
         else core.emplace(argc, argv);
         return verb.run(command);
     }
-    std::fprintf(stderr, "Unknown verb: %s\n\n", command.verb.c_str());
+    std::fprintf(stderr, "Unknown verb: %s\n\n", argv[1]);
     printUsage(stderr);
     return 2;
 }
