@@ -32,10 +32,13 @@ AnalysisUnit unitOf(const QComboBox* box) { return static_cast<AnalysisUnit>(box
 
 void selectUnit(QComboBox* box, AnalysisUnit unit) { box->setCurrentIndex(box->findData(static_cast<int>(unit))); }
 
-// A number as the person writes it: in the locale's form or with "." as decimal sign.
+// A number as the person writes it: with the decimal sign of the program's language or with
+// "."; never with a group separator (in German "1.5" must not become 15).
 std::optional<double> numberFrom(const QString& text) {
     bool ok = false;
-    double value = QLocale().toDouble(text.trimmed(), &ok);
+    QLocale language;
+    language.setNumberOptions(QLocale::RejectGroupSeparator);
+    double value = language.toDouble(text.trimmed(), &ok);
     if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
@@ -61,13 +64,7 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
     remove->setObjectName("ANALYSIS_REMOVE_LAYER");
     auto* reset = new QPushButton(tr("Default layers"), this);
     reset->setObjectName("ANALYSIS_DEFAULT_LAYERS");
-    connect(add, &QPushButton::clicked, this, [this] {
-        // The new layer continues below the last one.
-        int top = 0;
-        if (layers_->rowCount() > 0)
-            top = layers_->item(layers_->rowCount() - 1, 1) ? layers_->item(layers_->rowCount() - 1, 1)->text().toInt() : 0;
-        addLayerRow(top, std::min(top + 10, analysis::kDeepestDepth));
-    });
+    connect(add, &QPushButton::clicked, this, [this] { addValidLayer(); });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int row = layers_->currentRow() >= 0 ? layers_->currentRow() : layers_->rowCount() - 1;
         if (row >= 0) layers_->removeRow(row);
@@ -122,6 +119,30 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
     layout->addLayout(form);
     layout->addWidget(buttons);
     showParameters(parameters);
+}
+
+int AnalysisDialog::cellValue(int row, int column) const {
+    const QTableWidgetItem* item = layers_->item(row, column);
+    return item ? item->text().trimmed().toInt() : 0;
+}
+
+void AnalysisDialog::addValidLayer() {
+    // The next 10 cm below the last layer; when the last one reaches the deepest depth, it
+    // is split in two instead, so that the new layer is always one the dialog accepts.
+    const int last = layers_->rowCount() - 1;
+    const int top = last >= 0 ? cellValue(last, 1) : 0;
+    if (top < analysis::kDeepestDepth) {
+        addLayerRow(top, std::min(top + 10, analysis::kDeepestDepth));
+    } else {
+        const int lastTop = cellValue(last, 0);
+        if (analysis::kDeepestDepth - lastTop < 2) return;  // nothing left to split
+        const int middle = (lastTop + analysis::kDeepestDepth) / 2;
+        layers_->item(last, 1)->setText(QString::number(middle));
+        addLayerRow(middle, analysis::kDeepestDepth);
+    }
+    const int added = layers_->rowCount() - 1;
+    layers_->setCurrentCell(added, 0);
+    layers_->scrollToItem(layers_->item(added, 0));
 }
 
 void AnalysisDialog::addLayerRow(int top, int bottom) {

@@ -34,6 +34,9 @@ public:
 private:
     void showParameters(const analysis::AnalysisParameters& parameters);
     void addLayerRow(int top, int bottom);
+    // "Add layer": a layer the dialog accepts, selected and scrolled into view.
+    void addValidLayer();
+    int cellValue(int row, int column) const;
 
     analysis::AnalysisParameters parameters_;
     QTableWidget* layers_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -78,6 +79,9 @@ void AnalysisMenus::sync() {
     if (translator_) QCoreApplication::removeTranslator(translator_.get());
     if (qtTranslator_) QCoreApplication::removeTranslator(qtTranslator_.get());
     translator_ = loadTranslator(app_.deliveredDir, code);
+    // Number fields read and show numbers with the decimal sign of the program's language,
+    // as its own texts do ("2,0 MPa").
+    QLocale::setDefault(QLocale(QString::fromLatin1(code.c_str())));
     if (translator_) QCoreApplication::installTranslator(translator_.get());
     // Qt's own texts (the buttons of the dialogs) in the same language, where installed.
     qtTranslator_.reset();

@@ -105,6 +105,53 @@ TEST_F(AnalysisUiTest, TheDialogRefusesBadValuesWithAMessageNamingThem) {
     EXPECT_EQ(entered->layers, analysis::defaultLayers());
 }
 
+// "Add layer" gives a layer that OK accepts: the next 10 cm, or the last layer split when it
+// reaches 80 cm; selected, so that the person sees it.
+TEST_F(AnalysisUiTest, AddLayerAddsALayerTheDialogAccepts) {
+    AnalysisDialog dialog(analysis::AnalysisParameters{});
+    auto* layers = dialog.findChild<QTableWidget*>("ANALYSIS_LAYERS");
+    auto* add = dialog.findChild<QPushButton*>("ANALYSIS_ADD_LAYER");
+    const int before = layers->rowCount();
+    ASSERT_EQ(layers->item(before - 1, 1)->text(), "80");
+    add->click();
+    ASSERT_EQ(layers->rowCount(), before + 1);
+    EXPECT_EQ(layers->currentRow(), before);
+    auto entered = dialog.enteredParameters();
+    ASSERT_TRUE(entered.has_value());
+    EXPECT_EQ(entered->layers.back().bottom, 80);
+    EXPECT_EQ(entered->layers[before - 1].bottom, entered->layers.back().top);
+
+    layers->setRowCount(1);
+    layers->item(0, 1)->setText("30");
+    add->click();
+    entered = dialog.enteredParameters();
+    ASSERT_TRUE(entered.has_value());
+    EXPECT_EQ(entered->layers.back().top, 30);
+    EXPECT_EQ(entered->layers.back().bottom, 40);
+}
+
+// In German the threshold field takes "1,5", as the dialog's own texts write numbers.
+TEST_F(AnalysisUiTest, NumberFieldsTakeTheDecimalSignOfTheLanguage) {
+    App& app = desktop->app();
+    app.setLanguage(1);
+    pass();
+    {
+        AnalysisDialog dialog(analysis::AnalysisParameters{});
+        auto* threshold = dialog.findChild<QLineEdit*>("ANALYSIS_THRESHOLD");
+        EXPECT_EQ(threshold->text(), "2");
+        for (const char* text : {"1,5", "1.5"}) {
+            threshold->setText(text);
+            const auto entered = dialog.enteredParameters();
+            ASSERT_TRUE(entered.has_value()) << text;
+            EXPECT_DOUBLE_EQ(entered->threshold, 1.5) << text;
+        }
+        dialog.findChild<QPushButton*>("ANALYSIS_PRESET_2_07")->click();
+        EXPECT_EQ(threshold->text(), "2,07");
+    }
+    app.setLanguage(0);
+    pass();
+}
+
 TEST_F(AnalysisUiTest, TheLayersScreenShowsThePlotOnScreen) {
     load("broadbalk-2023.pen");
     App& app = desktop->app();
