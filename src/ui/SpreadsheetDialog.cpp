@@ -40,7 +40,7 @@ void select(QComboBox* combo, Enum value) {
 }  // namespace
 
 CsvDialect localeDialect() {
-    return QLocale::system().decimalPoint() == QLatin1String(",") ? CsvDialect::semicolon : CsvDialect::comma;
+    return QLocale().decimalPoint() == QLatin1String(",") ? CsvDialect::semicolon : CsvDialect::comma;
 }
 
 SpreadsheetDialog::SpreadsheetDialog(const SpreadsheetChoices& choices, const QString& resultsDir, QWidget* parent)
