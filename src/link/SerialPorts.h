@@ -1,8 +1,8 @@
 #pragma once
 // The serial ports as the logger link sees them: addressed by number (1 = the first port of
 // the port table), opened with line settings, read and written a byte at a time without
-// blocking. Qt's QSerialPort serves it on the desktop, termios in talmaro-cli on POSIX
-// systems (link/PosixSerialPorts.h), an in-memory fake in unit tests.
+// blocking. Qt's QSerialPort serves it in both programs (ui/serial/QtSerialPorts.h), an
+// in-memory fake in unit tests.
 #include <cstdint>
 
 namespace talmaro {

@@ -18,7 +18,6 @@
 #include "emulator/LoggerEmulator.h"
 #include "emulator/PtyServer.h"
 #include "link/LoggerLink.h"
-#include "link/PosixSerialPorts.h"
 #include "ui/serial/QtSerialPorts.h"
 
 namespace talmaro::ui {
@@ -78,10 +77,6 @@ void eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway() {
 
 TEST(SerialWait, ADeviceThatGoesAwayDuringAnEraseEndsTheWaitWithoutSpinning) {
     eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway<QtSerialPorts>();
-}
-
-TEST(SerialWait, ADeviceThatGoesAwayEndsTheWaitOnTheTermiosPortsToo) {
-    eraseWaitEndsWithoutSpinningWhenTheDeviceGoesAway<PosixSerialPorts>();
 }
 
 }  // namespace

@@ -4,13 +4,7 @@
 
 #include "common/FixedText.h"
 
-#if defined(_WIN32)
-#include <QCoreApplication>
-
 #include "ui/serial/QtSerialPorts.h"
-#else
-#include "link/PosixSerialPorts.h"
-#endif
 
 namespace talmaro::cli {
 
@@ -24,16 +18,7 @@ bool LoggerSession::prepare(const CommandLine& command) {
     PortTable table;
     const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
     table.loadOverrides(paths.settingsDir + "/ports.txt");
-#if defined(_WIN32)
-    // QSerialPort needs an application object for its notifiers.
-    static int argc = 1;
-    static char name[] = "talmaro-cli";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) application_ = std::make_unique<QCoreApplication>(argc, argv);
     auto ports = std::make_unique<ui::QtSerialPorts>(table);
-#else
-    auto ports = std::make_unique<PosixSerialPorts>(table);
-#endif
     table_ = &ports->table();
     ports_ = std::move(ports);
     session.ports = ports_.get();

@@ -9,10 +9,6 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 
-#if defined(_WIN32)
-class QCoreApplication;
-#endif
-
 namespace talmaro {
 class PortTable;
 class SerialPorts;
@@ -48,9 +44,6 @@ public:
     HeadlessSession session;
 
 private:
-#if defined(_WIN32)
-    std::unique_ptr<QCoreApplication> application_;
-#endif
     std::unique_ptr<SerialPorts> ports_;
     PortTable* table_ = nullptr;  // the ports' own
 };
