@@ -729,6 +729,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Vorgaben.</translation>
     </message>
+    <message>
+        <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
+        <translation>Es wurde kein Projekt gespeichert. Die ausgelesenen Daten bleiben im Programm; bevor sie ersetzt werden oder das Programm endet, werden Sie erneut gefragt.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

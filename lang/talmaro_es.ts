@@ -729,6 +729,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Algunas líneas de %1 no se pudieron leer (%2); sus ajustes vuelven a los valores por defecto.</translation>
     </message>
+    <message>
+        <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
+        <translation>No se guardó ningún proyecto. Los datos leídos quedan en el programa; se volverá a preguntar antes de reemplazarlos o de cerrar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

@@ -729,6 +729,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Certaines lignes de %1 étaient illisibles (%2)&#xa0;; leurs réglages reviennent aux valeurs par défaut.</translation>
     </message>
+    <message>
+        <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
+        <translation>Aucun projet n&apos;a été enregistré. Les données lues restent dans le programme ; la question sera reposée avant qu&apos;elles soient remplacées ou que le programme se ferme.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

@@ -729,6 +729,10 @@
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
         <translation>Enkele regels van %1 waren onleesbaar (%2); hun instellingen staan weer op de standaardwaarden.</translation>
     </message>
+    <message>
+        <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
+        <translation>Er is geen project opgeslagen. De uitgelezen gegevens blijven in het programma; voordat ze worden vervangen of het programma stopt, wordt het opnieuw gevraagd.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::FieldMapCanvas</name>

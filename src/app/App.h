@@ -114,6 +114,8 @@ public:
     RecentFiles recentFiles;
     // Measurement data is loaded and a plot is shown.
     bool plotOnScreen() const;
+    // The file on screen and whether downloaded data wait to be saved, for the window title.
+    void followDocument();
     void showInfoScreen();
     void showListScreen();
 
@@ -201,6 +203,11 @@ public:
     PlanFileCommands planFiles;
     // The logger status panel; set by the program that shows it.
     LoggerStatusView* statusView = nullptr;
+    // Said after a download when every save dialog was cancelled (filled by the program that
+    // shows it, in its language; Latin-1).
+    std::string nothingSavedText =
+        "No project was saved. The downloaded data stay in the program; you will be asked "
+        "again before they are replaced or the program ends.";
     // The plot info and list screens; set by the program that shows them.
     PlotScreensView* plotScreens = nullptr;
     // The printer of the two reports; set by the program that prints.

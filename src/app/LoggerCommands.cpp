@@ -60,7 +60,11 @@ void App::readDataCommand() {
 
 void App::reportDownload() {
     const std::vector<SavedPenFile>& saved = penFiles.savedFiles();
-    if (saved.empty()) return;
+    if (saved.empty()) {
+        // Every save dialog was cancelled: say so, or the person believes the data are safe.
+        person.message(nothingSavedText);
+        return;
+    }
     int penetrations = 0;
     for (const SavedPenFile& file : saved) penetrations += file.penetrations;
     // The report label without the blanks that pad it to the label width.

@@ -45,6 +45,17 @@ bool App::openFile(const std::string& path) {
     return opened;
 }
 
+void App::followDocument() {
+    const std::string document =
+        plotOnScreen() && !penFiles.lastLoaded().empty()
+            ? std::filesystem::path(penFiles.lastLoaded()).filename().string()
+            : std::string();
+    if (document == screen.document && screen.unsaved == !dataSaved) return;
+    screen.document = document;
+    screen.unsaved = !dataSaved;
+    screen.changed();
+}
+
 bool App::plotOnScreen() const {
     return dataFile.dataProjectCount() != 0 && display.plotShown;
 }

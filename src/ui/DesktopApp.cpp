@@ -127,8 +127,11 @@ bool DesktopApp::openFile(const QString& path) {
 }
 
 void DesktopApp::afterPass() {
+    app_->nothingSavedText = fromQt(tr("No project was saved. The downloaded data stay in the program; "
+                                       "you will be asked again before they are replaced or the program ends."));
     if (analysisMenus_) analysisMenus_->sync();
     if (compareMenus_) compareMenus_->retranslate();
+    app_->followDocument();
     if (window_) window_->sync();
     if (fieldMapMenu_) fieldMapMenu_->sync();
     followPlotShown();
@@ -147,7 +150,8 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
         action();
         if (analysisMenus_) analysisMenus_->sync();
         if (compareMenus_) compareMenus_->retranslate();
-        if (window_) window_->sync();
+        app_->followDocument();
+    if (window_) window_->sync();
         if (fieldMapMenu_) fieldMapMenu_->sync();
         followPlotShown();
     });

@@ -364,9 +364,20 @@ QAction* MainWindow::menuAction(int number) const {
     return it == actions_.end() ? nullptr : it->second;
 }
 
+void MainWindow::syncTitle() {
+    // "file.pen - program", as desktop programs name their window, with "*" in front while
+    // downloaded data wait to be saved.
+    QString title = toQt(screen_.title);
+    if (!screen_.document.empty())
+        title = QString::fromLocal8Bit(screen_.document.c_str()) + QStringLiteral(" \u2013 ") +
+                title.trimmed();
+    if (screen_.unsaved) title = QStringLiteral("* ") + title.trimmed();
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
 void MainWindow::sync() {
     syncing_ = true;
-    if (windowTitle() != toQt(screen_.title)) setWindowTitle(toQt(screen_.title));
+    syncTitle();
     syncMenus();
     syncControls();
     graph_->refresh();

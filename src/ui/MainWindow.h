@@ -34,6 +34,8 @@ public:
 
     // Brings every widget in line with the screen model; changes only what differs.
     void sync();
+    // The window title: the file on screen, the mark of unsaved data, the program.
+    void syncTitle();
 
     GraphWidget* graph() const { return graph_; }
     QAction* menuAction(int number) const;

@@ -56,7 +56,9 @@ struct LegendSlot {
 };
 
 struct MainScreen {
-    std::string title;           // window title
+    std::string title;           // the program's name and version
+    std::string document;        // name of the file on screen; empty when none
+    bool unsaved = false;        // downloaded data that are not saved yet
     bool visible = false;
     MenuBar menus;
     std::array<ControlState, kControlCount> controls{};

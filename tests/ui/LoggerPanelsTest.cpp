@@ -135,5 +135,27 @@ TEST_F(LoggerPanelsTest, ReadDataShowsTheWaitPanelAndOffersOneSaveDialogPerProje
     EXPECT_TRUE(QFileInfo::exists(target + "/DROEVEND.pen"));
 }
 
+// Every save dialog cancelled: the person is told that nothing was saved, and the data wait
+// to be saved.
+TEST_F(LoggerPanelsTest, ReadDataWithEverySaveCancelledSaysNothingWasSaved) {
+    QStringList boxes;
+    whileModal([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            QMetaObject::invokeMethod(dialog, "reject");
+            return true;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->text();
+            box->buttons().constFirst()->click();
+        }
+        return false;
+    });
+    desktop->window()->menuAction(menu::READ)->trigger();
+    ASSERT_EQ(boxes.size(), 1) << boxes.join("|").toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("No project was saved.")) << boxes[0].toStdString();
+    EXPECT_FALSE(desktop->app().dataSaved);
+    EXPECT_TRUE(desktop->window()->windowTitle().startsWith("* "));
+}
+
 }  // namespace
 }  // namespace talmaro::ui

@@ -65,6 +65,18 @@ TEST_F(OpenFilesTest, AFileNamedAtStartOpensAndIsRemembered) {
     EXPECT_EQ(again.files(), recent);
 }
 
+TEST_F(OpenFilesTest, TheWindowTitleNamesTheFileOnScreenAndMarksUnsavedData) {
+    MainWindow& window = *desktop->window();
+    EXPECT_EQ(window.windowTitle().indexOf(".pen"), -1);
+    ASSERT_TRUE(desktop->openFile(QString::fromStdString(kExamples + "broadbalk-2023.pen")));
+    EXPECT_TRUE(window.windowTitle().startsWith("broadbalk-2023.pen \u2013 Korvan Talmaro"))
+        << window.windowTitle().toStdString();
+    desktop->app().dataSaved = false;  // as after a download whose save was cancelled
+    desktop->pass(std::nullopt);
+    EXPECT_TRUE(window.windowTitle().startsWith("* ")) << window.windowTitle().toStdString();
+    desktop->app().dataSaved = true;
+}
+
 TEST_F(OpenFilesTest, TheRecentFilesMenuListsTheFilesAndOpensThem) {
     ASSERT_TRUE(desktop->openFile(QString::fromStdString(kExamples + "broadbalk-2023.pen")));
     ASSERT_TRUE(desktop->openFile(QString::fromStdString(kExamples + "wageningen-2cm2.pen")));
