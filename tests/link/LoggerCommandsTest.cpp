@@ -169,6 +169,8 @@ struct FailureCase {
     std::vector<std::string> faults;
     std::vector<int> messages;  // UI texts shown, in order
 };
+// In the messages: the download went through and its save dialog was cancelled.
+constexpr int kNothingSaved = -1;
 
 class LoggerFailures : public LoggerCommandsTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -182,7 +184,8 @@ TEST_P(LoggerFailures, ReadDataReportsAndStops) {
         person.cancelAnswers = {false, false, true};
     choose(menu::READ);
     std::vector<std::string> expected;
-    for (int text : c.messages) expected.push_back(app->texts[text]);
+    for (int text : c.messages)
+        expected.push_back(text == kNothingSaved ? app->nothingSavedText : app->texts[text]);
     EXPECT_EQ(person.messages, expected) << c.what;
     EXPECT_FALSE(person.waitPanelOpen);
     EXPECT_FALSE(person.busy);
@@ -205,9 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"error 5", {kOne}, {"error:0x47@3:5"}, {97, 118}},
         FailureCase{"error 6", {kOne}, {"error:0x47@3:6"}, {98, 118}},
         FailureCase{"error 7", {kOne}, {"error:0x47@3:7"}, {99, 118}},
-        FailureCase{"notices before the directory", {kOne}, {"notice:0x49:2"}, {101, 101}},
+        FailureCase{"notices before the directory", {kOne}, {"notice:0x49:2"}, {101, 101, kNothingSaved}},
         FailureCase{"notices for ever, then cancel", {kOne}, {"notice-forever:0x49"}, {101, 101, 101, 117}},
-        FailureCase{"a reply R during the penetrations", {kOne}, {"wrong-reply:0x47@2:0x52"}, {104}},
+        FailureCase{"a reply R during the penetrations", {kOne}, {"wrong-reply:0x47@2:0x52"}, {104, kNothingSaved}},
         FailureCase{"cancel during the penetrations", {kOne}, {}, {118}},
         FailureCase{"no reply to a penetration", {kOne}, {"no-reply:0x47@5"}, {93, 118}}),
     [](const auto& info) {
