@@ -10,14 +10,16 @@ std::string App::analysisSettingsPath() const {
     return paths.settingsDir + "/" + kAnalysisSettingsFileName;
 }
 
-void App::loadAnalysisSettings() {
+void App::loadAnalysisSettings() { takeAnalysisSettings(true); }
+
+void App::takeAnalysisSettings(bool repairDamaged) {
     const AnalysisSettingsRead read = readAnalysisSettings(analysisSettingsPath());
     analysisSettingsFaults = read.damagedKeys;
     analysis.parameters = analysis::parametersFromSettings(read.settings, analysisSettingsFaults);
     analysis.showThreshold = read.settings.showThreshold;
     analysis.showBand = read.settings.showBand;
     analysisSettingsDamaged = read.damagedLines > 0 || !analysisSettingsFaults.empty();
-    if (analysisSettingsDamaged) saveAnalysisSettings();
+    if (analysisSettingsDamaged && repairDamaged) saveAnalysisSettings();
 }
 
 bool App::saveAnalysisSettings() {

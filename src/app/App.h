@@ -64,6 +64,11 @@ public:
     // files, the preferences and the language (`language` overrides the stored one for this
     // run only). False when the language file cannot be read.
     bool prepareHeadless(std::optional<int> language = std::nullopt);
+    // What a job that only reads needs of the start-up, changing nothing on disk: the
+    // preferences, the analysis and program settings where their files exist (built-in
+    // defaults otherwise, a damaged file is not written again), and the language from the
+    // person's language file, else the delivered one. False when neither can be read.
+    bool prepareReadOnly(std::optional<int> language = std::nullopt);
     // Takes the lock on the data folder for this program's run (the desktop program at
     // start-up, talmaro-cli for the commands that write there or talk to the logger). When
     // another program holds it: UI text 123 and false. A folder where no lock file can be made
@@ -160,6 +165,8 @@ public:
     // program to report, and the file is written again
     // with the values in use, so the damage is reported once.
     void loadAnalysisSettings();
+    // The same, the damaged file written again only when `repairDamaged`.
+    void takeAnalysisSettings(bool repairDamaged);
     // Writes `analysis` to the file; false when it could not be written.
     bool saveAnalysisSettings();
     std::string analysisSettingsPath() const;

@@ -179,6 +179,27 @@ bool App::prepareHeadless(std::optional<int> language) {
     return loadLanguage();
 }
 
+bool App::prepareReadOnly(std::optional<int> language) {
+    setBuiltInDefaults();
+    defaultsHeader = buildFileHeader(kDefaultsHeaderText);
+    planHeader = planFileHeader();
+    if (readPreferencesFile(paths.defaultsFilePath, preferences, defaultsHeader)) {
+        const Preferences builtIn;
+        if (preferences.language < 0 || preferences.language > 4) preferences.language = builtIn.language;
+        if (preferences.comPort < 1 || preferences.comPort > 40) preferences.comPort = builtIn.comPort;
+    } else {
+        preferences = Preferences();
+    }
+    takeAnalysisSettings(false);
+    loadProgramSettings();
+    if (language && *language >= 0 && *language <= 4) preferences.language = *language;
+    std::error_code error;
+    const std::string own = languageFilePath(paths.settingsDir, preferences.language);
+    const std::string delivered = languageFilePath((fs::path(deliveredDir) / "lang").string(), preferences.language);
+    languageLoaded = loadLanguageFile(fs::exists(own, error) ? own : delivered, texts, person);
+    return languageLoaded;
+}
+
 bool App::lockDataFolder() {
     if (folderLock.acquire() != DataFolderLock::Result::heldElsewhere) return true;
     person.beep();

@@ -108,6 +108,8 @@ check "graph of a plot that does not exist exits 1" test $? -eq 1
 # The stored language counts as --lang does: German in the defaults file (word 52) is spoken,
 # --lang en overrides it.
 dft="$home/Korvan Talmaro 6 Data/PenSettings/SONDEX.DFT"
+# The runs above only read; a logger run prepares the data folder as the desktop program does.
+"$cli" identify --device "$home/no-device" >/dev/null 2>&1
 check "defaults file written by a run" test -f "$dft"
 english=$("$cli" info "$examples/broadbalk-2023.pen" --lang en 2>/dev/null)
 printf '\001\000' | dd of="$dft" bs=1 seek=104 conv=notrunc status=none

@@ -61,12 +61,13 @@ check "installed talmaro-cli draws a map with the installed GDAL module" test -s
 HOME=$work/home "$prefix/bin/talmaro-cli" sheet "$share/talmaro/examples/broadbalk-2023.pen" "$work/sheet.xlsx" \
   >/dev/null 2>&1
 check "installed talmaro-cli writes a workbook" test -s "$work/sheet.xlsx"
-check "language files copied from the prefix" cmp -s "$work/home/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 rm -rf "$work/home2"; mkdir -p "$work/home2"
 HOME=$work/home2 QT_QPA_PLATFORM=offscreen TALMARO_QUIT_AFTER_START=1 timeout 60 "$prefix/bin/talmaro" >/dev/null 2>&1
 check "installed talmaro starts to its main window" test $? -eq 0
 check "installed talmaro copies the examples from the prefix" test -f "$work/home2/Korvan Talmaro 6 Data/PenResults/Examples/broadbalk-2023.pen"
+# (talmaro-cli's runs above only read: the program's start prepares the data folder.)
+check "language files copied from the prefix" cmp -s "$work/home2/Korvan Talmaro 6 Data/PenSettings/en.txt" "$share/talmaro/lang/en.txt"
 
 echo "install: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

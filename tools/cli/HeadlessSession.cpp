@@ -68,7 +68,12 @@ HeadlessSession::~HeadlessSession() {
 
 bool HeadlessSession::prepare(const CommandLine& command) {
     AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
-    privateDataFile_ = paths.tempDir + "/PROJDATA-cli-" + std::to_string(::getpid()) + ".TMP";
+    // A run that only reads keeps its private data file out of the data folder.
+    std::error_code error;
+    std::filesystem::path scratch = paths.tempDir;
+    if (!changesDataFolder) scratch = std::filesystem::temp_directory_path(error);
+    if (error) scratch = paths.tempDir;
+    privateDataFile_ = (scratch / ("PROJDATA-cli-" + std::to_string(::getpid()) + ".TMP")).string();
     paths.projectDataFilePath = privateDataFile_;
     std::optional<int> language;
     if (command.hasOption("--lang")) {
@@ -81,7 +86,7 @@ bool HeadlessSession::prepare(const CommandLine& command) {
     }
     app_ = std::make_unique<App>(person_, *this, clock_, ports ? *ports : *noPorts_, paths,
                                  deliveredFolder());
-    if (!app_->prepareHeadless(language)) {
+    if (!(changesDataFolder ? app_->prepareHeadless(language) : app_->prepareReadOnly(language))) {
         person_.message("Error in file system, programm aborted, please call your local dealer! (1)\n");
         return false;
     }

@@ -45,6 +45,9 @@ public:
 
     // Set by a verb that talks to the logger.
     SerialPorts* ports = nullptr;
+    // Set by a verb that changes the data folder (the logger's): its run prepares the folder
+    // as the desktop program's start-up does. Every other run only reads what is there.
+    bool changesDataFolder = false;
 
 private:
     ConsoleInteraction person_;

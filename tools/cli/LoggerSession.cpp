@@ -22,6 +22,7 @@ bool LoggerSession::prepare(const CommandLine& command) {
     table_ = &ports->table();
     ports_ = std::move(ports);
     session.ports = ports_.get();
+    session.changesDataFolder = true;
     return session.prepare(command);
 }
 
