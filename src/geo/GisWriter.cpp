@@ -10,7 +10,6 @@
 #include <optional>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <tuple>
 
@@ -481,12 +480,16 @@ bool keyOnId(GDALDataset& dataset) {
 }
 
 // The indexes appending looks up by (the largest id, duplicates, the readings of a
-// penetration); made with the tables, and added to tables written before.
+// penetration); made with the tables, and added to the tables there, written before.
 bool createIndexes(GDALDataset& dataset, GisFormat format) {
-    if (format == GisFormat::geoPackage &&
-        !runSql(dataset, "CREATE UNIQUE INDEX IF NOT EXISTS penetrations_id_idx ON penetrations (id)"))
-        return false;
-    return runSql(dataset, "CREATE INDEX IF NOT EXISTS penetrations_measured_idx ON penetrations (logger_sn, date)") &&
+    if (hasTable(dataset, kPenetrations)) {
+        if (format == GisFormat::geoPackage &&
+            !runSql(dataset, "CREATE UNIQUE INDEX IF NOT EXISTS penetrations_id_idx ON penetrations (id)"))
+            return false;
+        if (!runSql(dataset, "CREATE INDEX IF NOT EXISTS penetrations_measured_idx ON penetrations (logger_sn, date)"))
+            return false;
+    }
+    return !hasTable(dataset, kReadings) ||
            runSql(dataset, "CREATE INDEX IF NOT EXISTS readings_pen_id_idx ON readings (pen_id)");
 }
 
@@ -512,6 +515,10 @@ bool fillDataset(GDALDataset& dataset, const std::vector<GisSource>& sources, co
         return abandon();
     }
     const bool appending = request.append && hasTable(dataset, kPenetrations);
+    if (appending && !createIndexes(dataset, request.format)) {
+        writer.fail(GisFault::writeFailed);
+        return abandon();
+    }
     const GisRows rows = gisRows(sources, off, parameters, appending ? largestId(dataset) + 1 : 1);
     if (request.append) {
         std::tie(result.duplicateSource, result.duplicateOf) =
