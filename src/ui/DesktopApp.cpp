@@ -134,6 +134,7 @@ void DesktopApp::afterPass() {
     app_->followDocument();
     if (window_) window_->sync();
     if (fieldMapMenu_) fieldMapMenu_->sync();
+    if (window_) window_->markNewerMenuItems();
     followPlotShown();
     if (app_->running()) return;
     menuTimer_.stop();
@@ -153,6 +154,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
         app_->followDocument();
     if (window_) window_->sync();
         if (fieldMapMenu_) fieldMapMenu_->sync();
+        if (window_) window_->markNewerMenuItems();
         followPlotShown();
     });
 }

@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include <set>
+
 #include <QUrl>
 
 #include <QTimer>
@@ -373,6 +375,48 @@ void MainWindow::syncTitle() {
                 title.trimmed();
     if (screen_.unsaved) title = QStringLiteral("* ") + title.trimmed();
     if (windowTitle() != title) setWindowTitle(title);
+}
+
+namespace {
+
+// A menu label without its mnemonic mark: "&Save" -> "Save", "A && B" -> "A & B".
+QString withoutMnemonic(const QString& label) {
+    QString plain;
+    for (int i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;
+        plain += label[i];
+    }
+    return plain;
+}
+
+}  // namespace
+
+void MainWindow::markNewerMenuItems() {
+    // The items the newer features add to a menu (Export > GIS..., Analysis..., Field map...)
+    // get letters by the same rule as the menu's own items, after them, so that the letters of
+    // the own items stay as they are and none is used twice in a menu.
+    std::set<const QAction*> own;
+    for (const auto& [number, action] : actions_) own.insert(action);
+    QList<QMenu*> menus = menuBar()->findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        if (menu->objectName() == QLatin1String("RECENT_FILES")) continue;  // numbered 1, 2, ...
+        QList<QAction*> ordered;
+        QStringList labels;
+        for (bool ownFirst : {true, false})
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->text().isEmpty()) continue;
+                if ((own.count(action) != 0) != ownFirst) continue;
+                ordered << action;
+                labels << withoutMnemonic(action->text());
+            }
+        const QStringList marked = withMnemonics(labels);
+        for (int i = 0; i < ordered.size(); ++i) {
+            QAction* action = ordered[i];
+            if (own.count(action) || action->text() == marked[i]) continue;
+            action->setText(marked[i]);
+            if (QMenu* sub = action->menu()) sub->setTitle(marked[i]);
+        }
+    }
 }
 
 void MainWindow::sync() {

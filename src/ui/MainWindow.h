@@ -36,6 +36,8 @@ public:
     void sync();
     // The window title: the file on screen, the mark of unsaved data, the program.
     void syncTitle();
+    // Mnemonics for the items that the newer features add to the menus.
+    void markNewerMenuItems();
 
     GraphWidget* graph() const { return graph_; }
     QAction* menuAction(int number) const;

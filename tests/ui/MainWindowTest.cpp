@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -149,6 +150,36 @@ TEST_F(DesktopStart, ChoosingALanguageRelabelsTheMenus) {
 
 // Alt+letter reaches every menu and item: within one menu no two labels share a mnemonic,
 // in every language.
+// The items the newer features add (Export > GIS..., Analysis..., Field map..., Compare...)
+// have letters too, none used twice within a menu, in every language.
+TEST_F(DesktopStart, EveryItemOfEveryMenuHasItsOwnMnemonicInEveryLanguage) {
+    ASSERT_TRUE(desktop->start());
+    MainWindow* window = desktop->window();
+    for (int language = 0; language < 5; ++language) {
+        desktop->app().setLanguage(language);
+        desktop->pass(std::nullopt);
+        for (QMenu* menu : window->menuBar()->findChildren<QMenu*>()) {
+            if (menu->objectName() == "RECENT_FILES") continue;
+            std::set<QChar> used;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->text().isEmpty()) continue;
+                const QString text = action->text();
+                const int at = QString(text).replace("&&", "__").indexOf('&');
+                if (at < 0) {
+                    for (const QChar c : text)
+                        EXPECT_TRUE(!c.isLetterOrNumber() || used.count(c.toLower()))
+                            << language << " " << text.toStdString();
+                    continue;
+                }
+                EXPECT_TRUE(used.insert(text[at + 1].toLower()).second)
+                    << language << " " << menu->title().toStdString() << ": " << text.toStdString();
+            }
+        }
+    }
+    desktop->app().setLanguage(0);
+    desktop->pass(std::nullopt);
+}
+
 TEST_F(DesktopStart, EveryMenuHasItsOwnMnemonicsInEveryLanguage) {
     ASSERT_TRUE(desktop->start());
     MainWindow* window = desktop->window();
