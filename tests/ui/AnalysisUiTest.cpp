@@ -177,12 +177,12 @@ TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {
     app.setLanguage(1);
     pass();
     AnalysisMenus& menus = *desktop->analysisMenus();
-    EXPECT_EQ(menus.layersAction()->text().toStdString(), "Schichten...");
+    EXPECT_EQ(menus.layersAction()->text().toStdString(), "&Schichten...");
     EXPECT_EQ(app.analysis.texts.mean, "Mittel");
     EXPECT_EQ(app.analysis.texts.classes[2], "m\xE4\xDFig");  // Latin-1
     app.setLanguage(0);
     pass();
-    EXPECT_EQ(menus.layersAction()->text().toStdString(), "Layers...");
+    EXPECT_EQ(menus.layersAction()->text().toStdString(), "L&ayers...");
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(CompareUiTest, FurtherFilesAreOpenedInTheDialogAndThePictureSaved) {
 TEST_F(CompareUiTest, ResultsCompareIsInTheMenuAndTheViewShowsTwoPlotsThatDiffer) {
     QAction* action = desktop->compareMenus()->compareAction();
     EXPECT_EQ(action->objectName(), "COMPARE_ACTION");
-    EXPECT_EQ(action->text(), "Compare...");
+    EXPECT_EQ(action->text(), "&Compare...");
     EXPECT_TRUE(desktop->window()->findChildren<QAction*>("COMPARE_ACTION").size() == 1 || action->parent() != nullptr);
 
     load("flevoland-2024.pen");

@@ -44,7 +44,7 @@ TEST_F(SpreadsheetUiTest, TheExportMenuOffersItWithTheFileOnScreenAndTheRemember
     for (QAction* item : desktop->window()->exportMenu()->actions())
         if (item->objectName() == "EXPORT_SPREADSHEET") action = item;
     ASSERT_NE(action, nullptr);
-    EXPECT_EQ(action->text(), "Spreadsheet...");
+    EXPECT_EQ(action->text(), "&Spreadsheet...");
 
     ASSERT_TRUE(desktop->openFile(example("broadbalk-2023.pen")));
     SpreadsheetChoices choices = menu->savedChoices();
