@@ -2,6 +2,7 @@
 // Small pieces shared by the plan dialogs: inputs that keep the Return key, the font and width
 // of 8-character names, and the parent a dialog opens over.
 #include <QApplication>
+#include <QTimer>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QLabel>
@@ -79,21 +80,37 @@ public:
     NameRuleHint(const QString& rule, QWidget* parent) : QLabel(rule, parent) {
         setObjectName("NAMERULE");
         setWordWrap(true);
+        // The inputs set the dialog's width; the rule wraps within it, quiet or warning.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setStyleSheet(kQuiet);
+        calm_.setSingleShot(true);
+        calm_.setInterval(3000);
+        QObject::connect(&calm_, &QTimer::timeout, this, [this] { setStyleSheet(kQuiet); });
     }
     void watch(QLineEdit* input) {
         input->setValidator(new NameValidator(input));
         QObject::connect(input, &QLineEdit::inputRejected, this, [this] {
             QApplication::beep();
             setStyleSheet(kWarning);
+            calm_.start();
         });
-        QObject::connect(input, &QLineEdit::textEdited, this, [this] { setStyleSheet(kQuiet); });
+        // The warning is about the keystroke just refused: the next change, a move of the
+        // cursor or leaving the input ends it, and so does a short while.
+        const auto quiet = [this] {
+            calm_.stop();
+            setStyleSheet(kQuiet);
+        };
+        QObject::connect(input, &QLineEdit::textChanged, this, quiet);
+        QObject::connect(input, &QLineEdit::cursorPositionChanged, this, quiet);
+        QObject::connect(input, &QLineEdit::editingFinished, this, quiet);
     }
     bool warning() const { return styleSheet() == kWarning; }
 
 private:
     static constexpr const char* kQuiet = "QLabel { color: palette(mid); }";
-    static constexpr const char* kWarning = "QLabel { color: #b00020; font-weight: bold; }";
+    // Colour alone: a bold face would be wider and widen the dialog.
+    static constexpr const char* kWarning = "QLabel { color: #b00020; }";
+    QTimer calm_;
 };
 
 // A dialog at least as wide as its title needs beside the window buttons, so that a window

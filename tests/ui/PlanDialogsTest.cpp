@@ -25,6 +25,7 @@
 #include "settings/Preferences.h"
 #include "support/ScriptedInteraction.h"
 #include "ui/ConeDialogs.h"
+#include "ui/PlanDialogWidgets.h"
 #include "ui/PlanEditorDialog.h"
 #include "ui/PlotNamesDialog.h"
 #include "ui/ProjectSelectionDialog.h"
@@ -218,7 +219,9 @@ TEST_F(PlanDialogsTest, ANameInputShowsTheRuleAndRefusesWhatItWouldOtherwiseCut)
     ASSERT_NE(rule, nullptr);
     EXPECT_EQ(rule->text(), "8 characters: A-Z, 0-9 and -");
     EXPECT_TRUE(rule->isVisible());
-    const auto warned = [rule] { return rule->styleSheet().contains("font-weight: bold"); };
+    const auto warned = [rule] { return static_cast<NameRuleHint*>(rule)->warning(); };
+    QApplication::processEvents();
+    const int width = dialog.width();
 
     typeInto(name, "north-1");
     EXPECT_EQ(name->text(), "NORTH-1");  // capitals as typed
@@ -231,6 +234,11 @@ TEST_F(PlanDialogsTest, ANameInputShowsTheRuleAndRefusesWhatItWouldOtherwiseCut)
     typeInto(name, "3");  // a ninth character
     EXPECT_EQ(name->text(), "NORTH-12");
     EXPECT_TRUE(warned());
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.width(), width) << "the warning does not widen the dialog";
+    // The name is valid as it stands: moving on ends the warning.
+    name->setCursorPosition(0);
+    EXPECT_FALSE(warned());
 
     // The warning of a name that another plot has as well.
     auto* warning = dialog.findChild<QLabel*>("PLOTNAMES_WARNING");
