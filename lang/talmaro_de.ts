@@ -213,6 +213,26 @@
         <source>none within %1 cm</source>
         <translation>keine innerhalb %1 cm</translation>
     </message>
+    <message>
+        <source>Measured on %1</source>
+        <translation>Gemessen am %1</translation>
+    </message>
+    <message>
+        <source>Measured from %1 to %2</source>
+        <translation>Gemessen vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>moisture %1 % (%2 to %3 %)</source>
+        <translation>Feuchte %1 % (%2 bis %3 %)</translation>
+    </message>
+    <message>
+        <source>Boundary: %1</source>
+        <translation>Feldgrenze: %1</translation>
+    </message>
+    <message>
+        <source>penetrations outside it (hollow): %1</source>
+        <translation>Einstiche außerhalb (hohl): %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoModule</name>
@@ -518,6 +538,38 @@
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be read as GIS data.</source>
+        <translation>Die Feldgrenze %1 kann nicht als GIS-Daten gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 has no layer %2.</source>
+        <translation>Die Feldgrenze %1 hat keine Ebene %2.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
+        <translation>Die Feldgrenze %1 enthält kein Polygon: eine Feldgrenze braucht eines.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
+        <translation>Die Feldgrenze %1 kann nicht nach UTM (EPSG %2) umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 does not overlap the penetrations: none lies inside it.</source>
+        <translation>Die Feldgrenze %1 überdeckt die Einstiche nicht: keiner liegt darin.</translation>
+    </message>
+    <message>
+        <source>Penetrations outside the boundary: %1.</source>
+        <translation>Einstiche außerhalb der Feldgrenze: %1.</translation>
+    </message>
+    <message>
+        <source>Boundary: %1.</source>
+        <translation>Feldgrenze: %1.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation>Diese Datei hat keinen Konusindex (Konusfläche unter 0,9 cm²): es gibt keinen Schwellenwert, nach dem Hektar gezählt werden könnten.</translation>
     </message>
 </context>
 <context>

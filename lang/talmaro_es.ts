@@ -213,6 +213,26 @@
         <source>none within %1 cm</source>
         <translation>ninguna en %1 cm</translation>
     </message>
+    <message>
+        <source>Measured on %1</source>
+        <translation>Medido el %1</translation>
+    </message>
+    <message>
+        <source>Measured from %1 to %2</source>
+        <translation>Medido del %1 al %2</translation>
+    </message>
+    <message>
+        <source>moisture %1 % (%2 to %3 %)</source>
+        <translation>humedad %1 % (%2 a %3 %)</translation>
+    </message>
+    <message>
+        <source>Boundary: %1</source>
+        <translation>Límite de parcela: %1</translation>
+    </message>
+    <message>
+        <source>penetrations outside it (hollow): %1</source>
+        <translation>penetraciones fuera (huecas): %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoModule</name>
@@ -518,6 +538,38 @@
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be read as GIS data.</source>
+        <translation>El límite %1 no se puede leer como datos SIG.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 has no layer %2.</source>
+        <translation>El límite %1 no tiene la capa %2.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
+        <translation>El límite %1 no contiene ningún polígono: un límite de parcela necesita uno.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
+        <translation>El límite %1 no se puede transformar a UTM (EPSG %2).</translation>
+    </message>
+    <message>
+        <source>The boundary %1 does not overlap the penetrations: none lies inside it.</source>
+        <translation>El límite %1 no se solapa con las penetraciones: ninguna está dentro.</translation>
+    </message>
+    <message>
+        <source>Penetrations outside the boundary: %1.</source>
+        <translation>Penetraciones fuera del límite: %1.</translation>
+    </message>
+    <message>
+        <source>Boundary: %1.</source>
+        <translation>Límite: %1.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation>Este archivo no tiene índice de cono (área del cono inferior a 0,9 cm²): no hay umbral con el que contar hectáreas.</translation>
     </message>
 </context>
 <context>

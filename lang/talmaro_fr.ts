@@ -213,6 +213,26 @@
         <source>none within %1 cm</source>
         <translation>aucune dans les %1 cm</translation>
     </message>
+    <message>
+        <source>Measured on %1</source>
+        <translation>Mesuré le %1</translation>
+    </message>
+    <message>
+        <source>Measured from %1 to %2</source>
+        <translation>Mesuré du %1 au %2</translation>
+    </message>
+    <message>
+        <source>moisture %1 % (%2 to %3 %)</source>
+        <translation>humidité %1 % (%2 à %3 %)</translation>
+    </message>
+    <message>
+        <source>Boundary: %1</source>
+        <translation>Limite de parcelle : %1</translation>
+    </message>
+    <message>
+        <source>penetrations outside it (hollow): %1</source>
+        <translation>pénétrations à l&apos;extérieur (creuses) : %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoModule</name>
@@ -518,6 +538,38 @@
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be read as GIS data.</source>
+        <translation>La limite %1 ne peut pas être lue comme données SIG.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 has no layer %2.</source>
+        <translation>La limite %1 n&apos;a pas de couche %2.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
+        <translation>La limite %1 ne contient aucun polygone : une limite de parcelle en demande un.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
+        <translation>La limite %1 ne peut pas être transformée en UTM (EPSG %2).</translation>
+    </message>
+    <message>
+        <source>The boundary %1 does not overlap the penetrations: none lies inside it.</source>
+        <translation>La limite %1 ne recouvre pas les pénétrations : aucune n&apos;est à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>Penetrations outside the boundary: %1.</source>
+        <translation>Pénétrations hors de la limite : %1.</translation>
+    </message>
+    <message>
+        <source>Boundary: %1.</source>
+        <translation>Limite : %1.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation>Ce fichier n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²) : aucun seuil pour compter les hectares.</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,26 @@
         <source>none within %1 cm</source>
         <translation>geen binnen %1 cm</translation>
     </message>
+    <message>
+        <source>Measured on %1</source>
+        <translation>Gemeten op %1</translation>
+    </message>
+    <message>
+        <source>Measured from %1 to %2</source>
+        <translation>Gemeten van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>moisture %1 % (%2 to %3 %)</source>
+        <translation>vocht %1 % (%2 tot %3 %)</translation>
+    </message>
+    <message>
+        <source>Boundary: %1</source>
+        <translation>Perceelgrens: %1</translation>
+    </message>
+    <message>
+        <source>penetrations outside it (hollow): %1</source>
+        <translation>penetraties erbuiten (hol): %1</translation>
+    </message>
 </context>
 <context>
     <name>GeoModule</name>
@@ -518,6 +538,38 @@
     <message>
         <source>Cancelled.</source>
         <translation>Afgebroken.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be read as GIS data.</source>
+        <translation>De perceelgrens %1 kan niet als GIS-gegevens worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 has no layer %2.</source>
+        <translation>De perceelgrens %1 heeft geen laag %2.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
+        <translation>De perceelgrens %1 bevat geen polygoon: een perceelgrens heeft er een nodig.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
+        <translation>De perceelgrens %1 kan niet naar UTM (EPSG %2) worden omgerekend.</translation>
+    </message>
+    <message>
+        <source>The boundary %1 does not overlap the penetrations: none lies inside it.</source>
+        <translation>De perceelgrens %1 overlapt de penetraties niet: er ligt er geen binnen.</translation>
+    </message>
+    <message>
+        <source>Penetrations outside the boundary: %1.</source>
+        <translation>Penetraties buiten de perceelgrens: %1.</translation>
+    </message>
+    <message>
+        <source>Boundary: %1.</source>
+        <translation>Perceelgrens: %1.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation>Dit bestand heeft geen conusindex (conusoppervlak onder 0,9 cm²): er is geen drempel om hectares mee te tellen.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,23 @@
 #include "geo/GeoFunctions.h"
 
+#include "geo/BoundaryFile.h"
 #include "geo/GeoTiffGrid.h"
 #include "geo/GisWriter.h"
 #include "geo/UtmProjection.h"
 
 namespace talmaro {
+
+namespace {
+
+analysis::FieldBoundary boundaryOfFile(const std::string& path, const std::string& layer, int epsg,
+                                       analysis::BoundaryFault& fault, std::string& reason) {
+    BoundaryRead read = readBoundary(path, layer, epsg);
+    fault = read.fault;
+    reason = read.reason;
+    return std::move(read.boundary);
+}
+
+}  // namespace
 
 const GeoFunctions& linkedGeoFunctions() {
     static const GeoFunctions functions = [] {
@@ -12,6 +25,7 @@ const GeoFunctions& linkedGeoFunctions() {
         table.exportGis = &exportGis;
         table.projectToUtm = &analysis::projectToUtm;
         table.writeGeoTiffGrid = &writeGeoTiffGrid;
+        table.readBoundary = &boundaryOfFile;
         return table;
     }();
     return functions;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/FieldBoundary.h"
 #include "analysis/InverseDistance.h"
 #include "analysis/UtmZone.h"
 #include "report/GisExport.h"
@@ -17,7 +18,7 @@ namespace talmaro {
 
 // Changes whenever the table below changes, so that a program never uses a module built
 // for another one.
-constexpr int kGeoFunctionsVersion = 3;
+constexpr int kGeoFunctionsVersion = 4;
 
 struct GeoFunctions {
     int version = kGeoFunctionsVersion;
@@ -27,6 +28,10 @@ struct GeoFunctions {
     std::vector<analysis::MapPoint> (*projectToUtm)(int epsg, const std::vector<GeoPosition>& positions) = nullptr;
     bool (*writeGeoTiffGrid)(const std::string& path, const analysis::GridFrame& frame, const std::vector<float>& cells,
                              int epsg, const GridDescription& description, std::string& reason) = nullptr;
+    // The boundary of a polygon file in the zone `epsg` (geo/BoundaryFile.h); `reason` holds
+    // GDAL's message when the fault is not none.
+    analysis::FieldBoundary (*readBoundary)(const std::string& path, const std::string& layer, int epsg,
+                                            analysis::BoundaryFault& fault, std::string& reason) = nullptr;
 };
 
 // The module's table, linked in.

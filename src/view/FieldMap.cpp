@@ -38,6 +38,10 @@ std::vector<analysis::ValuePoint> FieldMap::valuePoints() const {
     return points;
 }
 
+analysis::FieldBoundary FieldMap::field() const {
+    return boundary.empty() ? analysis::hullBoundary(hull) : boundary;
+}
+
 int FieldMap::surfaceClassOf(double value) const {
     if (quantity == MapQuantity::plotClass) return static_cast<int>(analysis::classOfShare(value));
     return classes.classOf(value);
@@ -61,6 +65,7 @@ struct PenetrationValue {
     std::optional<double> value;
     std::optional<double> surface;
     bool noHardpan = false;
+    std::optional<int> hardpanBottom;
 };
 
 PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& project,
@@ -99,6 +104,8 @@ PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& pr
     result.value = penetrationValue(request, project, plot, facts);
     result.surface = result.value;
     const analysis::PlotAnalysis& analysed = plot.analysis;
+    for (const analysis::PenetrationSummary& summary : analysed.penetrations)
+        if (summary.number == facts.pen && summary.hardpan) result.hardpanBottom = summary.hardpan->bottom;
     const analysis::ForceProfile& force = facts.record->force;
     if (request.quantity == MapQuantity::plotClass) {
         // A class is not a number to interpolate: the share is.
@@ -128,6 +135,11 @@ analysis::MapClasses classesFor(const FieldMap& map) {
     }
     if (!any) return {};
     return analysis::classesThrough(low, high, map.threshold);
+}
+
+// About a quarter of the map's width (at least 1 m for a map of one spot).
+void setScaleBar(FieldMap& map) {
+    map.scaleLength = scaleBarLength(std::max(4.0, std::max(map.east - map.west, map.north - map.south)) / 4.0);
 }
 
 // Points closer than this (1 cm) are taken as one place by the spacing.
@@ -178,8 +190,20 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
     std::vector<PenetrationFacts> placed;
     std::vector<GeoPosition> positions;
     std::vector<PenetrationValue> values;
+    double moistureSum = 0;
+    int moistureCount = 0;
     for (const PenetrationFacts& facts : penetrationFacts(project)) {
         if (std::find(request.off.begin(), request.off.end(), facts.pen) != request.off.end()) continue;
+        if (!facts.date.empty()) {
+            if (map.firstDate.empty() || facts.date < map.firstDate) map.firstDate = facts.date;
+            if (map.lastDate.empty() || facts.date > map.lastDate) map.lastDate = facts.date;
+        }
+        if (facts.moisture) {
+            map.moistureLow = moistureCount == 0 ? *facts.moisture : std::min(map.moistureLow, *facts.moisture);
+            map.moistureHigh = moistureCount == 0 ? *facts.moisture : std::max(map.moistureHigh, *facts.moisture);
+            moistureSum += *facts.moisture;
+            ++moistureCount;
+        }
         if (!facts.position) {
             ++map.withoutPosition;
             continue;
@@ -188,6 +212,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         positions.push_back(*facts.position);
         values.push_back(valueAndSurface(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
     }
+    if (moistureCount > 0) map.moistureMean = moistureSum / moistureCount;
     if (positions.empty()) {
         map.problem = MapProblem::noPosition;
         return map;
@@ -212,6 +237,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         penetration.value = values[i].value;
         penetration.surfaceValue = values[i].surface;
         penetration.noHardpan = values[i].noHardpan;
+        penetration.hardpanBottom = values[i].hardpanBottom;
         if (penetration.noHardpan)
             map.noHardpanDepth = std::max(map.noHardpanDepth.value_or(0), static_cast<int>(*penetration.value));
         if (penetration.surfaceValue) valued.push_back(points[i]);
@@ -241,11 +267,34 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         map.south = std::min(map.south, point.y);
         map.north = std::max(map.north, point.y);
     }
-    // About a quarter of the map's width (at least 1 m for a map of one spot).
-    map.scaleLength = scaleBarLength(std::max(4.0, std::max(map.east - map.west, map.north - map.south)) / 4.0);
+    setScaleBar(map);
     map.spacing = typicalSpacing(points);
     map.trueNorth = trueNorthAt(request.project, map.epsg, *analysis::meanPosition(positions));
     return map;
+}
+
+analysis::BoundaryFault applyBoundary(FieldMap& map, analysis::FieldBoundary boundary, const std::string& name) {
+    std::vector<bool> outside(map.penetrations.size());
+    int inside = 0;
+    for (std::size_t i = 0; i < map.penetrations.size(); ++i) {
+        outside[i] = !boundary.contains(map.penetrations[i].at);
+        inside += outside[i] ? 0 : 1;
+    }
+    if (inside == 0) return analysis::BoundaryFault::noOverlap;
+    map.outside = 0;
+    for (std::size_t i = 0; i < map.penetrations.size(); ++i) {
+        map.penetrations[i].outside = outside[i];
+        map.outside += outside[i] ? 1 : 0;
+    }
+    const analysis::BoundaryBox box = boundary.box();
+    map.west = std::min(map.west, box.west);
+    map.east = std::max(map.east, box.east);
+    map.south = std::min(map.south, box.south);
+    map.north = std::max(map.north, box.north);
+    setScaleBar(map);
+    map.boundary = std::move(boundary);
+    map.boundaryName = name;
+    return analysis::BoundaryFault::none;
 }
 
 double typicalSpacing(const std::vector<MapPoint>& points) {
@@ -305,7 +354,8 @@ std::vector<int> surfaceClasses(const FieldMap& map, const analysis::GridFrame& 
             const MapPoint centre{frame.west + (column + 0.5) * frame.cell, frame.north - (row + 0.5) * frame.cell};
             const std::size_t i = static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns) +
                                   static_cast<std::size_t>(column);
-            if (insideHull(map.hull, centre)) classes[i] = map.surfaceClassOf(values[i]);
+            const bool inField = map.boundary.empty() ? insideHull(map.hull, centre) : map.boundary.contains(centre);
+            if (inField) classes[i] = map.surfaceClassOf(values[i]);
         }
     }
     return classes;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/FieldBoundary.h"
 #include "analysis/InverseDistance.h"
 #include "analysis/MapClasses.h"
 #include "analysis/UtmZone.h"
@@ -58,6 +59,8 @@ struct MapPenetration {
     std::optional<double> surfaceValue;
     // The hardpan: none reaches the threshold down to `value`, the deepest depth analysed.
     bool noHardpan = false;
+    std::optional<int> hardpanBottom;  // the bottom of its hardpan, where it has one
+    bool outside = false;       // outside the field's boundary (drawn hollow)
     int valueClass = -1;        // index into FieldMap::classes; -1 "no value"
 };
 
@@ -102,9 +105,21 @@ struct FieldMap {
     // The usual distance between neighbouring penetrations (the median of each one's nearest
     // neighbour), metres; 0 when no two penetrations lie apart.
     double spacing = 0;
+    // The field's boundary from a file (empty: none given, the hull is the field) and the
+    // file's name; the penetrations outside it.
+    analysis::FieldBoundary boundary;
+    std::string boundaryName;
+    int outside = 0;
+    // The measurement: its first and last plot date (ISO, empty when none has one) and the
+    // mean and range of its moisture readings, over the penetrations switched on.
+    std::string firstDate, lastDate;
+    std::optional<double> moistureMean;
+    int moistureLow = 0, moistureHigh = 0;
 
     // At least three penetrations with a value that span an area.
     bool surfaceAvailable() const { return hull.size() >= 3; }
+    // The field: the boundary, or the hull of the penetrations with a value without one.
+    analysis::FieldBoundary field() const;
     // The penetrations with a surface value, as the interpolation takes them.
     std::vector<analysis::ValuePoint> valuePoints() const;
     // The class (into `classes`) of an interpolated surface value; -1 outside them.
@@ -114,6 +129,11 @@ struct FieldMap {
 };
 
 FieldMap buildFieldMap(const PenProject& project, const MapRequest& request);
+
+// Gives the map the field's boundary (in the map's zone) read from the file `name`: the
+// penetrations outside it are marked, the extent and the scale bar follow it, the surface
+// fills it. noOverlap (and the map unchanged) when it holds none of the penetrations.
+analysis::BoundaryFault applyBoundary(FieldMap& map, analysis::FieldBoundary boundary, const std::string& name);
 
 // A round length for a scale bar (1, 2 or 5 times a power of ten metres) not above `most`.
 double scaleBarLength(double most);
@@ -126,7 +146,7 @@ int penetrationNear(const FieldMap& map, const analysis::MapPoint& place, double
 double typicalSpacing(const std::vector<analysis::MapPoint>& points);
 
 // The surface's class at the centre of every cell of `frame` (row 0 to the north): -1 outside
-// the hull. Empty when the map has no surface.
+// the field (the boundary, or the hull without one). Empty when the map has no surface.
 std::vector<int> surfaceClasses(const FieldMap& map, const analysis::GridFrame& frame);
 
 }  // namespace talmaro

@@ -37,6 +37,7 @@ GridDescription describeGrid(const FieldMap& map, const analysis::AnalysisParame
         "ANALYSIS", "layers " + analysis::formatLayerList(parameters.layers) + "; threshold " +
                         (threshold.empty() ? std::string("none") : threshold) + "; class depth " + classDepth +
                         " cm; inverse distance power " + decimalText(map.power, 2, 0) + ", no smoothing");
+    grid.metadata.emplace_back("BOUNDARY", map.boundary.empty() ? "none" : map.boundaryName);
     return grid;
 }
 

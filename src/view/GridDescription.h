@@ -14,7 +14,8 @@ namespace talmaro {
 struct GridDescription {
     std::string description;  // "cone index 10-20 cm", "share reaching the threshold within 38 cm" ...
     std::string unit;         // "MPa", "cm", "%" ...
-    // QUANTITY, LAYER, UNIT, THRESHOLD, ANALYSIS, in this order (LAYER for the cone index only).
+    // QUANTITY, LAYER, UNIT, THRESHOLD, ANALYSIS, BOUNDARY (the file's name, or "none"), in
+    // this order (LAYER for the cone index only).
     std::vector<std::pair<std::string, std::string>> metadata;
 };
 

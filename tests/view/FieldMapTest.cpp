@@ -214,6 +214,40 @@ TEST(FieldMap, SurfaceIsClassifiedInsideTheHullOnly) {
     EXPECT_EQ(penetrationNear(map, {map.west - 3, map.north}, 1.0), -1);
 }
 
+// A boundary marks the penetrations outside it, widens the extent to itself and fills the
+// surface; one holding none of them is refused and leaves the map as it was.
+TEST(FieldMap, BoundaryMarksPenetrationsOutsideAndBoundsTheSurface) {
+    FieldMap map = buildFieldMap(smallProject(), request(MapQuantity::coneIndex));
+    const analysis::MapPoint origin = map.penetrations[0].at;
+    // A strip to 8 m east of the first penetration: the WEST plot and the EAST plot's third
+    // (5 m north-east) inside, the other two of EAST (10 m east) outside.
+    const auto rectangle = [&](double w, double s, double e, double n) {
+        return analysis::Ring{{origin.x + w, origin.y + s}, {origin.x + e, origin.y + s}, {origin.x + e, origin.y + n},
+                              {origin.x + w, origin.y + n}};
+    };
+    FieldMap far = map;
+    EXPECT_EQ(applyBoundary(far, analysis::FieldBoundary{{{rectangle(500, 500, 600, 600), {}}}}, "far.geojson"),
+              analysis::BoundaryFault::noOverlap);
+    EXPECT_TRUE(far.boundary.empty());
+    ASSERT_EQ(applyBoundary(map, analysis::FieldBoundary{{{rectangle(-20, -20, 8, 30), {}}}}, "strip.geojson"),
+              analysis::BoundaryFault::none);
+    EXPECT_EQ(map.boundaryName, "strip.geojson");
+    EXPECT_EQ(map.outside, 2);
+    EXPECT_FALSE(map.penetrations[0].outside);
+    EXPECT_TRUE(map.penetrations[2].outside);
+    EXPECT_NEAR(map.west, origin.x - 20, 1e-6);
+    EXPECT_NEAR(map.north, origin.y + 30, 1e-6);
+    analysis::GridFrame frame;
+    frame.west = origin.x - 20;
+    frame.north = origin.y + 30;
+    frame.cell = 2;
+    frame.columns = 20;
+    frame.rows = 25;
+    const std::vector<int> classes = surfaceClasses(map, frame);
+    EXPECT_NE(classes[24 * 20 + 0], -1);   // south-west corner: inside the boundary, outside the hull
+    EXPECT_EQ(classes[24 * 20 + 19], -1);  // east of the strip
+}
+
 TEST(FieldMap, SaysWhenNoPenetrationHasAPosition) {
     PenProject project = smallProject();
     for (PenetrationRecord& record : project.penetrations) record.gps = {};

@@ -22,6 +22,7 @@
 #include "analysis/InverseDistance.h"
 #include "analysis/UtmSeries.h"
 #include "common/DecimalText.h"
+#include "jobs/BoundaryChoice.h"
 #include "view/FieldMap.h"
 #include "view/GridDescription.h"
 
@@ -48,6 +49,7 @@ struct MapOptions {
     std::optional<analysis::Layer> layer;
     double power = kDefaultMapPower;
     double cell = 2.0;
+    jobs::BoundaryChoice boundary;
 };
 
 bool endsWith(const std::string& text, const char* end) {
@@ -72,6 +74,7 @@ bool positiveNumber(const std::string& text, double& value) {
 bool parseMapOptions(const CommandLine& command, const CliTranslation& t, MapOptions& options) {
     options.path = command.arguments[0];
     options.out = command.arguments[1];
+    options.boundary = {command.option("--boundary"), command.option("--boundary-layer")};
     if (!parseAnalysisOptions(command, t, options.analysis)) return false;
     if (command.hasOption("--quantity")) {
         const auto quantity = mapQuantityFromCode(command.option("--quantity"));
@@ -98,6 +101,26 @@ bool parseMapOptions(const CommandLine& command, const CliTranslation& t, MapOpt
             "--cell needs a cell size in metres above 0, with \".\" as decimal sign.")));
         return false;
     }
+    return true;
+}
+
+// The boundary file read in the map's zone and given to the map; false after printing why not.
+bool addBoundary(GeoModuleLoad& geo, const CliTranslation& t, const jobs::BoundaryChoice& choice, FieldMap& map) {
+    const GeoFunctions* functions = geo.functions();
+    if (functions == nullptr) {
+        geo.sayFailure();
+        return false;
+    }
+    analysis::BoundaryFault fault = analysis::BoundaryFault::none;
+    std::string reason;
+    analysis::FieldBoundary boundary = functions->readBoundary(choice.path, choice.layer, map.epsg, fault, reason);
+    if (fault == analysis::BoundaryFault::none) fault = applyBoundary(map, std::move(boundary), jobs::boundaryName(choice.path));
+    if (fault != analysis::BoundaryFault::none) {
+        say(jobs::boundaryFaultText(t, fault, choice, reason, map.epsg));
+        return false;
+    }
+    say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Boundary: %1.")), {choice.path}));
+    if (map.outside > 0) say(jobs::outsideText(t, map.outside));
     return true;
 }
 
@@ -151,6 +174,8 @@ bool buildMap(HeadlessSession& session, GeoModuleLoad& geo, const analysis::Posi
     if (map.withoutPosition > 0)
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Penetrations without a position, left out: %1.")),
                     {std::to_string(map.withoutPosition)}));
+    status = kFailed;
+    if (!options.boundary.path.empty() && !addBoundary(geo, t, options.boundary, map)) return false;
     status = 0;
     return true;
 }
@@ -225,15 +250,22 @@ int runGrid(const CommandLine& command) {
             "No surface: it needs at least three penetrations with a position and a value, not all in a line.")));
         return kFailed;
     }
-    if (analysis::gridCellCount(points, options.cell) > kMostGridCells) {
+    const bool clipped = !map.boundary.empty();
+    const double cellCount = clipped ? analysis::boxCellCount(map.boundary.box(), options.cell)
+                                     : analysis::gridCellCount(points, options.cell);
+    if (cellCount > kMostGridCells) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "--cell %1 makes too many cells (more than %2): choose larger cells.")),
             {command.hasOption("--cell") ? command.option("--cell") : decimalText(options.cell, 0, 0),
              decimalText(kMostGridCells, 0, 0)}));
         return kUsageError;
     }
-    const analysis::GridFrame frame = analysis::gridCovering(points, options.cell);
-    const std::vector<float> cells = analysis::interpolateGrid(points, frame, options.power);
+    // With a boundary: its box from the north-west corner, the cells outside it no data; the
+    // values inside are the interpolation's as without it.
+    const analysis::GridFrame frame =
+        clipped ? analysis::gridOverBox(map.boundary.box(), options.cell) : analysis::gridCovering(points, options.cell);
+    std::vector<float> cells = analysis::interpolateGrid(points, frame, options.power);
+    if (clipped) analysis::clipGrid(map.boundary, frame, cells);
     std::string reason;
     const GeoFunctions* functions = geo.functions();
     if (functions == nullptr) {

@@ -4,6 +4,7 @@
 
 #include "jobs/AnalyseJob.h"
 #include "jobs/AnalysisChoice.h"
+#include "jobs/AreaJob.h"
 
 namespace talmaro::cli {
 
@@ -58,7 +59,7 @@ std::vector<OptionDeclaration> mapOptions(bool grid) {
         valueOption("--power", "2", "the power of the inverse-distance weighting", "2")};
     if (grid) options.push_back(valueOption("--cell", "2", "the cell size in metres", "2"));
     else options.push_back(flagOption("--surface", "draw the interpolated surface under the points"));
-    return joined(options, jobs::analysisOptions());
+    return joined(joined(options, jobs::boundaryOptions()), jobs::analysisOptions());
 }
 
 }  // namespace
@@ -113,6 +114,7 @@ const std::vector<Verb>& verbs() {
           "the inverse-distance-weighted surface as a float32 GeoTIFF in the UTM zone of the mean position",
           mapOptions(true)},
          runGrid},
+        {jobs::areaJob(), runArea},
         {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
         {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
         {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",

@@ -44,6 +44,7 @@ int runGis(const CommandLine& command);
 int runSheet(const CommandLine& command);
 int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
+int runArea(const CommandLine& command);
 
 // Whether the run draws (a picture or a PDF), so that it needs Qt's GUI application object
 // rather than the core one.

@@ -95,10 +95,22 @@ void haloText(QPainter& painter, const QPointF& baseline, const QString& text, d
     painter.restore();
 }
 
-QPolygonF hullPolygon(const FieldMap& map, const FieldMapLayout& layout) {
-    QPolygonF polygon;
-    for (const MapPoint& corner : map.hull) polygon << layout.toPixel(corner);
-    return polygon;
+// The field the surface fills: the boundary's rings (holes left open by the odd-even rule),
+// or the hull without a boundary.
+QPainterPath fieldPath(const FieldMap& map, const FieldMapLayout& layout) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const auto addRing = [&](const analysis::Ring& ring) {
+        QPolygonF polygon;
+        for (const MapPoint& corner : ring) polygon << layout.toPixel(corner);
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    };
+    for (const analysis::BoundaryPolygon& polygon : map.field().polygons) {
+        addRing(polygon.outer);
+        for (const analysis::Ring& hole : polygon.holes) addRing(hole);
+    }
+    return path;
 }
 
 void paintScaleBar(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, const FieldMapTexts& texts,
@@ -156,7 +168,15 @@ void paintPenetrations(QPainter& painter, const FieldMap& map, const FieldMapLay
     const double radius = penetrationDotRadius(map, layout);
     painter.setPen(QPen(QColor(40, 40, 40), std::min(std::max(0.8, unit * 0.07), radius * 0.4)));
     for (const MapPenetration& penetration : map.penetrations) {
+        if (penetration.outside) continue;
         painter.setBrush(classColour(map, penetration.valueClass));
+        painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
+    }
+    // Outside the boundary: hollow rings in the class colour.
+    painter.setBrush(Qt::NoBrush);
+    for (const MapPenetration& penetration : map.penetrations) {
+        if (!penetration.outside) continue;
+        painter.setPen(QPen(classColour(map, penetration.valueClass), std::max(1.0, radius * 0.45)));
         painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
     }
 }
@@ -245,6 +265,22 @@ void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& te
 void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, bool showSurface,
                 const QRectF& area, double unit) {
     QStringList notes;
+    QString measured;
+    if (!map.firstDate.empty())
+        measured = map.firstDate == map.lastDate
+                       ? texts.measuredOn.arg(QString::fromStdString(map.firstDate))
+                       : texts.measuredFromTo.arg(QString::fromStdString(map.firstDate),
+                                                  QString::fromStdString(map.lastDate));
+    if (map.moistureMean) {
+        const QString moisture = texts.moisture.arg(numberText(*map.moistureMean, 1)).arg(map.moistureLow).arg(map.moistureHigh);
+        measured = measured.isEmpty() ? moisture : measured + "; " + moisture;
+    }
+    if (!measured.isEmpty()) notes << measured;
+    if (!map.boundary.empty()) {
+        QString boundary = texts.boundary.arg(QString::fromStdString(map.boundaryName));
+        if (map.outside > 0) boundary += "; " + texts.outside.arg(map.outside);
+        notes << boundary;
+    }
     if (map.withoutPosition > 0) notes << texts.withoutPosition.arg(map.withoutPosition);
     if (showSurface && !map.surfaceAvailable()) notes << texts.fewPositions;
     const int zone = map.epsg % 100;
@@ -274,6 +310,11 @@ FieldMapTexts fieldMapTexts(const QTranslator* translator) {
     t.zone = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), grid north up; the arrow points to true north"));
     t.zoneGridNorth = text(QT_TRANSLATE_NOOP("FieldMapTexts", "UTM zone %1 (EPSG %2), grid north up"));
     t.noHardpan = text(QT_TRANSLATE_NOOP("FieldMapTexts", "none within %1 cm"));
+    t.measuredOn = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Measured on %1"));
+    t.measuredFromTo = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Measured from %1 to %2"));
+    t.moisture = text(QT_TRANSLATE_NOOP("FieldMapTexts", "moisture %1 % (%2 to %3 %)"));
+    t.boundary = text(QT_TRANSLATE_NOOP("FieldMapTexts", "Boundary: %1"));
+    t.outside = text(QT_TRANSLATE_NOOP("FieldMapTexts", "penetrations outside it (hollow): %1"));
     t.north = text(QT_TRANSLATE_NOOP("FieldMapTexts", "N"));
     t.metres = text(QT_TRANSLATE_NOOP("FieldMapTexts", "%1 m"));
     return t;
@@ -295,7 +336,7 @@ FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
     layout.unit = unit;
     const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
     const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
-    const double notesHeight = unit * 3.2;
+    const double notesHeight = unit * 4.8;
     const double titleHeight = unit * 1.6;
     layout.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
     layout.map = QRectF(inner.left(), inner.top() + titleHeight, inner.width() - legendWidth - unit,
@@ -312,13 +353,8 @@ FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
 
 QImage fieldMapSurface(const FieldMap& map, const FieldMapLayout& layout) {
     if (!map.surfaceAvailable()) return {};
-    double west = map.hull[0].x, east = west, south = map.hull[0].y, north = south;
-    for (const MapPoint& corner : map.hull) {
-        west = std::min(west, corner.x);
-        east = std::max(east, corner.x);
-        south = std::min(south, corner.y);
-        north = std::max(north, corner.y);
-    }
+    const analysis::BoundaryBox box = map.field().box();
+    const double west = box.west, east = box.east, south = box.south, north = box.north;
     analysis::GridFrame frame;
     frame.west = west;
     frame.north = north;
@@ -366,16 +402,22 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
     if (showSurface && !surface.isNull()) {
         const QPointF topLeft = layout.toPixel({surface.text("west").toDouble(), surface.text("north").toDouble()});
         const QPointF bottomRight = layout.toPixel({surface.text("east").toDouble(), surface.text("south").toDouble()});
-        QPainterPath hull;
-        hull.addPolygon(hullPolygon(map, layout));
-        hull.closeSubpath();
+        const QPainterPath field = fieldPath(map, layout);
         painter.save();
-        painter.setClipPath(hull, Qt::IntersectClip);
+        painter.setClipPath(field, Qt::IntersectClip);
         painter.drawImage(QRectF(topLeft, bottomRight), surface);
         painter.restore();
-        painter.setPen(QPen(QColor(90, 90, 90), std::max(0.8, unit * 0.05)));
+        if (map.boundary.empty()) {
+            painter.setPen(QPen(QColor(90, 90, 90), std::max(0.8, unit * 0.05)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(field);
+        }
+    }
+    if (!map.boundary.empty()) {
+        // The boundary as a line, with or without the surface.
+        painter.setPen(QPen(QColor(30, 30, 30), std::max(1.2, unit * 0.12)));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(hull);
+        painter.drawPath(fieldPath(map, layout));
     }
     paintPenetrations(painter, map, layout, unit);
     paintLabels(painter, map, layout, unit);

@@ -35,6 +35,11 @@ struct FieldMapTexts {
     QString zone;             // "UTM zone %1 (EPSG %2), grid north up; the arrow ... true north"
     QString zoneGridNorth;    // the same when the arrow shows grid north
     QString noHardpan;        // "none within %1 cm": depth
+    QString measuredOn;       // "Measured on %1": date
+    QString measuredFromTo;   // "Measured from %1 to %2": first and last date
+    QString moisture;         // "moisture %1 % (%2 to %3 %)": mean, lowest, highest
+    QString boundary;         // "Boundary: %1": the file's name
+    QString outside;          // "penetrations outside it (hollow): %1"
     QString north;            // "N"
     QString metres;           // "%1 m"
 };

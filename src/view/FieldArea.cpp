@@ -1,0 +1,110 @@
+#include "view/FieldArea.h"
+
+#include <algorithm>
+
+#include "view/ConvexHull.h"
+
+namespace talmaro {
+
+namespace {
+
+std::optional<double> median(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The map of one quantity with the field's boundary applied (when there is one).
+FieldMap mapOf(const PenProject& project, const AreaRequest& request, MapQuantity quantity, int layer,
+               const analysis::FieldBoundary& boundary) {
+    MapRequest asked = request.map;
+    asked.quantity = quantity;
+    asked.layer = layer;
+    FieldMap map = buildFieldMap(project, asked);
+    if (map.problem == MapProblem::none && request.boundary) applyBoundary(map, boundary, request.boundaryName);
+    return map;
+}
+
+// Cells of the field and those of them whose interpolated value is at least `least`.
+void countCells(const FieldMap& map, const analysis::GridFrame& frame, const std::vector<bool>& inside, double least,
+                AreaRow& row) {
+    const std::vector<float> values = analysis::interpolateGrid(map.valuePoints(), frame, map.power);
+    // A value a float's rounding below the threshold still counts as on it.
+    const double tolerance = 1e-6 * std::max(1.0, std::abs(least));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!inside[i]) continue;
+        ++row.cells;
+        if (values[i] >= least - tolerance) ++row.atOrAbove;
+    }
+}
+
+}  // namespace
+
+FieldAreas fieldAreas(const PenProject& project, const AreaRequest& request) {
+    FieldAreas areas;
+    areas.cell = request.cell;
+    areas.boundary = request.boundary ? request.boundaryName : "hull";
+    // The first layer's map gives the zone, the positions and the analysis.
+    MapRequest first = request.map;
+    first.quantity = MapQuantity::coneIndex;
+    first.layer = 0;
+    const FieldMap base = buildFieldMap(project, first);
+    areas.problem = base.problem;
+    areas.withoutPosition = base.withoutPosition;
+    areas.epsg = base.epsg;
+    areas.unit = base.unit;
+    areas.thresholdAvailable = base.analysisThreshold.has_value();
+    areas.threshold = base.analysisThreshold.value_or(0);
+    if (base.problem != MapProblem::none) return areas;
+
+    analysis::FieldBoundary field;
+    if (request.boundary) {
+        areas.boundaryFault = request.boundary(base.epsg, field);
+        if (areas.boundaryFault != analysis::BoundaryFault::none) return areas;
+        FieldMap clipped = base;
+        areas.boundaryFault = applyBoundary(clipped, field, request.boundaryName);
+        if (areas.boundaryFault != analysis::BoundaryFault::none) return areas;
+        areas.outside = clipped.outside;
+    } else {
+        std::vector<analysis::MapPoint> points;
+        for (const MapPenetration& penetration : base.penetrations) points.push_back(penetration.at);
+        field = analysis::hullBoundary(convexHull(points));
+    }
+    areas.fieldArea = field.area();
+    if (field.empty() || !base.surfaceAvailable() || !areas.thresholdAvailable) {
+        areas.tooFew = field.empty() || !base.surfaceAvailable();
+        return areas;
+    }
+    if (analysis::boxCellCount(field.box(), request.cell) > request.mostCells) {
+        areas.tooManyCells = true;
+        return areas;
+    }
+    const analysis::GridFrame frame = analysis::gridOverBox(field.box(), request.cell);
+    const std::vector<bool> inside = analysis::cellsInside(field, frame);
+
+    for (std::size_t layer = 0; layer < request.map.parameters.layers.size(); ++layer) {
+        const FieldMap map = mapOf(project, request, MapQuantity::coneIndex, static_cast<int>(layer), field);
+        AreaRow row;
+        row.layer = analysis::formatLayer(request.map.parameters.layers[layer]);
+        if (map.surfaceAvailable()) countCells(map, frame, inside, areas.threshold, row);
+        areas.rows.push_back(row);
+    }
+    const FieldMap share = mapOf(project, request, MapQuantity::plotClass, 0, field);
+    AreaRow hardpan;
+    hardpan.layer = "hardpan";
+    if (share.surfaceAvailable()) countCells(share, frame, inside, kHardpanShare, hardpan);
+    const FieldMap tops = mapOf(project, request, MapQuantity::hardpanTop, 0, field);
+    std::vector<double> top, bottom;
+    for (const MapPenetration& penetration : tops.penetrations) {
+        if (penetration.outside || !penetration.value || penetration.noHardpan) continue;
+        top.push_back(*penetration.value);
+        if (penetration.hardpanBottom) bottom.push_back(*penetration.hardpanBottom);
+    }
+    hardpan.hardpanTop = median(top);
+    hardpan.hardpanBottom = median(bottom);
+    areas.rows.push_back(hardpan);
+    return areas;
+}
+
+}  // namespace talmaro
