@@ -10,8 +10,8 @@
 // fixed-pitch font) beside the graph, drawn from a GraphModel by the same painter as the
 // screen.
 //
-// The desktop program implements ReportPrintView with the system print dialog (or a PDF file
-// where no printer exists); tests record the calls.
+// The desktop program implements ReportPrintView with the print dialog, a PDF file being one
+// of its printers; tests record the calls.
 #include <string>
 #include <vector>
 

@@ -13,6 +13,10 @@ PrintResult printWithDialog(QWidget* parent, const PrintSetup& setup,
     QPrinter printer(QPrinter::HighResolution);
     if (!setup.documentName.isEmpty()) printer.setDocName(setup.documentName);
     if (setup.page) printer.setPageLayout(setup.page(printer.pageLayout()));
+    if (!setup.pdfPath.isEmpty() && !printersAvailable()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(setup.pdfPath);
+    }
     QPrintDialog dialog(&printer, parent);
     if (!setup.dialogTitle.isEmpty()) dialog.setWindowTitle(setup.dialogTitle);
     PrintResult result;

@@ -20,6 +20,8 @@ struct PrintSetup {
     // A PDF file chosen in the dialog is left to the caller (who writes it atomically) instead
     // of being painted through the printer.
     bool callerWritesPdf = false;
+    // The PDF file the dialog proposes when the system knows no printer; empty: none.
+    QString pdfPath;
 };
 
 struct PrintResult {

@@ -1,7 +1,6 @@
 #include "ui/QtReportPrinter.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLocale>
 
@@ -55,14 +54,6 @@ PrintOutcome QtReportPrinter::print(
                                                                    : PrintOutcome::fileFailed;
     };
 
-    if (!printersAvailable()) {
-        const QString start = QDir(toQt(request.folder)).filePath(toQt(request.pdfFileName));
-        QString pdfPath = QFileDialog::getSaveFileName(parent_, title, start, QStringLiteral("PDF (*.pdf)"));
-        if (pdfPath.isEmpty()) return PrintOutcome::cancelled;
-        if (!pdfPath.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) pdfPath += QStringLiteral(".pdf");
-        return writePdf(pdfPath, reportPage);
-    }
-
     PrintSetup setup;
     setup.documentName = title;
     setup.dialogTitle = title;
@@ -72,6 +63,9 @@ PrintOutcome QtReportPrinter::print(
         return page;
     };
     setup.callerWritesPdf = true;
+    // The one way of every print: the print dialog, with a PDF file as one of its printers,
+    // proposed where the system has no printer.
+    setup.pdfPath = QDir(toQt(request.folder)).filePath(toQt(request.pdfFileName));
     const PrintResult result = printWithDialog(
         parent_, setup, [&](QPagedPaintDevice& printer) { return underBusyCursor([&] { return toPrinter(printer); }); });
     switch (result.kind) {

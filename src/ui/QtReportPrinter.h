@@ -1,7 +1,7 @@
 #pragma once
-// The printer of the two reports in the desktop program: the system print dialog, landscape;
-// where the person picks a PDF file in it, or no printer exists at all (then a file dialog
-// asks for the PDF file), the same pages go to that PDF file, written atomically.
+// The printer of the two reports in the desktop program: the print dialog, landscape; where
+// the person picks a PDF file in it (proposed when the system has no printer), the same pages
+// go to that PDF file, written atomically.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
