@@ -1,5 +1,8 @@
 #include "report/LayerTable.h"
 
+#include <algorithm>
+#include <array>
+
 #include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "report/NumericalReport.h"
@@ -17,14 +20,25 @@ constexpr int kLayerWidth = 11, kCountWidth = 5, kValueWidth = 11;
 // project, user, plot and date.
 constexpr std::size_t kProjectAndPlotLines = 5;
 
-std::string valueCell(const std::optional<double>& value, const PlotAnalysis& result) {
-    if (!value) return std::string(kValueWidth - 1, ' ') + "-";
-    return decimalText(*value, analysis::unitDecimals(result.unit), kValueWidth);
+// The width of a column: its usual width, or wider where its head needs it (a blank
+// before the head keeps the columns apart), so that no head is ever cut.
+int columnWidth(const std::string& head, int usual) {
+    return std::max(usual, static_cast<int>(head.size()) + 1);
 }
 
+// A column head right-aligned in its column's width.
 std::string headCell(const std::string& text, int width) {
-    const std::string cut = text.substr(0, static_cast<std::size_t>(width - 1));
-    return std::string(static_cast<std::size_t>(width) - cut.size(), ' ') + cut;
+    return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
+}
+
+std::string valueCell(const std::optional<double>& value, const PlotAnalysis& result, int width) {
+    if (!value) return std::string(static_cast<std::size_t>(width - 1), ' ') + "-";
+    return decimalText(*value, analysis::unitDecimals(result.unit), width);
+}
+
+// The first column: the layer's depths, left-aligned under its head.
+std::string layerCell(const analysis::Layer& layer, int width) {
+    return fixedWidth(rightAligned(layer.top, 3) + " -" + rightAligned(layer.bottom, 3), width);
 }
 
 std::string unitText(const PlotAnalysis& result) { return analysis::unitName(result.unit); }
@@ -32,36 +46,42 @@ std::string unitText(const PlotAnalysis& result) { return analysis::unitName(res
 }  // namespace
 
 std::vector<std::string> layerTableLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
-    std::vector<std::string> lines;
-    lines.push_back(fixedWidth(texts.layer, kLayerWidth) + headCell(texts.count, kCountWidth) +
-                    headCell(texts.mean, kValueWidth) + headCell(texts.deviation, kValueWidth) +
-                    headCell(texts.median, kValueWidth) + headCell(texts.minimum, kValueWidth) +
-                    headCell(texts.maximum, kValueWidth) + "  " + unitText(result));
+    const int layerWidth = columnWidth(texts.layer, kLayerWidth);
+    const int countWidth = columnWidth(texts.count, kCountWidth);
+    const std::array<const std::string*, 5> heads = {&texts.mean, &texts.deviation, &texts.median,
+                                                     &texts.minimum, &texts.maximum};
+    std::array<int, 5> widths{};
+    std::string head = fixedWidth(texts.layer, layerWidth) + headCell(texts.count, countWidth);
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        widths[i] = columnWidth(*heads[i], kValueWidth);
+        head += headCell(*heads[i], widths[i]);
+    }
+    std::vector<std::string> lines = {head + "  " + unitText(result)};
     for (const analysis::LayerSummary& layer : result.layers) {
         const analysis::SampleStats& s = layer.stats;
         const auto some = [&s](double v) { return s.n > 0 ? std::optional<double>(v) : std::nullopt; };
-        lines.push_back(fixedWidth(rightAligned(layer.layer.top, 3) + " -" + rightAligned(layer.layer.bottom, 3),
-                                   kLayerWidth) +
-                        rightAligned(s.n, kCountWidth) + valueCell(some(s.mean), result) +
-                        valueCell(s.sd, result) + valueCell(some(s.median), result) +
-                        valueCell(some(s.min), result) + valueCell(some(s.max), result));
+        const std::array<std::optional<double>, 5> values = {some(s.mean), s.sd, some(s.median),
+                                                             some(s.min), some(s.max)};
+        std::string line = layerCell(layer.layer, layerWidth) + rightAligned(s.n, countWidth);
+        for (std::size_t i = 0; i < values.size(); ++i) line += valueCell(values[i], result, widths[i]);
+        lines.push_back(line);
     }
     return lines;
 }
 
 std::vector<std::string> compactLayerTableLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
-    constexpr int narrow = 9;
-    std::vector<std::string> lines = {fixedWidth(texts.layer, kLayerWidth) + headCell(texts.count, kCountWidth) +
-                                      headCell(texts.mean, narrow) + headCell(texts.deviation, narrow) +
+    const int layerWidth = columnWidth(texts.layer, kLayerWidth);
+    const int countWidth = columnWidth(texts.count, kCountWidth);
+    const int meanWidth = columnWidth(texts.mean, 9);
+    const int deviationWidth = columnWidth(texts.deviation, 9);
+    std::vector<std::string> lines = {fixedWidth(texts.layer, layerWidth) + headCell(texts.count, countWidth) +
+                                      headCell(texts.mean, meanWidth) + headCell(texts.deviation, deviationWidth) +
                                       "  " + unitText(result)};
     for (const analysis::LayerSummary& layer : result.layers) {
         const analysis::SampleStats& s = layer.stats;
-        const int places = analysis::unitDecimals(result.unit);
-        lines.push_back(fixedWidth(rightAligned(layer.layer.top, 3) + " -" + rightAligned(layer.layer.bottom, 3),
-                                   kLayerWidth) +
-                        rightAligned(s.n, kCountWidth) +
-                        (s.n > 0 ? decimalText(s.mean, places, narrow) : std::string(narrow - 1, ' ') + "-") +
-                        (s.sd ? decimalText(*s.sd, places, narrow) : std::string(narrow - 1, ' ') + "-"));
+        lines.push_back(layerCell(layer.layer, layerWidth) + rightAligned(s.n, countWidth) +
+                        valueCell(s.n > 0 ? std::optional<double>(s.mean) : std::nullopt, result, meanWidth) +
+                        valueCell(s.sd, result, deviationWidth));
     }
     lines.emplace_back();
     if (!result.thresholdAvailable) {
@@ -92,21 +112,30 @@ std::vector<std::string> hardpanTableLines(const PlotAnalysis& result, const Ana
     const std::string threshold = decimalText(result.threshold, decimalsOfUnit, 0) + " " + unitText(result);
     std::vector<std::string> lines = {fillIn(texts.hardpanTitle, {threshold}), ""};
     constexpr int w = 12;
-    lines.push_back(fixedWidth(texts.penetration, w) + headCell(texts.top, w) + headCell(texts.bottom, w) +
-                    headCell(texts.thickness, w + 3) + headCell(texts.reachesEnd, w) +
-                    headCell(texts.runs, 7) + headCell(texts.peak, w) + headCell(texts.peakDepth, w + 2));
+    // The peak's unit in its head, as the layer table gives its unit.
+    const std::string peakHead = texts.peak + " (" + unitText(result) + ")";
+    const int penWidth = columnWidth(texts.penetration, w);
+    const int topWidth = columnWidth(texts.top, w), bottomWidth = columnWidth(texts.bottom, w);
+    const int thicknessWidth = columnWidth(texts.thickness, w + 3);
+    const int endWidth = columnWidth(texts.reachesEnd, w), runsWidth = columnWidth(texts.runs, 7);
+    const int peakWidth = columnWidth(peakHead, w), peakDepthWidth = columnWidth(texts.peakDepth, w + 2);
+    lines.push_back(fixedWidth(texts.penetration, penWidth) + headCell(texts.top, topWidth) +
+                    headCell(texts.bottom, bottomWidth) + headCell(texts.thickness, thicknessWidth) +
+                    headCell(texts.reachesEnd, endWidth) + headCell(texts.runs, runsWidth) +
+                    headCell(peakHead, peakWidth) + headCell(texts.peakDepth, peakDepthWidth));
     for (const analysis::PenetrationSummary& p : result.penetrations) {
         const auto& h = p.hardpan;
         const auto number = [](bool given, long value, int width) {
             return given ? rightAligned(value, width) : std::string(static_cast<std::size_t>(width) - 1, ' ') + "-";
         };
-        lines.push_back(rightAligned(p.number, 4) + std::string(w - 4, ' ') + number(h.has_value(), h ? h->top : 0, w) +
-                        number(h.has_value(), h ? h->bottom : 0, w) +
-                        number(h.has_value(), h ? h->thickness() : 0, w + 3) +
-                        headCell(h ? (h->reachesEnd ? texts.yes : texts.no) : "-", w) +
-                        number(h.has_value(), h ? h->runs : 0, 7) +
-                        (p.peak ? decimalText(*p.peak, decimalsOfUnit, w) : std::string(w - 1, ' ') + "-") +
-                        number(p.peak.has_value(), p.peakDepth, w + 2));
+        lines.push_back(rightAligned(p.number, 4) + std::string(static_cast<std::size_t>(penWidth - 4), ' ') +
+                        number(h.has_value(), h ? h->top : 0, topWidth) +
+                        number(h.has_value(), h ? h->bottom : 0, bottomWidth) +
+                        number(h.has_value(), h ? h->thickness() : 0, thicknessWidth) +
+                        headCell(h ? (h->reachesEnd ? texts.yes : texts.no) : "-", endWidth) +
+                        number(h.has_value(), h ? h->runs : 0, runsWidth) +
+                        valueCell(p.peak, result, peakWidth) +
+                        number(p.peak.has_value(), p.peakDepth, peakDepthWidth));
     }
     return lines;
 }

@@ -1,8 +1,11 @@
 #include "ui/LayersScreen.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +26,25 @@ QTableWidget* table(QWidget* parent, const char* name, const QStringList& heads,
     widget->setSelectionMode(QAbstractItemView::NoSelection);
     widget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     return widget;
+}
+
+// Columns of one width, that of the widest head or value, so that nothing is cut in any
+// language; the table is at least as wide as they need.
+void fitWidth(QTableWidget* widget) {
+    QHeaderView* header = widget->horizontalHeader();
+    const QFontMetrics values(widget->font());
+    constexpr int padding = 16;  // the cell's margins and a little air
+    int widest = 0;
+    for (int column = 0; column < widget->columnCount(); ++column) {
+        widest = std::max(widest, header->sectionSizeHint(column));
+        for (int row = 0; row < widget->rowCount(); ++row)
+            if (const QTableWidgetItem* item = widget->item(row, column))
+                widest = std::max(widest, values.horizontalAdvance(item->text()) + padding);
+    }
+    header->setMinimumSectionSize(widest);
+    // Room for a vertical scroll bar too, which a long table shows.
+    widget->setMinimumWidth(widest * widget->columnCount() + 2 * widget->frameWidth() +
+                            widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void put(QTableWidget* widget, int row, int column, const QString& text) {
@@ -73,6 +95,7 @@ LayersScreen::LayersScreen(const std::string& heading, const analysis::PlotAnaly
         put(layers, row, 6, s.n > 0 ? value(s.max) : none);
     }
     fitHeight(layers);
+    fitWidth(layers);
 
     QString classText;
     for (const std::string& line : compactionLines(result, texts)) classText += (classText.isEmpty() ? "" : "\n") + toQt(line);
@@ -108,6 +131,7 @@ LayersScreen::LayersScreen(const std::string& heading, const analysis::PlotAnaly
             put(hardpans, row, 7, p.peak ? QString::number(p.peakDepth) : none);
         }
         fitHeight(hardpans);
+        fitWidth(hardpans);
         layout->addWidget(hardpanTitle);
         layout->addWidget(hardpans);
     }
@@ -115,7 +139,7 @@ LayersScreen::LayersScreen(const std::string& heading, const analysis::PlotAnaly
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(760, sizeHint().height());
+    resize(std::max(760, sizeHint().width()), sizeHint().height());
 }
 
 }  // namespace talmaro::ui

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "ExampleDesktop.h"
 #include "common/SystemClock.h"
 #include "data/PenFile.h"
+#include "report/LayerTable.h"
 #include "settings/AnalysisSettings.h"
 #include "ui/AnalysisDialog.h"
 #include "ui/AnalysisMenus.h"
@@ -170,6 +172,49 @@ TEST_F(AnalysisUiTest, TheLayersScreenShowsThePlotOnScreen) {
     screen.show();
     QApplication::processEvents();
     shoot(screen, "layers-screen.png");
+}
+
+// Every column head of the analysis, printed and on the Layers screen, stands whole in every
+// language: the columns are as wide as their texts.
+TEST_F(AnalysisUiTest, NoColumnHeadIsCutInAnyLanguage) {
+    load("broadbalk-2023.pen");
+    App& app = desktop->app();
+    app.display.choosePlot(2);
+    for (int language = 0; language < 5; ++language) {
+        app.setLanguage(language);
+        pass();
+        const AnalysisTexts& t = app.analysis.texts;
+        const analysis::PlotAnalysis shown = app.analyseShownPlot();
+        const std::string layerHead = layerTableLines(shown, t).front();
+        for (const std::string* head : {&t.layer, &t.count, &t.mean, &t.deviation, &t.median, &t.minimum, &t.maximum})
+            EXPECT_NE(layerHead.find(*head), std::string::npos) << language << ": " << *head << " in " << layerHead;
+        const std::vector<std::string> hardpans = hardpanTableLines(shown, t);
+        ASSERT_GE(hardpans.size(), 3u);
+        const std::string& hardpanHead = hardpans[2];
+        for (const std::string* head : {&t.penetration, &t.top, &t.bottom, &t.thickness, &t.reachesEnd, &t.runs,
+                                        &t.peak, &t.peakDepth})
+            EXPECT_NE(hardpanHead.find(*head), std::string::npos) << language << ": " << *head << " in " << hardpanHead;
+        const std::string compactHead = compactLayerTableLines(shown, t).front();
+        for (const std::string* head : {&t.layer, &t.count, &t.mean, &t.deviation})
+            EXPECT_NE(compactHead.find(*head), std::string::npos) << language << ": " << *head;
+
+        LayersScreen screen("BROADBLK   SECT-6", shown, t);
+        screen.show();
+        QApplication::processEvents();
+        for (const char* name : {"LAYERS_TABLE", "LAYERS_HARDPAN"}) {
+            auto* table = screen.findChild<QTableWidget*>(name);
+            ASSERT_NE(table, nullptr);
+            const QFontMetrics metrics(table->horizontalHeader()->font());
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString head = table->horizontalHeaderItem(column)->text();
+                EXPECT_GE(table->horizontalHeader()->sectionSize(column), metrics.horizontalAdvance(head))
+                    << language << ": " << head.toStdString();
+            }
+        }
+        if (language == 1) shoot(screen, "layers-screen-de.png");
+    }
+    app.setLanguage(0);
+    pass();
 }
 
 TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {
