@@ -570,6 +570,60 @@
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
         <translation>Diese Datei hat keinen Konusindex (Konusfläche unter 0,9 cm²): es gibt keinen Schwellenwert, nach dem Hektar gezählt werden könnten.</translation>
+        <source>--zones needs a whole number of zones from 2 to 6.</source>
+        <translation>--zones verlangt eine ganze Zahl von Zonen von 2 bis 6.</translation>
+    </message>
+    <message>
+        <source>--min-zone-ha needs an area in hectares of 0 or more, with &quot;.&quot; as decimal sign.</source>
+        <translation>--min-zone-ha verlangt eine Fläche in Hektar von 0 oder mehr, mit &quot;.&quot; als Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
+        <translation>Das Format von %1 ist am Namen nicht zu erkennen: Die Zonen werden als .gpkg, .shp, .geojson oder .csv geschrieben.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis (exclusions, flags): %1.</source>
+        <translation>Von der Analyse ausgelassen (Ausschlüsse, Markierungen): %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1 penetrations.</source>
+        <translation>Ausgelassen, weil nicht jede Schicht einen Wert hat: %1 Messungen.</translation>
+    </message>
+    <message>
+        <source>%1 is the same in every penetration: it is not used for the zones.</source>
+        <translation>%1 ist in jeder Messung gleich: Es wird für die Zonen nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
+        <translation>%1 Messungen sind zu wenig: %2 Zonen brauchen mindestens %3.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Jede Größe ist in jeder Messung gleich: Es gibt keine Zonen zu finden.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Die Messungen mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
+    </message>
+    <message>
+        <source>--cell makes too many cells for this field: choose larger cells.</source>
+        <translation>--cell ergibt für dieses Feld zu viele Zellen: Wählen Sie größere Zellen.</translation>
+    </message>
+    <message>
+        <source>Penetrations without a position (in the zones, not on the map): %1.</source>
+        <translation>Messungen ohne Position (in den Zonen, nicht auf der Karte): %1.</translation>
+    </message>
+    <message>
+        <source>The GDAL module could not be loaded.</source>
+        <translation>Das GDAL-Modul konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>%1 exists: give --overwrite to replace it.</source>
+        <translation>%1 ist vorhanden: Geben Sie --overwrite an, um es zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones of %3 penetrations written.</source>
+        <translation>%1: %2 Zonen aus %3 Messungen geschrieben.</translation>
     </message>
 </context>
 <context>

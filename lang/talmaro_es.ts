@@ -570,6 +570,60 @@
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
         <translation>Este archivo no tiene índice de cono (área del cono inferior a 0,9 cm²): no hay umbral con el que contar hectáreas.</translation>
+        <source>--zones needs a whole number of zones from 2 to 6.</source>
+        <translation>--zones necesita un número entero de zonas de 2 a 6.</translation>
+    </message>
+    <message>
+        <source>--min-zone-ha needs an area in hectares of 0 or more, with &quot;.&quot; as decimal sign.</source>
+        <translation>--min-zone-ha necesita una superficie en hectáreas de 0 o más, con &quot;.&quot; como separador decimal.</translation>
+    </message>
+    <message>
+        <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
+        <translation>El formato de %1 no se deduce de su nombre: las zonas se escriben como .gpkg, .shp, .geojson o .csv.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis (exclusions, flags): %1.</source>
+        <translation>Descartadas por el análisis (exclusiones, indicadores): %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1 penetrations.</source>
+        <translation>Descartadas por falta de un valor en cada capa: %1 penetraciones.</translation>
+    </message>
+    <message>
+        <source>%1 is the same in every penetration: it is not used for the zones.</source>
+        <translation>%1 es igual en todas las penetraciones: no se usa para las zonas.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
+        <translation>%1 penetraciones son muy pocas: %2 zonas necesitan al menos %3.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Cada variable es igual en todas las penetraciones: no hay zonas que encontrar.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Las penetraciones con posición no abarcan una superficie: no hay campo que dividir en zonas.</translation>
+    </message>
+    <message>
+        <source>--cell makes too many cells for this field: choose larger cells.</source>
+        <translation>--cell da demasiadas celdas para este campo: elija celdas más grandes.</translation>
+    </message>
+    <message>
+        <source>Penetrations without a position (in the zones, not on the map): %1.</source>
+        <translation>Penetraciones sin posición (en las zonas, no en el mapa): %1.</translation>
+    </message>
+    <message>
+        <source>The GDAL module could not be loaded.</source>
+        <translation>No se pudo cargar el módulo GDAL.</translation>
+    </message>
+    <message>
+        <source>%1 exists: give --overwrite to replace it.</source>
+        <translation>%1 ya existe: indique --overwrite para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones of %3 penetrations written.</source>
+        <translation>%1: %2 zonas de %3 penetraciones escritas.</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,60 @@
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
         <translation>Ce fichier n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²) : aucun seuil pour compter les hectares.</translation>
+        <source>--zones needs a whole number of zones from 2 to 6.</source>
+        <translation>--zones demande un nombre entier de zones de 2 à 6.</translation>
+    </message>
+    <message>
+        <source>--min-zone-ha needs an area in hectares of 0 or more, with &quot;.&quot; as decimal sign.</source>
+        <translation>--min-zone-ha demande une surface en hectares de 0 ou plus, avec &quot;.&quot; comme séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
+        <translation>Le format de %1 ne se déduit pas de son nom : les zones s'écrivent en .gpkg, .shp, .geojson ou .csv.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis (exclusions, flags): %1.</source>
+        <translation>Écartées par l'analyse (exclusions, indicateurs) : %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1 penetrations.</source>
+        <translation>Écartées faute de valeur dans chaque couche : %1 pénétrations.</translation>
+    </message>
+    <message>
+        <source>%1 is the same in every penetration: it is not used for the zones.</source>
+        <translation>%1 est le même dans chaque pénétration : il ne sert pas aux zones.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
+        <translation>%1 pénétrations, c'est trop peu : %2 zones en demandent au moins %3.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Chaque variable est la même dans chaque pénétration : il n'y a pas de zones à trouver.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Les pénétrations avec une position ne couvrent pas de surface : il n'y a pas de champ à diviser en zones.</translation>
+    </message>
+    <message>
+        <source>--cell makes too many cells for this field: choose larger cells.</source>
+        <translation>--cell donne trop de cellules pour ce champ : choisissez des cellules plus grandes.</translation>
+    </message>
+    <message>
+        <source>Penetrations without a position (in the zones, not on the map): %1.</source>
+        <translation>Pénétrations sans position (dans les zones, pas sur la carte) : %1.</translation>
+    </message>
+    <message>
+        <source>The GDAL module could not be loaded.</source>
+        <translation>Le module GDAL n'a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>%1 exists: give --overwrite to replace it.</source>
+        <translation>%1 existe : donnez --overwrite pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones of %3 penetrations written.</source>
+        <translation>%1 : %2 zones de %3 pénétrations écrites.</translation>
     </message>
 </context>
 <context>

@@ -570,6 +570,60 @@
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
         <translation>Dit bestand heeft geen conusindex (conusoppervlak onder 0,9 cm²): er is geen drempel om hectares mee te tellen.</translation>
+        <source>--zones needs a whole number of zones from 2 to 6.</source>
+        <translation>--zones vraagt een geheel aantal zones van 2 tot 6.</translation>
+    </message>
+    <message>
+        <source>--min-zone-ha needs an area in hectares of 0 or more, with &quot;.&quot; as decimal sign.</source>
+        <translation>--min-zone-ha vraagt een oppervlakte in hectare van 0 of meer, met &quot;.&quot; als decimaalteken.</translation>
+    </message>
+    <message>
+        <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
+        <translation>Het formaat van %1 is niet uit de naam af te leiden: de zones worden geschreven als .gpkg, .shp, .geojson of .csv.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis (exclusions, flags): %1.</source>
+        <translation>Door de analyse weggelaten (uitsluitingen, markeringen): %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1 penetrations.</source>
+        <translation>Weggelaten omdat niet elke laag een waarde heeft: %1 metingen.</translation>
+    </message>
+    <message>
+        <source>%1 is the same in every penetration: it is not used for the zones.</source>
+        <translation>%1 is in elke meting gelijk: het wordt niet voor de zones gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
+        <translation>%1 metingen zijn te weinig: %2 zones vragen er minstens %3.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Elke grootheid is in elke meting gelijk: er zijn geen zones te vinden.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>De metingen met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
+    </message>
+    <message>
+        <source>--cell makes too many cells for this field: choose larger cells.</source>
+        <translation>--cell geeft te veel cellen voor dit perceel: kies grotere cellen.</translation>
+    </message>
+    <message>
+        <source>Penetrations without a position (in the zones, not on the map): %1.</source>
+        <translation>Penetraties zonder positie (in de zones, niet op de kaart): %1.</translation>
+    </message>
+    <message>
+        <source>The GDAL module could not be loaded.</source>
+        <translation>De GDAL-module kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>%1 exists: give --overwrite to replace it.</source>
+        <translation>%1 bestaat al: geef --overwrite om het te vervangen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones of %3 penetrations written.</source>
+        <translation>%1: %2 zones van %3 metingen geschreven.</translation>
     </message>
 </context>
 <context>

@@ -23,11 +23,12 @@ std::optional<ZoneMember> memberOf(const ZoneSample& sample, const AnalysisParam
     for (const Layer& layer : parameters.layers) {
         const auto mean = layerMean(force, layer);
         if (!mean) return std::nullopt;
-        member.layerValues.push_back(forceToUnit(*mean, sample.coneArea, unit));
+        member.layerValues.push_back(forceToUnit(*mean * sample.factor, sample.coneArea, unit));
     }
     if (hardpanAvailable) {
-        const double thresholdForce = unitToForce(parameters.threshold, sample.coneArea, parameters.thresholdUnit);
-        if (const auto hardpan = findHardpan(force, thresholdForce)) {
+        const double thresholdForce =
+            unitToForce(parameters.threshold, sample.coneArea, parameters.thresholdUnit) / sample.factor;
+        if (const auto hardpan = findHardpan(force, thresholdForce, parameters.minThickness)) {
             member.hasHardpan = true;
             member.hardpanTop = hardpan->top;
             member.hardpanBottom = hardpan->bottom;

@@ -18,14 +18,17 @@
 
 namespace talmaro::analysis {
 
-// One penetration offered to the zones: where it comes from (the file, in the order given, its
-// plot and its number within the plot, all from 1) and its record with its project's cone.
+// One penetration offered to the zones (one the analysis counts: not left out): where it comes
+// from (the file, in the order given, its plot and its number within the plot, all from 1), its
+// record with its project's cone, and the factor its cone index is corrected by for moisture
+// (1: as measured), which the threshold is divided by as the plot analysis does.
 struct ZoneSample {
     int source = 1;
     int plot = 0;
     int pen = 0;
     const PenetrationRecord* record = nullptr;
     int coneArea = 0;
+    double factor = 1.0;
 };
 
 // The values of one penetration kept for the zones, in the unit of the analysis.

@@ -4,6 +4,7 @@
 #include "geo/GeoTiffGrid.h"
 #include "geo/GisWriter.h"
 #include "geo/UtmProjection.h"
+#include "geo/ZoneWriter.h"
 
 namespace talmaro {
 
@@ -26,6 +27,7 @@ const GeoFunctions& linkedGeoFunctions() {
         table.projectToUtm = &analysis::projectToUtm;
         table.writeGeoTiffGrid = &writeGeoTiffGrid;
         table.readBoundary = &boundaryOfFile;
+        table.writeZoneLayers = &writeZoneLayers;
         return table;
     }();
     return functions;

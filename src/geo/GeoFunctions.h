@@ -12,13 +12,14 @@
 #include "analysis/InverseDistance.h"
 #include "analysis/UtmZone.h"
 #include "report/GisExport.h"
+#include "report/ZoneTables.h"
 #include "view/GridDescription.h"
 
 namespace talmaro {
 
 // Changes whenever the table below changes, so that a program never uses a module built
 // for another one.
-constexpr int kGeoFunctionsVersion = 4;
+constexpr int kGeoFunctionsVersion = 5;
 
 struct GeoFunctions {
     int version = kGeoFunctionsVersion;
@@ -32,6 +33,7 @@ struct GeoFunctions {
     // GDAL's message when the fault is not none.
     analysis::FieldBoundary (*readBoundary)(const std::string& path, const std::string& layer, int epsg,
                                             analysis::BoundaryFault& fault, std::string& reason) = nullptr;
+    GisExportResult (*writeZoneLayers)(const ZoneLayers& layers, const GisExportRequest& request) = nullptr;
 };
 
 // The module's table, linked in.

@@ -23,6 +23,7 @@
 
 #include "common/DecimalText.h"
 #include "geo/GisWriterLock.h"
+#include "geo/GdalFailures.h"
 #include "geo/GisWriterWorkFolder.h"
 #include "report/ConnectionString.h"
 
@@ -49,32 +50,6 @@ const char* driverName(GisFormat format) {
     }
     return "PostgreSQL";
 }
-
-// GDAL's messages of failures while an export runs, kept instead of printed: the first one is
-// the cause an export names.
-class GdalFailures {
-public:
-    GdalFailures() {
-        CPLErrorReset();
-        CPLPushErrorHandlerEx(&GdalFailures::keep, this);
-    }
-    ~GdalFailures() { CPLPopErrorHandler(); }
-    GdalFailures(const GdalFailures&) = delete;
-    GdalFailures& operator=(const GdalFailures&) = delete;
-
-    const std::string& first() const { return first_; }
-    bool any() const { return any_; }
-
-private:
-    static void CPL_STDCALL keep(CPLErr level, CPLErrorNum, const char* message) {
-        auto* self = static_cast<GdalFailures*>(CPLGetErrorHandlerUserData());
-        if (self == nullptr || level < CE_Failure) return;
-        if (!self->any_) self->first_ = message != nullptr ? message : "";
-        self->any_ = true;
-    }
-    std::string first_;
-    bool any_ = false;
-};
 
 GDALDriver* driverFor(GisFormat format) {
     static const bool registered = [] {

@@ -139,6 +139,8 @@ std::string layerFieldName(const analysis::Layer& layer) {
     return "ci_" + std::to_string(layer.top) + "_" + std::to_string(layer.bottom);
 }
 
+GisValue roundedValue(double value, int decimals) { return rounded(value, decimals); }
+
 std::vector<GisField> readingFields() {
     return {{"pen_id", GisFieldType::integer},
             {"depth_cm", GisFieldType::integer},

@@ -73,6 +73,10 @@ struct GisRows {
 GisRows gisRows(const std::vector<GisSource>& sources, const std::vector<int>& off,
                 const analysis::AnalysisParameters& parameters, long long firstId);
 
+// A real value as written with `decimals` (halves away from zero, as every figure the program
+// writes), so that every format holds the figure the tables show.
+GisValue roundedValue(double value, int decimals);
+
 // The fields of `readings`.
 std::vector<GisField> readingFields();
 

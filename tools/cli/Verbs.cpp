@@ -5,6 +5,7 @@
 #include "jobs/AnalyseJob.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/AreaJob.h"
+#include "jobs/ZonesJob.h"
 
 namespace talmaro::cli {
 
@@ -115,6 +116,7 @@ const std::vector<Verb>& verbs() {
           mapOptions(true)},
          runGrid},
         {jobs::areaJob(), runArea},
+        {jobs::zonesJob(), runZones},
         {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
         {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
         {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",
