@@ -625,6 +625,18 @@
         <source>%1: %2 zones of %3 penetrations written.</source>
         <translation>%1: %2 Zonen aus %3 Messungen geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
+        <translation>%1 Messungen, %2 Parzellen und %3 Messwerte nach %4 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations written to %2.</source>
+        <translation>%1 Messungen nach %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 plots written to %2.</source>
+        <translation>%1 Parzellen nach %2 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

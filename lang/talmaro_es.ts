@@ -625,6 +625,18 @@
         <source>%1: %2 zones of %3 penetrations written.</source>
         <translation>%1: %2 zonas de %3 penetraciones escritas.</translation>
     </message>
+    <message>
+        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
+        <translation>%1 penetraciones, %2 parcelas y %3 lecturas escritas en %4.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations written to %2.</source>
+        <translation>%1 penetraciones escritas en %2.</translation>
+    </message>
+    <message>
+        <source>%1 plots written to %2.</source>
+        <translation>%1 parcelas escritas en %2.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

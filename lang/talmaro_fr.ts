@@ -625,6 +625,18 @@
         <source>%1: %2 zones of %3 penetrations written.</source>
         <translation>%1 : %2 zones de %3 pénétrations écrites.</translation>
     </message>
+    <message>
+        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
+        <translation>%1 pénétrations, %2 parcelles et %3 mesures écrites dans %4.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations written to %2.</source>
+        <translation>%1 pénétrations écrites dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 plots written to %2.</source>
+        <translation>%1 parcelles écrites dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

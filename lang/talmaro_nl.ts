@@ -625,6 +625,18 @@
         <source>%1: %2 zones of %3 penetrations written.</source>
         <translation>%1: %2 zones van %3 metingen geschreven.</translation>
     </message>
+    <message>
+        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
+        <translation>%1 metingen, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations written to %2.</source>
+        <translation>%1 metingen naar %2 geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 plots written to %2.</source>
+        <translation>%1 plots naar %2 geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

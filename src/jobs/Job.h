@@ -2,11 +2,13 @@
 // A job a person can ask for (analyse, export to GIS, a sheet, ...): its declared options and
 // one run of it. The terminal program's verb and the desktop's action are thin callers of the
 // same job: they gather the options, run it, and show what it returns.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "geo/GeoFunctions.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobTexts.h"
 #include "settings/UiTexts.h"
@@ -24,6 +26,7 @@ enum class JobStatus {
 // line each), its counts by name ("penetrations", "plots", ...) and what it printed.
 struct JobResult {
     JobStatus status = JobStatus::done;
+    std::string code;  // what went wrong, by name, for a caller that acts on it ("exists")
     std::vector<std::string> messages;
     std::vector<std::pair<std::string, long>> counts;
     std::string output;  // a table meant for standard output, when the job makes one
@@ -57,6 +60,9 @@ struct JobContext {
     const UiTexts& uiTexts;
     analysis::AnalysisParameters savedAnalysis;
     JobProgress& progress;
+    // The GDAL module, for the jobs that need it (loaded by the caller on first use); nullptr
+    // with the reason in `failure` when it cannot be loaded (an empty reason: told already).
+    std::function<const GeoFunctions*(std::string& failure)> geo = {};
 };
 
 }  // namespace talmaro::jobs

@@ -5,14 +5,16 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <fstream>
 #include <memory>
 
 #include "app/App.h"
-#include "data/PenFile.h"
+#include "common/FixedText.h"
+#include "data/ProjectInMemory.h"
 #include "geo/GeoFunctions.h"
+#include "jobs/GisJob.h"
 #include "ui/GeoModule.h"
 #include "ui/MainWindow.h"
+#include "ui/QtJobTexts.h"
 
 namespace talmaro::ui {
 
@@ -48,15 +50,26 @@ GisExportAction::GisExportAction(App& app, MainWindow& window, std::function<voi
     connect(action_, &QAction::triggered, this, [this] { run_([this] { exportLoadedFile(); }); });
 }
 
-// The label in the chosen language, and the item only while a loaded file is on screen.
+// The label in the chosen language, and the item only while a project is on screen.
 void GisExportAction::follow() {
     action_->setText(tr("GIS..."));
-    action_->setEnabled(app_.plotOnScreen() && !app_.penFiles.lastLoaded().empty());
+    action_->setEnabled(app_.plotOnScreen());
+}
+
+std::string GisExportAction::sourceName() const {
+    if (!app_.penFiles.lastLoaded().empty()) return QFileInfo(QString::fromStdString(app_.penFiles.lastLoaded())).fileName().toStdString();
+    std::string name = latin1ToUtf8(app_.dataFile.currentHeader.projectName);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+    return name.empty() ? std::string("logger") : name;
 }
 
 void GisExportAction::exportLoadedFile() {
-    if (app_.penFiles.lastLoaded().empty()) return;
-    const QFileInfo loaded(QString::fromStdString(app_.penFiles.lastLoaded()));
+    if (!app_.plotOnScreen()) return;
+    // Beside the file on screen; downloaded data go to the results folder.
+    const QFileInfo loaded(app_.penFiles.lastLoaded().empty()
+                               ? QDir(QString::fromStdString(app_.paths.resultsDir))
+                                     .filePath(QString::fromStdString(sourceName()) + ".pen")
+                               : QString::fromStdString(app_.penFiles.lastLoaded()));
     QStringList filters;
     for (const FormatChoice& choice : kChoices) filters << filterOf(choice);
     QString chosenFilter = filters.first();
@@ -87,62 +100,40 @@ void GisExportAction::exportLoadedFile() {
 }
 
 GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format, bool overwrite) const {
-    GisExportResult result;
+    // What is on screen, downloaded data not yet saved included: the project of the data file.
     auto project = std::make_unique<PenProject>();
-    std::ifstream in(app_.penFiles.lastLoaded(), std::ios::binary);
-    if (!in || readPenProject(in, *project) != kPenReadOk) {
+    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, *project)) {
+        GisExportResult result;
         result.fault = GisFault::openFailed;
         return result;
     }
-    // The legend's switches hold from plot to plot.
-    const std::vector<int> off = app_.display.switchedOffPenetrations(project->pensPerPlot);
     GisExportRequest request;
     request.target = QFile::encodeName(path).toStdString();
     request.format = format;
     request.overwrite = overwrite;
-    const QFileInfo loaded(QString::fromStdString(app_.penFiles.lastLoaded()));
-    const std::vector<GisSource> sources = {{loaded.fileName().toStdString(), project.get()}};
-    QString moduleError;
-    const GeoFunctions* geo = geoModule(moduleError);
-    if (geo == nullptr) {
-        result.fault = GisFault::noDriver;
-        result.gdalMessage = moduleError.toStdString();
-        return result;
-    }
-    return geo->exportGis(sources, off, app_.analysis.parameters, request);
+    // The legend's switches hold from plot to plot.
+    jobs::AnalysisChoice analysis;
+    analysis.off = app_.display.switchedOffPenetrations(project->pensPerPlot);
+    const QtJobTexts texts;
+    jobs::JobProgress progress;
+    jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
+    context.geo = [](std::string& failure) {
+        QString moduleError;
+        const GeoFunctions* geo = geoModule(moduleError);
+        failure = moduleError.toStdString();
+        return geo;
+    };
+    return jobs::exportGisSources({{sourceName(), project.get()}}, request, analysis, context);
 }
 
 QString GisExportAction::resultText(const GisExportResult& result, GisFormat format, const QString& path) {
-    const QString where = QDir::toNativeSeparators(path);
-    QString text;
-    switch (result.fault) {
-        case GisFault::none:
-            text = takesAllLayers(format) ? tr("%1 penetrations, %2 plots and %3 readings written to %4.")
-                                                .arg(result.penetrations)
-                                                .arg(result.plots)
-                                                .arg(result.readings)
-                                                .arg(where)
-                                          : tr("%1 penetrations written to %2.").arg(result.penetrations).arg(where);
-            if (result.withoutPosition > 0)
-                text += "\n" + tr("Written without a point, for want of a position: %1.").arg(result.withoutPosition);
-            if (result.leftOut > 0)
-                text += "\n" + tr("Left out for want of a position: %1 (the format holds no feature without a point).")
-                                   .arg(result.leftOut);
-            return text;
-        case GisFault::exists: text = tr("%1 exists already.").arg(where); break;
-        case GisFault::openFailed:
-            text = tr("%1 could not be created or opened: nothing was written.").arg(where);
-            break;
-        case GisFault::noDriver: text = tr("GDAL has no driver for the format of %1.").arg(where); break;
-        case GisFault::cannotAppend:
-        case GisFault::duplicate:
-        case GisFault::busy:
-        case GisFault::noKey:
-        case GisFault::writeFailed:
-        case GisFault::renameFailed: text = tr("Writing %1 failed: nothing was written.").arg(where); break;
-    }
-    if (!result.gdalMessage.empty()) text += "\n" + QString::fromStdString(result.gdalMessage);
-    return text;
+    GisExportRequest request;
+    request.target = QFile::encodeName(path).toStdString();
+    request.format = format;
+    const jobs::JobResult told = jobs::gisJobResult(result, request, QtJobTexts());
+    QStringList lines;
+    for (const std::string& line : told.messages) lines << QString::fromStdString(line);
+    return lines.join("\n");
 }
 
 }  // namespace talmaro::ui

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "report/GisExport.h"
 
@@ -30,13 +31,16 @@ public:
 
     // The command: the save dialog, the export, the question before replacing, the message.
     void exportLoadedFile();
-    // The export of the loaded file to `path`; the one-layer formats get the penetrations.
+    // The export of the project on screen (also downloaded data not saved yet) to `path`,
+    // through the gis job; the one-layer formats get the penetrations.
     GisExportResult exportTo(const QString& path, GisFormat format, bool overwrite) const;
-    // What a person is told of a result of an export in `format`.
+    // What a person is told of a result of an export in `format`: the gis job's messages.
     static QString resultText(const GisExportResult& result, GisFormat format, const QString& path);
 
 private:
     void follow();
+    // The name the rows carry: the file on screen, else the project's name.
+    std::string sourceName() const;
 
     App& app_;
     MainWindow& window_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -61,6 +62,20 @@ TEST_F(GisExportUiTest, TheLoadedFileIsWrittenWithTheLegendSwitchesAndNotReplace
     ASSERT_TRUE(fewer.ok());
     EXPECT_EQ(fewer.penetrations, all.penetrations - all.plots);
     EXPECT_EQ(featureCount(path.toStdString(), "penetrations"), fewer.penetrations);
+}
+
+TEST_F(GisExportUiTest, WhatIsOnScreenIsExportedNotTheFileOnDisk) {
+    // A copy of the example opened, then removed from the disk: the project on screen stays.
+    const QString copy = out.filePath("field.pen");
+    ASSERT_TRUE(QFile::copy(QString(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen", copy));
+    ASSERT_TRUE(desktop->app().openFile(copy.toStdString()));
+    pass();
+    const GisExportResult onDisk = gis().exportTo(out.filePath("a.gpkg"), GisFormat::geoPackage, false);
+    ASSERT_TRUE(QFile::remove(copy));
+    const GisExportResult onScreen = gis().exportTo(out.filePath("b.gpkg"), GisFormat::geoPackage, false);
+    ASSERT_TRUE(onScreen.ok()) << onScreen.gdalMessage;
+    EXPECT_EQ(onScreen.penetrations, onDisk.penetrations);
+    EXPECT_EQ(featureCount(out.filePath("b.gpkg").toStdString(), "penetrations"), onDisk.penetrations);
 }
 
 TEST_F(GisExportUiTest, TheMessageTellsWhatWasLeftOutAndWhyNothingWasWritten) {

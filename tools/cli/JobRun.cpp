@@ -15,11 +15,20 @@ int reportJob(const jobs::JobResult& result) {
     return result.exitCode();
 }
 
-int runJob(const CommandLine& command, JobRunner run) {
+int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo) {
     HeadlessSession session;
     if (!session.prepare(command)) return static_cast<int>(jobs::JobStatus::failed);
     jobs::JobProgress progress;
     jobs::JobContext context{session.translation(), session.app().texts, session.app().analysis.parameters, progress};
+    if (geo != nullptr)
+        context.geo = [geo](std::string& failure) {
+            const GeoFunctions* functions = geo->functions();
+            if (functions == nullptr) {
+                geo->sayFailure();
+                failure.clear();
+            }
+            return functions;
+        };
     return reportJob(run(jobOptionsOf(command), context));
 }
 

@@ -2,6 +2,7 @@
 // A verb as a thin caller of its job: the session of the run (the person's settings and
 // language), the job run with them, its messages on standard error and its table on standard
 // output; the exit status is the job's.
+#include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "jobs/Job.h"
@@ -14,7 +15,8 @@ using JobRunner = jobs::JobResult (*)(const jobs::JobOptions& options, jobs::Job
 jobs::JobOptions jobOptionsOf(const CommandLine& command);
 // Prints the result's messages and output; its exit status.
 int reportJob(const jobs::JobResult& result);
-// Runs `run` in a prepared session.
-int runJob(const CommandLine& command, JobRunner run);
+// Runs `run` in a prepared session (with the GDAL module that `geo` loads, for the jobs that
+// need it).
+int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo = nullptr);
 
 }  // namespace talmaro::cli

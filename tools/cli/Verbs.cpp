@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "jobs/AnalyseJob.h"
+#include "jobs/GisJob.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/AreaJob.h"
 #include "jobs/ZonesJob.h"
@@ -82,15 +83,7 @@ const std::vector<Verb>& verbs() {
           {plotOption(), averageOption(), jobs::offOption()}},
          runGraph},
         {jobs::analyseJob(), runAnalyse},
-        {{"gis", "IN.pen [IN.pen ...] OUT.gpkg|.geojson|.kml|.shp|.csv|PG:...",
-          "the penetrations, plots and readings as GIS layers (GeoPackage, GeoJSON, KML, Shapefile, CSV, PostGIS)",
-          joined({valueOption("--format", "NAME", "GPKG, GeoJSON, KML, \"ESRI Shapefile\", CSV or PostgreSQL",
-                              "from OUT's name"),
-                  valueOption("--what", "penetrations|plots", "the layer of a format that holds one", "penetrations"),
-                  flagOption("--overwrite", "replace an existing OUT"),
-                  flagOption("--append", "add to an existing GeoPackage or database")},
-                 jobs::analysisOptions())},
-         runGis},
+        {jobs::gisJob(), runGis},
         {{"compare", "--a IN.pen:PLOTS --b IN.pen:PLOTS",
           "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
           joined({repeatedOption("--a", "IN.pen:PLOTS", "plots of group a (PLOTS: 1,3-5)"),
