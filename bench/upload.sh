@@ -6,6 +6,7 @@
 # 0.5 s pause before the erase. The logger answers at once, so the erase's reply wait is the
 # time of its reply on the line. One line for the example plan, one for the largest plan the
 # logger takes (99 projects, 1500 plots).
+# The processor time (user + system) of talmaro-cli is given as a share of the wall time.
 # Usage: bench/upload.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,10 +27,12 @@ upload() {  # upload PLAN.pla LABEL
   for _ in $(seq 50); do [ -e "$work/logger" ] && break; sleep 0.1; done
   local start end
   start=$(date +%s.%N)
-  "$build/talmaro-cli" send-plan "$1" --device "$work/logger" >/dev/null 2>&1
+  /usr/bin/time -f '%U %S' -o "$work/cpu" "$build/talmaro-cli" send-plan "$1" --device "$work/logger" >/dev/null 2>&1
   end=$(date +%s.%N)
+  local cpu
+  cpu=$(tail -n 1 "$work/cpu" | awk '{ print $1 + $2 }')
   kill $pid; wait $pid 2>/dev/null || true; pid=
-  printf '%s\n' $plots | awk -v start="$start" -v end="$end" -v label="$2" '
+  printf '%s\n' $plots | awk -v start="$start" -v end="$end" -v label="$2" -v cpu="$cpu" '
     { projects++; total += $1; frames = int(($1 + 9) / 10); nameFrames += frames
       requestBytes += 31 + frames * 16 + $1 * 8 }
     END {
@@ -38,8 +41,8 @@ upload() {  # upload PLAN.pla LABEL
       replies = (1 + projects + nameFrames) * 5
       protocol = requestBytes * pace + replies * byte + 0.5
       measured = end - start
-      printf "upload %s (%d projects, %d plots) at 115200 baud: %.2f s, protocol time %.2f s, ratio %.3f\n",
-        label, projects, total, measured, protocol, measured / protocol }'
+      printf "upload %s (%d projects, %d plots) at 115200 baud: %.2f s, protocol time %.2f s, ratio %.3f, processor %.2f s (%.1f %% of the wall time)\n",
+        label, projects, total, measured, protocol, measured / protocol, cpu, 100 * cpu / measured }'
 }
 
 upload "$root/examples/field-day.pla" field-day.pla

@@ -40,10 +40,6 @@ public:
     // Sleeps to an absolute time of the running timer, so that what the wake-up costs is not
     // added to the pause once more.
     void sleepUntil(double runningSeconds) const override;
-
-private:
-    // Sleeps until the clock reads `runningSeconds`, on the system's timer alone.
-    void sleepUntilSystem(double runningSeconds) const;
 };
 
 }  // namespace talmaro
