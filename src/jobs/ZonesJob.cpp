@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "analysis/ProjectAnalysis.h"
-#include "analysis/UtmSeries.h"
 #include "jobs/AnalysisChoice.h"
 #include "settings/AnalysisTexts.h"
 #include "view/ConvexHull.h"
@@ -138,7 +137,8 @@ ZoneStudy studyZones(const std::vector<ZoneSource>& sources, const analysis::Ana
     return study;
 }
 
-ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa) {
+ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa,
+                 const analysis::PositionProjector& project) {
     ZoneMap map;
     const analysis::ZonePartition* partition = study.zones.partition(k);
     if (partition == nullptr) {
@@ -164,7 +164,11 @@ ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa) {
         return map;
     }
     map.layers.epsg = analysis::utmEpsg(*analysis::meanPosition(positions));
-    const std::vector<analysis::MapPoint> points = analysis::projectToUtmBySeries(map.layers.epsg, positions);
+    const std::vector<analysis::MapPoint> points = project(map.layers.epsg, positions);
+    if (points.size() != positions.size()) {
+        map.problem = ZoneMapProblem::noProjection;
+        return map;
+    }
     const std::vector<analysis::MapPoint> hull = convexHull(points);
     if (hull.size() < 3) {
         map.problem = ZoneMapProblem::noField;
@@ -248,7 +252,12 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
     }
     result.output = zoneIndicesCsv(zones);
     const int k = request.k.value_or(zones.suggestedK);
-    const ZoneMap map = mapZones(study, k, request.cell, request.minZoneHa);
+    const GeoFunctions* functions = geo ? geo() : nullptr;
+    if (functions == nullptr) {
+        result.status = JobStatus::failed;
+        return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "The GDAL module could not be loaded.")));
+    }
+    const ZoneMap map = mapZones(study, k, request.cell, request.minZoneHa, functions->projectToUtm);
     switch (map.problem) {
         case ZoneMapProblem::noField:
             result.status = JobStatus::failed;
@@ -258,17 +267,16 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
             result.status = JobStatus::wrongUsage;
             return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
                 "--cell makes too many cells for this field: choose larger cells.")));
+        case ZoneMapProblem::noProjection:
+            result.status = JobStatus::failed;
+            return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).")));
         case ZoneMapProblem::none:
             break;
     }
     if (map.withoutPosition > 0)
         result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "Penetrations without a position (in the zones, not on the map): %1.")), {std::to_string(map.withoutPosition)}));
-    const GeoFunctions* functions = geo ? geo() : nullptr;
-    if (functions == nullptr) {
-        result.status = JobStatus::failed;
-        return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "The GDAL module could not be loaded.")));
-    }
     const GisExportResult written = functions->writeZoneLayers(map.layers, request.out);
     if (!written.ok()) {
         std::string text;

@@ -50,7 +50,7 @@ constexpr double kDefaultMinZoneHa = 0.1;     // ha
 // A map larger than this many cells is refused: a cell size that makes it is a slip.
 constexpr double kMostZoneCells = 50e6;
 
-enum class ZoneMapProblem { none, noField, tooManyCells };
+enum class ZoneMapProblem { none, noField, tooManyCells, noProjection };
 
 struct ZoneMap {
     ZoneMapProblem problem = ZoneMapProblem::none;
@@ -59,8 +59,10 @@ struct ZoneMap {
     int joinedPatches = 0;
 };
 
-// The layers of the partition into k zones (one of study.zones.partitions), with the cells.
-ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa);
+// The layers of the partition into k zones (one of study.zones.partitions), with the cells; the
+// positions are projected by `project` (the GDAL module's).
+ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa,
+                 const analysis::PositionProjector& project);
 
 // Where the GDAL module's functions come from: nullptr when it could not be loaded.
 using GeoProvider = std::function<const GeoFunctions*()>;

@@ -6,7 +6,6 @@
 
 #include "analysis/InverseDistance.h"
 #include "analysis/MapClasses.h"
-#include "analysis/UtmSeries.h"
 #include "analysis/UtmZone.h"
 #include "geo/UtmProjection.h"
 
@@ -60,29 +59,6 @@ TEST(UtmProjection, AHundredMetresNorthIsAHundredMetresUp) {
     const auto off = zone.project({{latitude, 5.66}, {latitude + northDegrees(latitude, 100), 5.66}});
     ASSERT_EQ(off.size(), 2u);
     EXPECT_NEAR(std::hypot(off[1].x - off[0].x, off[1].y - off[0].y), 100.0, 0.1);
-}
-
-// The core's series and GDAL/OSR give the same metres across a zone, in both hemispheres, on
-// the central meridian, at the zone's edges and beyond them (a field near an edge), and near
-// the poles where fields stop; an EPSG code that is no UTM zone gives nothing.
-TEST(UtmSeries, AgreesWithGdalAcrossTheZone) {
-    struct Case { int epsg; double latitude, longitude; };
-    const Case cases[] = {{32631, 52.0, 3.0},    {32631, 52.53, 5.56},   {32631, 0.0, 0.0},
-                          {32631, 71.0, 6.0},    {32631, 60.0, 9.5},     {32630, 51.81, -0.37},
-                          {32734, -34.0, 21.0},  {32734, -0.0001, 18.0}, {32760, -45.2, 179.9},
-                          {32601, 10.0, -179.99}, {32618, 40.7, -74.0},  {32755, -80.0, 146.5}};
-    for (const Case& c : cases) {
-        const UtmProjection gdal(c.epsg);
-        ASSERT_TRUE(gdal.valid());
-        const auto expected = gdal.project({{c.latitude, c.longitude}});
-        const auto got = projectToUtmBySeries(c.epsg, {{c.latitude, c.longitude}});
-        ASSERT_EQ(expected.size(), 1u);
-        ASSERT_EQ(got.size(), 1u);
-        EXPECT_NEAR(got[0].x, expected[0].x, 1e-6) << c.epsg << " " << c.latitude << " " << c.longitude;
-        EXPECT_NEAR(got[0].y, expected[0].y, 1e-6) << c.epsg << " " << c.latitude << " " << c.longitude;
-    }
-    EXPECT_TRUE(projectToUtmBySeries(4326, {{52.0, 3.0}}).empty());
-    EXPECT_TRUE(projectToUtmBySeries(32661, {{52.0, 3.0}}).empty());
 }
 
 GridFrame frameOf(double west, double north, double cell, int columns, int rows) {

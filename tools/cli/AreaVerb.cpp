@@ -27,7 +27,7 @@ int runArea(const CommandLine& command) {
     jobs::JobProgress progress;
     jobs::JobContext context{session.translation(), session.app().texts, session.app().analysis.parameters, progress};
     const jobs::JobResult result = jobs::runArea(jobOptionsOf(command), context, access);
-    if (!result.ok() && GeoModuleLoad::started() && geo.functions() == nullptr) {
+    if (!result.ok() && geo.functions() == nullptr) {
         geo.sayFailure();
         return static_cast<int>(jobs::JobStatus::failed);
     }

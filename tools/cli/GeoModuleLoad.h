@@ -18,19 +18,13 @@ public:
     GeoModuleLoad(const GeoModuleLoad&) = delete;
     GeoModuleLoad& operator=(const GeoModuleLoad&) = delete;
 
-    // The module's table once it is loaded (waits for it, opening PROJ's database meanwhile);
-    // nullptr when it could not be.
+    // The module's table once it is loaded (waits for it); nullptr when it could not be.
     const GeoFunctions* functions();
     // Prints which files were looked at and why none served.
     void sayFailure();
 
-    // Whether this run has started loading the module.
-    static bool started();
-
 private:
-    std::future<void> projLookedUp_;  // PROJ's own functions looked up, before GDAL loads
     std::future<void> loading_;
-    bool projOpened_ = false;
 };
 
 }  // namespace talmaro::cli

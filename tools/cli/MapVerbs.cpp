@@ -20,7 +20,6 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "analysis/InverseDistance.h"
-#include "analysis/UtmSeries.h"
 #include "common/DecimalText.h"
 #include "jobs/BoundaryChoice.h"
 #include "view/FieldMap.h"
@@ -199,6 +198,15 @@ int mapOfCommand(const CommandLine& command, HeadlessSession& session, GeoModule
     return status;
 }
 
+// The projection through GDAL's OSR in the module; the file is analysed while GDAL may still be
+// loading, and only the projection waits for it.
+analysis::PositionProjector projectorThrough(GeoModuleLoad& geo) {
+    return [&geo](int epsg, const std::vector<GeoPosition>& positions) {
+        const GeoFunctions* functions = geo.functions();
+        return functions != nullptr ? functions->projectToUtm(epsg, positions) : std::vector<analysis::MapPoint>();
+    };
+}
+
 }  // namespace
 
 int runMap(const CommandLine& command) {
@@ -206,13 +214,8 @@ int runMap(const CommandLine& command) {
     HeadlessSession session;
     MapOptions options;
     FieldMap map;
-    // The file is analysed while GDAL may still be loading; only the projection waits for it.
-    const auto projectThroughGdal = [&geo](int epsg, const std::vector<GeoPosition>& positions) {
-        const GeoFunctions* functions = geo.functions();
-        return functions != nullptr ? functions->projectToUtm(epsg, positions) : std::vector<analysis::MapPoint>();
-    };
-    if (const int status =
-            mapOfCommand(command, session, geo, projectThroughGdal, {".png", ".pdf", ".svg"}, kMapUsage, options, map))
+    if (const int status = mapOfCommand(command, session, geo, projectorThrough(geo), {".png", ".pdf", ".svg"},
+                                        kMapUsage, options, map))
         return status;
     const CliTranslation& t = session.translation();
     const bool surface = command.hasOption("--surface");
@@ -232,9 +235,7 @@ int runGrid(const CommandLine& command) {
     HeadlessSession session;
     MapOptions options;
     FieldMap map;
-    // The points are projected and interpolated while GDAL is still loading: only the GeoTIFF
-    // needs it (analysis/UtmSeries.h).
-    if (const int status = mapOfCommand(command, session, geo, &analysis::projectToUtmBySeries, {".tif", ".tiff"},
+    if (const int status = mapOfCommand(command, session, geo, projectorThrough(geo), {".tif", ".tiff"},
                                         kGridUsage, options, map))
         return status;
     const CliTranslation& t = session.translation();
