@@ -1,16 +1,36 @@
 #include "common/DecimalText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace talmaro {
 
 namespace {
 
 constexpr int kMaxPrecision = 9;
+constexpr unsigned long long kPowersOfTen[] = {1ULL,
+                                               10ULL,
+                                               100ULL,
+                                               1000ULL,
+                                               10000ULL,
+                                               100000ULL,
+                                               1000000ULL,
+                                               10000000ULL,
+                                               100000000ULL,
+                                               1000000000ULL,
+                                               10000000000ULL,
+                                               100000000000ULL,
+                                               1000000000000ULL,
+                                               10000000000000ULL,
+                                               100000000000000ULL,
+                                               1000000000000000ULL,
+                                               10000000000000000ULL,
+                                               100000000000000000ULL,
+                                               1000000000000000000ULL};
 // The largest denominator whose remainders can be multiplied by ten in 64 bits.
 constexpr unsigned long long kMaxDenominator = 1000000000000000000ULL;  // 10^18
 
@@ -35,30 +55,44 @@ unsigned long long magnitude(long long value) {
 }
 
 // numerator / denominator (0 < denominator <= 10^18) with `precision` decimals by long
-// division; what is left beyond the last decimal rounds up from a half on.
-std::string roundedFraction(bool negative, unsigned long long numerator,
-                            unsigned long long denominator, int precision, int width) {
-    std::string digits = std::to_string(numerator / denominator);
+// division; what is left beyond the last decimal rounds up from a half on. Appended to `out`
+// without a width; no allocation beyond what `out` needs.
+void appendRoundedFraction(std::string& out, bool negative, unsigned long long numerator,
+                           unsigned long long denominator, int precision) {
+    char digits[48];
+    char* const first = digits + 1;  // room for a carry into a new leading digit
+    char* end = std::to_chars(first, digits + 24, numerator / denominator).ptr;
     unsigned long long rest = numerator % denominator;
     for (int i = 0; i < precision; ++i) {
         rest *= 10;
-        digits += static_cast<char>('0' + rest / denominator);
+        *end++ = static_cast<char>('0' + rest / denominator);
         rest %= denominator;
     }
+    char* begin = first;
     if (rest >= denominator - rest) {  // rest / denominator >= 1/2, without overflow
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
+        char* i = end;
+        while (i > first && i[-1] == '9') *--i = '0';
+        if (i == first)
+            *--begin = '1';
         else
-            ++digits[i - 1];
+            ++i[-1];
     }
-    const bool zero = digits.find_first_not_of('0') == std::string::npos;
-    const std::size_t whole = digits.size() - static_cast<std::size_t>(precision);
-    std::string text = negative && !zero ? "-" : "";
-    text += digits.substr(0, whole);
-    if (precision > 0) text += "." + digits.substr(whole);
-    return rightAligned(text, width);
+    bool zero = true;
+    for (const char* i = begin; i < end && zero; ++i) zero = *i == '0';
+    if (negative && !zero) out += '-';
+    const char* point = end - precision;
+    out.append(begin, static_cast<std::size_t>(point - begin));
+    if (precision > 0) {
+        out += '.';
+        out.append(point, static_cast<std::size_t>(end - point));
+    }
+}
+
+std::string roundedFraction(bool negative, unsigned long long numerator,
+                            unsigned long long denominator, int precision, int width) {
+    std::string text;
+    appendRoundedFraction(text, negative, numerator, denominator, precision);
+    return rightAligned(std::move(text), width);
 }
 
 }  // namespace
@@ -80,27 +114,36 @@ std::string fractionText(long long numerator, long long denominator, int precisi
     return roundedFraction(negative, magnitude(numerator), bottom, precision, width);
 }
 
-std::string decimalText(double value, int precision, int width) {
+void appendDecimalText(std::string& out, double value, int precision) {
     precision = limitedPrecision(precision);
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15) return libraryText(value, precision, width);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        out += libraryText(value, precision, 0);
+        return;
+    }
 
     // |value| as 15 significant digits d.dddddddddddddd and a power of ten: M x 10^(E-14).
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                          std::chars_format::scientific, 14).ptr;
     unsigned long long mantissa = 0;
     const char* p = buffer;
-    for (; *p != 'e' && *p != '\0'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    int exponent = 0;
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
 
     int scale = 14 - exponent;  // the value is mantissa / 10^scale
     for (; scale < 0; ++scale) mantissa *= 10;  // only 999999999999999.9 rounds up to 10^15
     // Digits beyond the 18th decimal cannot turn a figure of at most 9 decimals from below a
     // half to a half or more, so they may be dropped.
     for (; scale > 18; --scale) mantissa /= 10;
-    unsigned long long denominator = 1;
-    for (int i = 0; i < scale; ++i) denominator *= 10;
-    return roundedFraction(std::signbit(value), mantissa, denominator, precision, width);
+    appendRoundedFraction(out, std::signbit(value), mantissa, kPowersOfTen[scale], precision);
+}
+
+std::string decimalText(double value, int precision, int width) {
+    std::string text;
+    appendDecimalText(text, value, precision);
+    return rightAligned(std::move(text), width);
 }
 
 }  // namespace talmaro

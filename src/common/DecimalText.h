@@ -23,5 +23,7 @@ std::string fractionText(long long numerator, long long denominator, int precisi
 // half and gives "23.5". Values of 1e15 and beyond, infinities and NaN are written as the C
 // library writes them (they have no decimals to round).
 std::string decimalText(double value, int precision, int width);
+// decimalText without a width, appended to `out`: for writers of many figures.
+void appendDecimalText(std::string& out, double value, int precision);
 
 }  // namespace talmaro

@@ -496,9 +496,9 @@ std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNu
     return out;
 }
 
-bool writePenFile(const std::string& path, ProjectDataFile& dataFile, int project,
-                  int serialNumber) {
-    return writeFileAtomically(path, makePenFileText(dataFile, project, serialNumber));
+WriteResult writePenFile(const std::string& path, ProjectDataFile& dataFile, int project,
+                         int serialNumber) {
+    return replaceFile(path, makePenFileText(dataFile, project, serialNumber));
 }
 
 }  // namespace talmaro

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/AtomicFile.h"
 #include "data/PenProject.h"
 
 namespace talmaro {
@@ -118,8 +119,8 @@ int readPenProject(std::istream& in, PenProject& project);
 std::string makePenFileText(ProjectDataFile& dataFile, int project, int serialNumber);
 
 // Writes makePenFileText() to path atomically: a failure leaves an existing file as it was.
-// True when the whole file reached its place.
-bool writePenFile(const std::string& path, ProjectDataFile& dataFile, int project,
+// Says whether the whole file reached its place, or why not.
+WriteResult writePenFile(const std::string& path, ProjectDataFile& dataFile, int project,
                   int serialNumber);
 
 }  // namespace talmaro

@@ -179,7 +179,7 @@ int PenFileCommands::writePenFiles() {
             continue;
         }
         if (!hasPenExtension(*chosen)) *chosen += kPenExtension;
-        if (!writePenFile(*chosen, dataFile, n, c_.loggerSerialNumber)) {
+        if (!writePenFile(*chosen, dataFile, n, c_.loggerSerialNumber).ok()) {
             person.message(c_.texts[kUiTextCannotOpenFile]);
             allWritten = false;
         } else {

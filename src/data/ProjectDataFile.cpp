@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/AtomicFile.h"
 #include "common/Interaction.h"
 #include "data/PlotNavigationView.h"
 #include "settings/UiTexts.h"
@@ -32,7 +33,16 @@ bool ProjectDataFile::createEmpty() {
 
 bool ProjectDataFile::openDataFile(DataFileMode mode) {
     if (file_ != nullptr) close();
-    file_ = std::fopen(path_.c_str(), mode == DataFileMode::read ? "rb" : "wb");
+    if (mode == DataFileMode::read) {
+        file_ = std::fopen(path_.c_str(), "rb");
+    } else {
+        // The data also lives in the logger or the .pen file it came from: a kill must find
+        // the old file or the new one whole; a power cut may lose this run's working file.
+        replacement_ = std::make_unique<AtomicFile>(path_, AtomicFile::Safety::replaced);
+        if (replacement_->ok()) file_ = std::fopen(replacement_->temporaryPathForWriter().c_str(), "wb");
+        if (file_ == nullptr) replacement_.reset();
+    }
+    diskFailed_ = false;
     // Writes are gathered into blocks here (see writePending), so the C library need not
     // buffer them again; a failed write is then seen at the block that failed.
     if (file_ != nullptr && mode == DataFileMode::write) std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -47,9 +57,14 @@ bool ProjectDataFile::openDataFile(DataFileMode mode) {
 bool ProjectDataFile::close() {
     if (file_ == nullptr) return false;
     const bool flushed = writePending();
-    const bool closed = std::fclose(file_) == 0;
+    bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    return flushed && closed;
+    if (replacement_) {
+        if (closed && !diskFailed_) closed = replacement_->commit().ok();
+        else replacement_->discard();
+        replacement_.reset();
+    }
+    return flushed && closed && !diskFailed_;
 }
 
 bool ProjectDataFile::writePending() {
@@ -57,7 +72,7 @@ bool ProjectDataFile::writePending() {
     const bool written = std::fseek(file_, static_cast<long>(2 * pendingStart_), SEEK_SET) == 0 &&
                          std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
     pending_.clear();
-    if (!written) writeFailed_ = true;
+    if (!written) writeFailed_ = diskFailed_ = true;
     return written;
 }
 

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ constexpr std::size_t kReplyPlotBytes = kPlotRecordWords;
 constexpr std::size_t kReplyMeasurementBytes = 2 * DEPTH_STEPS + 10;
 // 178: a reply without header and plot bytes.
 constexpr std::size_t kReplyBaseBytes = kReplyNumberBytes + kReplyMeasurementBytes;
+
+class AtomicFile;
 
 class ProjectDataFile {
 public:
@@ -219,6 +222,10 @@ private:
 
     std::string path_;
     std::FILE* file_ = nullptr;
+    // Open for writing: the file being made beside path_, renamed over it on close, so that a
+    // program killed during a download or an import leaves the previous file whole.
+    std::unique_ptr<AtomicFile> replacement_;
+    bool diskFailed_ = false;  // the system refused a write (not a refused position)
     // Words written but not yet handed to the file: a block of consecutive words from word
     // pendingStart_, handed over when it reaches kPendingBytes, at a seek elsewhere and on close.
     static constexpr std::size_t kPendingBytes = 64 * 1024;

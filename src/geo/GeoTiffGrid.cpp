@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_vsi.h>
@@ -69,7 +70,9 @@ bool writeGeoTiffGrid(const std::string& path, const analysis::GridFrame& frame,
     if (cells.size() != static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows)) return false;
     std::string bytes;
     if (!geoTiffBytes(frame, cells, epsg, description, bytes, reason)) return false;
-    return writeFileAtomically(path, bytes);
+    const WriteResult written = replaceFile(path, bytes);
+    if (written.fault == WriteFault::system) reason = std::strerror(written.systemError);
+    return written.ok();
 }
 
 }  // namespace talmaro

@@ -1,31 +1,10 @@
 #include "report/SpreadsheetExport.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 
-#include "common/AtomicFile.h"
-
-#if !defined(_WIN32)
-#include <unistd.h>
-#endif
-
 namespace talmaro {
-
-namespace {
-
-// Why writing into the folder of `path` failed, as far as the folder tells.
-SheetWriteResult writeFailure(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return SheetWriteResult::noFolder;
-#if !defined(_WIN32)
-    if (::access(folder.c_str(), W_OK) != 0) return SheetWriteResult::noPermission;
-#endif
-    return SheetWriteResult::failed;
-}
-
-}  // namespace
 
 std::optional<SheetFormat> sheetFormatOfPath(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -38,31 +17,54 @@ std::optional<SheetFormat> sheetFormatOfPath(const std::string& path) {
 SheetWritten writeSpreadsheet(const std::string& path, const std::vector<SheetSource>& sources,
                               const SheetRequest& request) {
     SheetWritten written;
-    std::string bytes;
-    if (request.format == SheetFormat::csv) {
-        std::size_t rows = 0;
-        bytes = csvSheetText(sources, request.table, request.choice, request.dialect, rows);
-        (request.table == SheetTable::long_ ? written.rows.long_ : written.rows.wide) = rows;
-    } else {
+    if (request.format == SheetFormat::xlsx) {
         if (request.xlsx == nullptr) return written;
-        XlsxFault fault = XlsxFault::none;
-        bytes = request.xlsx(sources, request.choice, request.layers ? &*request.layers : nullptr, written.rows,
-                                  fault);
-        if (fault == XlsxFault::tooManyRows) {
+        for (const SheetTable table : {SheetTable::wide, SheetTable::long_}) {
+            const std::size_t rows = sheetRowCount(sources, table, request.choice);
+            if (rows <= kXlsxRowsPerSheet) continue;
             written.result = SheetWriteResult::tooManyRows;
-            return written;
-        }
-        if (fault != XlsxFault::none) {
-            written.result = SheetWriteResult::failed;
+            written.tooLarge = table;
+            written.tooLargeRows = rows;
             return written;
         }
     }
-    written.result = writeFileAtomically(path, bytes) ? SheetWriteResult::ok : writeFailure(path);
+    AtomicFile file(path);
+    if (file.ok() && request.format == SheetFormat::csv) {
+        const std::size_t rows = writeCsvSheet(sources, request.table, request.choice, request.dialect,
+                                               [&](std::string_view block) { return file.write(block); });
+        (request.table == SheetTable::long_ ? written.rows.long_ : written.rows.wide) = rows;
+    } else if (file.ok()) {
+        errno = 0;
+        const XlsxFault fault = request.xlsx(file.temporaryPathForWriter(), sources, request.choice,
+                                             request.layers ? &*request.layers : nullptr, written.rows);
+        if (fault == XlsxFault::tooManyRows) {
+            // The layer table, the one not counted before, may still be too long.
+            written.result = SheetWriteResult::tooManyRows;
+            written.tooLarge = SheetTable::layers;
+            written.tooLargeRows = written.rows.layers;
+            return written;
+        }
+        if (fault != XlsxFault::none) {
+            // The library writes with the C library's files: errno tells what the disk said.
+            written.result = SheetWriteResult::notWritten;
+            written.file = WriteResult{WriteFault::system, errno != 0 ? errno : EIO};
+            return written;
+        }
+    }
+    written.file = file.commit();
+    written.result = written.file.ok() ? SheetWriteResult::ok : SheetWriteResult::notWritten;
     return written;
 }
 
 const char* sheetFormatName(SheetFormat format) { return format == SheetFormat::xlsx ? "xlsx" : "csv"; }
-const char* sheetTableName(SheetTable table) { return table == SheetTable::long_ ? "long" : "wide"; }
+const char* sheetTableName(SheetTable table) {
+    switch (table) {
+        case SheetTable::long_: return "long";
+        case SheetTable::layers: return "layers";
+        case SheetTable::wide: break;
+    }
+    return "wide";
+}
 
 std::optional<SheetFormat> sheetFormatFromName(const std::string& name) {
     if (name == "csv") return SheetFormat::csv;

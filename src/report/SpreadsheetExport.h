@@ -1,7 +1,10 @@
 #pragma once
 // The export for spreadsheets and statistics programs as one job, the same for the desktop
 // and talmaro-cli: the table(s) of the chosen .pen files written to one CSV or XLSX file,
-// atomically (a failure leaves any earlier file as it was and no temporary file behind).
+// atomically (a failure leaves any earlier file as it was and no temporary file behind), the
+// CSV as it is made and the XLSX through the library's constant-memory mode, so that a
+// season's table is never held whole. A table too large for an XLSX sheet is refused before
+// anything is written.
 // Whether an existing file may be replaced is the caller's question.
 #include <cstddef>
 #include <optional>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "common/AtomicFile.h"
 #include "report/CsvSheet.h"
 #include "report/SpreadsheetTable.h"
 #include "report/WorkbookWriter.h"
@@ -24,22 +28,25 @@ struct SheetRequest {
     SheetChoice choice;
     // The analysis parameters of the XLSX "layers" sheet; none: no such sheet.
     std::optional<analysis::AnalysisParameters> layers;
-    // The XLSX writer (xlsxWorkbookBytes); needed for an XLSX file only.
+    // The XLSX writer (writeXlsxWorkbook); needed for an XLSX file only.
     WorkbookWriter xlsx = nullptr;
 };
 
 enum class SheetWriteResult {
     ok,
-    tooManyRows,   // a table has more rows than an XLSX sheet holds
-    noFolder,      // the folder of the file does not exist
-    noPermission,  // the folder cannot be written to
-    failed,        // the library or the disk failed (full, removed medium), or no XLSX writer was given
+    tooManyRows,  // a table has more rows than an XLSX sheet holds: told before any work
+    notWritten,   // the file was refused or not written: `file` says why
+    failed,       // the XLSX library failed, or no XLSX writer was given
 };
 
 struct SheetWritten {
     SheetWriteResult result = SheetWriteResult::failed;
     // Data rows written: the CSV's table in `wide` or `long_`, or each sheet of the XLSX.
     XlsxCounts rows;
+    // tooManyRows: the table that does not fit and its rows.
+    SheetTable tooLarge = SheetTable::long_;
+    std::size_t tooLargeRows = 0;
+    WriteResult file;
 };
 
 // The format a file name asks for by its extension (.csv, .xlsx, any letter case).

@@ -79,11 +79,6 @@ void identify(const ProjectTexts& texts, const PenProject& pen, const Penetratio
     row.push_back(number(pen.header.coneAngle, 0));
 }
 
-SheetCell reading(const ProjectTexts& texts, int force, int coneArea) {
-    if (force < 0) return {};
-    return number(analysis::forceToUnit(force, coneArea, texts.unit), texts.decimals);
-}
-
 }  // namespace
 
 const std::vector<std::string>& sheetHeader(SheetTable table) {
@@ -122,38 +117,78 @@ int sheetDecimals(AnalysisUnit unit) {
     return 1;
 }
 
+std::size_t forEachSheetPenetration(const std::vector<SheetSource>& sources, const SheetChoice& choice,
+                                    const SheetPenetrationVisitor& visit) {
+    std::size_t count = 0;
+    SheetPenetration penetration;
+    for (const SheetSource& source : sources) {
+        const PenProject& pen = source.project;
+        const ProjectTexts texts(pen, choice.unit);
+        penetration.unitName = texts.unitName;
+        penetration.coneArea = pen.header.coneArea;
+        penetration.unit = texts.unit;
+        penetration.decimals = texts.decimals;
+        for (const PenetrationFacts& facts : penetrationFacts(pen)) {
+            if (isOff(choice.off, facts.pen)) continue;
+            identify(texts, pen, facts, penetration.identifying);
+            penetration.record = facts.record;
+            visit(penetration);
+            ++count;
+        }
+    }
+    return count;
+}
+
+SheetCell sheetReading(const SheetPenetration& penetration, int depth) {
+    const int force = penetration.record->force[static_cast<std::size_t>(depth)];
+    if (force < 0) return {};
+    return number(analysis::forceToUnit(force, penetration.coneArea, penetration.unit), penetration.decimals);
+}
+
+std::size_t sheetRowCount(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice) {
+    std::size_t count = 0;
+    for (const SheetSource& source : sources) {
+        const PenProject& pen = source.project;
+        for (int plot = 1; plot <= pen.plotCount(); ++plot) {
+            const std::size_t first = pen.firstOfPlot(plot);
+            for (std::size_t i = first; i < pen.endOfPlot(plot); ++i) {
+                if (isOff(choice.off, static_cast<int>(i - first) + 1)) continue;
+                if (table != SheetTable::long_) {
+                    ++count;
+                    continue;
+                }
+                for (const int force : pen.penetrations[i].force) count += force >= 0 ? 1 : 0;
+            }
+        }
+    }
+    return count;
+}
+
 std::size_t forEachSheetRow(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice,
                             const SheetRowVisitor& visit) {
     std::size_t count = 0;
     SheetRow row;
-    for (const SheetSource& source : sources) {
-        const PenProject& pen = source.project;
-        const ProjectTexts texts(pen, choice.unit);
-        for (const PenetrationFacts& facts : penetrationFacts(pen)) {
-            if (isOff(choice.off, facts.pen)) continue;
-            const auto& force = facts.record->force;
-            if (table == SheetTable::wide) {
-                identify(texts, pen, facts, row);
-                row.push_back(text(texts.unitName));
-                for (int depth = 0; depth < DEPTH_STEPS; ++depth)
-                    row.push_back(reading(texts, force[static_cast<std::size_t>(depth)], pen.header.coneArea));
-                visit(row);
-                ++count;
-                continue;
-            }
-            for (int depth = 0; depth < DEPTH_STEPS; ++depth) {
-                const int newtons = force[static_cast<std::size_t>(depth)];
-                if (newtons < 0) continue;
-                identify(texts, pen, facts, row);
-                row.push_back(number(depth, 0));
-                row.push_back(number(newtons, 0));
-                row.push_back(reading(texts, newtons, pen.header.coneArea));
-                row.push_back(text(texts.unitName));
-                visit(row);
-                ++count;
-            }
+    forEachSheetPenetration(sources, choice, [&](const SheetPenetration& penetration) {
+        if (table == SheetTable::wide) {
+            row = penetration.identifying;
+            row.push_back(text(penetration.unitName));
+            for (int depth = 0; depth < DEPTH_STEPS; ++depth) row.push_back(sheetReading(penetration, depth));
+            visit(row);
+            ++count;
+            return;
         }
-    }
+        for (int depth = 0; depth < DEPTH_STEPS; ++depth) {
+            const int newtons = penetration.record->force[static_cast<std::size_t>(depth)];
+            if (newtons < 0) continue;
+            row = penetration.identifying;
+            row.push_back(number(depth, 0));
+            row.push_back(number(newtons, 0));
+            row.push_back(sheetReading(penetration, depth));
+            row.push_back(text(penetration.unitName));
+            visit(row);
+            ++count;
+        }
+    });
     return count;
 }
 

@@ -65,6 +65,27 @@ analysis::AnalysisUnit sheetUnit(int coneArea, analysis::AnalysisUnit chosen);
 // Decimals of a reading in the sheets: 3 for MPa, 1 for kPa and psi, 0 for N.
 int sheetDecimals(analysis::AnalysisUnit unit);
 
+// One penetration as the wide and long tables write it: its identifying columns (made once,
+// however many rows repeat them) and what its readings need.
+struct SheetPenetration {
+    SheetRow identifying;
+    std::string_view unitName;
+    const PenetrationRecord* record = nullptr;
+    int coneArea = 0;
+    analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;
+    int decimals = 0;
+};
+using SheetPenetrationVisitor = std::function<void(const SheetPenetration&)>;
+
+// Hands every penetration that is not left out, in file order, to `visit`; returns their count.
+std::size_t forEachSheetPenetration(const std::vector<SheetSource>& sources, const SheetChoice& choice,
+                                    const SheetPenetrationVisitor& visit);
+// The reading at depth index `depth` in the penetration's unit; empty for a missing one.
+SheetCell sheetReading(const SheetPenetration& penetration, int depth);
+
+// The data rows the wide or long table will have, counted without making them.
+std::size_t sheetRowCount(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice);
+
 // Hands the rows of the wide or long table, in file order, to `visit`; returns their count.
 std::size_t forEachSheetRow(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice,
                             const SheetRowVisitor& visit);

@@ -21,11 +21,12 @@ struct XlsxCounts {
 
 enum class XlsxFault { none, tooManyRows, writeFailed };
 
-// The workbook's bytes; empty, with the fault, when a table does not fit a sheet or the
-// library could not write it. `layers`: the analysis parameters for the "layers" sheet, or
-// nullptr for none.
-using WorkbookWriter = std::string (*)(const std::vector<SheetSource>& sources, const SheetChoice& choice,
-                                       const analysis::AnalysisParameters* layers, XlsxCounts& counts,
-                                       XlsxFault& fault);
+// Writes the workbook to the file `path` (the temporary the export renames into place once it
+// is complete), row by row as the library's constant-memory mode takes them. The fault when a
+// table does not fit a sheet or the library could not write it. `layers`: the analysis
+// parameters for the "layers" sheet, or nullptr for none.
+using WorkbookWriter = XlsxFault (*)(const std::string& path, const std::vector<SheetSource>& sources,
+                                     const SheetChoice& choice, const analysis::AnalysisParameters* layers,
+                                     XlsxCounts& counts);
 
 }  // namespace talmaro

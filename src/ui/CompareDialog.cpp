@@ -20,6 +20,7 @@
 #include "data/PenFile.h"
 #include "ui/ComparisonView.h"
 #include "ui/PrintWithDialog.h"
+#include "ui/WriteFailureText.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -213,7 +214,10 @@ ComparisonChart CompareDialog::chart() const {
     return chart;
 }
 
-bool CompareDialog::saveTo(const QString& path) { return comparison_ && renderComparisonFile(chart(), path); }
+WriteResult CompareDialog::saveTo(const QString& path) {
+    if (!comparison_) return WriteResult{WriteFault::notMade, 0};
+    return renderComparisonFile(chart(), path);
+}
 
 void CompareDialog::save() {
     if (!comparison_) return;
@@ -225,7 +229,7 @@ void CompareDialog::save() {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "png" && suffix != "pdf" && suffix != "svg")
         path += filter.contains("*.pdf") ? ".pdf" : filter.contains("*.svg") ? ".svg" : ".png";
-    if (!saveTo(path)) refuse(tr("%1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    if (const WriteResult written = saveTo(path); !written.ok()) refuse(writeFailureText(path, written));
 }
 
 void CompareDialog::print() {

@@ -49,7 +49,7 @@ public:
     const std::optional<analysis::GroupComparison>& comparison() const { return comparison_; }
     ComparisonChart chart() const;
     // Writes the picture by the extension of `path` (.png, .pdf, .svg).
-    bool saveTo(const QString& path);
+    WriteResult saveTo(const QString& path);
 
     // How a refusal is told (a message box; tests replace it).
     std::function<void(const QString&)> refuse;

@@ -15,6 +15,7 @@
 
 #include "common/DecimalText.h"
 #include "ui/PrintWithDialog.h"
+#include "ui/WriteFailureText.h"
 
 namespace talmaro::ui {
 
@@ -188,7 +189,7 @@ int FieldMapWindow::layerIndex() const { return std::max(0, layer_->currentIndex
 
 bool FieldMapWindow::surfaceShown() const { return surface_->isChecked(); }
 
-bool FieldMapWindow::saveTo(const QString& path) const { return saveFieldMap(path, map_, texts_, surfaceShown()); }
+WriteResult FieldMapWindow::saveTo(const QString& path) const { return saveFieldMap(path, map_, texts_, surfaceShown()); }
 
 void FieldMapWindow::print() {
     PrintSetup setup;
@@ -217,7 +218,7 @@ void FieldMapWindow::saveAs() {
         // The extension of the chosen type, when the name has none of the three.
         path += filter.contains("*.pdf") ? ".pdf" : filter.contains("*.svg") ? ".svg" : ".png";
     }
-    if (!saveTo(path)) tell(tr("The map could not be saved as %1.").arg(path));
+    if (const WriteResult written = saveTo(path); !written.ok()) tell(writeFailureText(path, written));
 }
 
 }  // namespace talmaro::ui

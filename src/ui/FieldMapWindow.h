@@ -66,7 +66,7 @@ public:
     bool surfaceShown() const;
 
     // Saves the picture as the extension of `path` says; false when it could not be written.
-    bool saveTo(const QString& path) const;
+    WriteResult saveTo(const QString& path) const;
     FieldMapCanvas* canvas() const { return canvas_; }
 
     // Tells the person something (a message box; tests replace it).

@@ -25,7 +25,7 @@ PrintOutcome QtReportPrinter::printTextPages(const std::vector<ReportPage>& page
     return print(
         request, [&](QPagedPaintDevice& device) { return paintReportPages(device, pages); },
         [&](const QString& path, const QPageLayout& layout) {
-            return renderReportPdf(pages, path, layout);
+            return renderReportPdf(pages, path, layout).ok();
         });
 }
 
@@ -33,7 +33,7 @@ PrintOutcome QtReportPrinter::printGraphPage(const GraphPrintJob& job, const Pri
     return print(
         request, [&](QPagedPaintDevice& device) { return paintGraphPage(device, job); },
         [&](const QString& path, const QPageLayout& layout) {
-            return renderGraphPdf(job, path, layout);
+            return renderGraphPdf(job, path, layout).ok();
         });
 }
 

@@ -13,6 +13,7 @@
 #include "data/PenFile.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
+#include "ui/WriteFailureText.h"
 #include "xlsx/XlsxSheet.h"
 
 namespace talmaro::ui {
@@ -118,7 +119,7 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     request.choice.unit = choices.unit;
     if (choices.format == SheetFormat::xlsx) {
         request.layers = app_.analysis.parameters;
-        request.xlsx = &xlsxWorkbookBytes;
+        request.xlsx = &writeXlsxWorkbook;
     }
     const SheetWritten written = writeSpreadsheet(path.toLocal8Bit().toStdString(), sources, request);
 
@@ -126,14 +127,14 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     switch (written.result) {
         case SheetWriteResult::ok: break;
         case SheetWriteResult::tooManyRows:
-            tell(tr("%1 was not written: the long table has more rows than a sheet holds (1048575). Export it "
-                    "as CSV.").arg(where), true);
+            tell(tr("%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it "
+                    "as CSV, which holds any number of rows.")
+                     .arg(where, QString::fromLatin1(sheetTableName(written.tooLarge)))
+                     .arg(written.tooLargeRows),
+                 true);
             return false;
-        case SheetWriteResult::noFolder:
-            tell(tr("%1 was not written: its folder does not exist.").arg(where), true);
-            return false;
-        case SheetWriteResult::noPermission:
-            tell(tr("%1 was not written: there is no permission to write in its folder.").arg(where), true);
+        case SheetWriteResult::notWritten:
+            tell(writeFailureText(path, written.file), true);
             return false;
         case SheetWriteResult::failed:
             tell(tr("%1 was not written: the disk refused it (full, or removed).").arg(where), true);

@@ -4,17 +4,12 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
-#include "common/AtomicFile.h"
 #include "common/FixedText.h"
 #include "common/Version.h"
 #include "data/FieldValues.h"
 
-#if !defined(_WIN32)
-#include <unistd.h>
-#endif
 
 namespace talmaro {
 
@@ -180,39 +175,18 @@ void writeAbout(lxw_worksheet* sheet, SheetWriter& about, const std::vector<Shee
     }
 }
 
-// A name in the temporary folder for the library to write the workbook to; empty when none
-// could be made.
-std::string temporaryWorkbookPath() {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error) return {};
-    std::string path = (folder / "talmaro-sheet-XXXXXX").string();
-#if !defined(_WIN32)
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return {};
-    ::close(fd);
-#endif
-    return path;
-}
-
 }  // namespace
 
-std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const SheetChoice& choice,
-                              const analysis::AnalysisParameters* layers, XlsxCounts& counts, XlsxFault& fault) {
+XlsxFault writeXlsxWorkbook(const std::string& path, const std::vector<SheetSource>& sources,
+                            const SheetChoice& choice, const analysis::AnalysisParameters* layers,
+                            XlsxCounts& counts) {
     counts = {};
-    fault = XlsxFault::writeFailed;
-    const std::string path = temporaryWorkbookPath();
-    if (path.empty()) return {};
     lxw_workbook_options options = {};
-    // Rows go to the library's temporary files as they come: a season of readings does not
-    // have to fit in memory twice.
+    // Rows go to the library's temporary files as they come (anonymous files: nothing is left
+    // behind by a run that is killed): a season of readings does not have to fit in memory.
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-    std::error_code ignored;
-    if (book == nullptr) {
-        std::filesystem::remove(path, ignored);
-        return {};
-    }
+    if (book == nullptr) return XlsxFault::writeFailed;
     const Formats formats(book);
     bool failed = false;
     bool tooMany = false;
@@ -234,13 +208,8 @@ std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const She
     if (layers != nullptr) table("layers", SheetTable::layers, counts.layers);
 
     const lxw_error closed = workbook_close(book);
-    std::string bytes;
-    if (!tooMany && !failed && closed == LXW_NO_ERROR && !readWholeFile(path, bytes)) bytes.clear();
-    std::filesystem::remove(path, ignored);
-    if (tooMany) fault = XlsxFault::tooManyRows;
-    else if (!bytes.empty()) fault = XlsxFault::none;
-    if (fault != XlsxFault::none) bytes.clear();
-    return bytes;
+    if (tooMany) return XlsxFault::tooManyRows;
+    return failed || closed != LXW_NO_ERROR ? XlsxFault::writeFailed : XlsxFault::none;
 }
 
 }  // namespace talmaro

@@ -14,8 +14,9 @@
 
 namespace talmaro {
 
-// The workbook's bytes, as WorkbookWriter describes them.
-std::string xlsxWorkbookBytes(const std::vector<SheetSource>& sources, const SheetChoice& choice,
-                              const analysis::AnalysisParameters* layers, XlsxCounts& counts, XlsxFault& fault);
+// The workbook into the file `path`, as WorkbookWriter describes it.
+XlsxFault writeXlsxWorkbook(const std::string& path, const std::vector<SheetSource>& sources,
+                            const SheetChoice& choice, const analysis::AnalysisParameters* layers,
+                            XlsxCounts& counts);
 
 }  // namespace talmaro

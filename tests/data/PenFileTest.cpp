@@ -847,14 +847,14 @@ TEST_F(PenFileTest, AFailedWriteLeavesTheExistingFileAsItWas) {
     bool written = true;
     {
         FileSizeLimit limit(100);  // the new file has about 2 KB
-        written = writePenFile(target, dataFile, 1, 0);
+        written = writePenFile(target, dataFile, 1, 0).ok();
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(fileBytes(target), "previous content\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(resultsDir), fs::directory_iterator()), 1)
         << "no temporary file left";
 
-    EXPECT_TRUE(writePenFile(target, dataFile, 1, 0));
+    EXPECT_TRUE(writePenFile(target, dataFile, 1, 0).ok());
     dataFile.close();
     EXPECT_EQ(readText(fileBytes(target)), kPenReadOk);
 }

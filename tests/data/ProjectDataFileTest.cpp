@@ -14,6 +14,7 @@
 
 #include "data/PlotNavigationView.h"
 #include "settings/UiTexts.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScriptedInteraction.h"
 
 namespace talmaro {
@@ -260,14 +261,35 @@ TEST_F(ProjectDataFileTest, BlockedWritesGiveTheSameBytesAsWordByWordWrites) {
     EXPECT_EQ(rawBytes(), expected);
 }
 
-TEST_F(ProjectDataFileTest, AFileThatTakesNoBytesIsReportedAtTheLatestOnClose) {
+TEST_F(ProjectDataFileTest, AWriteTheDiskRefusesIsReportedOnCloseAndTheOldFileStays) {
+    writeRawWords({1, 2, 3});
+    ASSERT_TRUE(dataFile.openDataFile(DataFileMode::write));
+    bool written = true;
+    {
+        test::FileSizeLimit limit(1000);  // a full disk, for this process
+        for (int i = 0; i < 100000; ++i) written = dataFile.writeWord(i) && written;
+        EXPECT_FALSE(dataFile.close() && written);
+    }
+    EXPECT_TRUE(dataFile.writeFailed());
+    EXPECT_EQ(fs::file_size(dataFile.path()), 6u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(dataFile.path()).parent_path()), fs::directory_iterator()), 1)
+        << "no temporary left";
+}
+
+TEST_F(ProjectDataFileTest, AKillDuringARewriteLeavesThePreviousFileWhole) {
+    writeRawWords({1, 2, 3});
+    ASSERT_TRUE(dataFile.openDataFile(DataFileMode::write));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(dataFile.writeWord(i));
+    // Until the file is closed, what is on the disk under the name is the previous file.
+    EXPECT_EQ(fs::file_size(dataFile.path()), 6u);
+    ASSERT_TRUE(dataFile.close());
+    EXPECT_EQ(fs::file_size(dataFile.path()), 20u);
+}
+
+TEST_F(ProjectDataFileTest, ADeviceIsNotTakenForTheDataFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     ProjectDataFile full("/dev/full");
-    ASSERT_TRUE(full.openDataFile(DataFileMode::write));
-    bool written = true;
-    for (int i = 0; i < 100; ++i) written = full.writeWord(i) && written;
-    EXPECT_FALSE(full.close() && written);
-    EXPECT_TRUE(full.writeFailed());
+    EXPECT_FALSE(full.openDataFile(DataFileMode::write));
 }
 
 TEST_F(ProjectDataFileTest, CreateEmptyTruncatesWhatAnEarlierRunLeft) {

@@ -229,7 +229,7 @@ TEST_F(XlsxReadBack, SheetsHoldNumbersDatesAndTextsWithAFrozenHeader) {
     const std::string path = (folder_ / "season.xlsx").string();
     SheetRequest request;
     request.format = SheetFormat::xlsx;
-    request.xlsx = &xlsxWorkbookBytes;
+    request.xlsx = &writeXlsxWorkbook;
     request.layers = analysis::AnalysisParameters();
     request.layers->layers = {{0, 10}};
     const SheetWritten written = writeSpreadsheet(path, {fieldProject("=SUM(1) ")}, request);
@@ -285,13 +285,38 @@ TEST_F(XlsxReadBack, SheetsHoldNumbersDatesAndTextsWithAFrozenHeader) {
 TEST_F(XlsxReadBack, AFailedWriteLeavesNothingBehind) {
     const std::string path = (folder_ / "missing" / "out.csv").string();
     SheetRequest request;
-    EXPECT_EQ(writeSpreadsheet(path, {fieldProject()}, request).result, SheetWriteResult::noFolder);
+    SheetWritten written = writeSpreadsheet(path, {fieldProject()}, request);
+    EXPECT_EQ(written.result, SheetWriteResult::notWritten);
+    EXPECT_EQ(written.file.fault, WriteFault::noFolder);
     request.format = SheetFormat::xlsx;
     // Without a writer nothing is written, and it says so.
     EXPECT_EQ(writeSpreadsheet((folder_ / "out.xlsx").string(), {fieldProject()}, request).result,
               SheetWriteResult::failed);
-    request.xlsx = &xlsxWorkbookBytes;
-    EXPECT_EQ(writeSpreadsheet(path, {fieldProject()}, request).result, SheetWriteResult::noFolder);
+    request.xlsx = &writeXlsxWorkbook;
+    written = writeSpreadsheet(path, {fieldProject()}, request);
+    EXPECT_EQ(written.file.fault, WriteFault::noFolder);
+    EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(XlsxReadBack, ATableTooLongForASheetIsRefusedBeforeAnyWork) {
+    static bool called = false;
+    SheetRequest request;
+    request.format = SheetFormat::xlsx;
+    request.xlsx = [](const std::string&, const std::vector<SheetSource>&, const SheetChoice&,
+                      const analysis::AnalysisParameters*, XlsxCounts&) {
+        called = true;
+        return XlsxFault::none;
+    };
+    const SheetSource one = fieldProject();
+    const std::size_t readings = sheetRowCount({one}, SheetTable::long_, {});
+    ASSERT_GT(readings, 0u);
+    const std::vector<SheetSource> season(kXlsxRowsPerSheet / readings + 1, one);
+    const std::string path = (folder_ / "season.xlsx").string();
+    const SheetWritten written = writeSpreadsheet(path, season, request);
+    EXPECT_EQ(written.result, SheetWriteResult::tooManyRows);
+    EXPECT_EQ(written.tooLarge, SheetTable::long_);
+    EXPECT_EQ(written.tooLargeRows, season.size() * readings);
+    EXPECT_FALSE(called);
     EXPECT_TRUE(fs::is_empty(folder_));
 }
 

@@ -108,10 +108,10 @@ TEST_F(CompareUiTest, FurtherFilesAreOpenedInTheDialogAndThePictureSaved) {
     QTemporaryDir out;
     for (const char* name : {"c.png", "c.pdf", "c.svg"}) {
         const QString path = out.path() + "/" + name;
-        EXPECT_TRUE(dialog.saveTo(path)) << name;
+        EXPECT_TRUE(dialog.saveTo(path).ok()) << name;
         EXPECT_GT(QFileInfo(path).size(), 1000) << name;
     }
-    EXPECT_FALSE(dialog.saveTo(out.path() + "/c.gif"));
+    EXPECT_FALSE(dialog.saveTo(out.path() + "/c.gif").ok());
 }
 
 TEST_F(CompareUiTest, ResultsCompareIsInTheMenuAndTheViewShowsTwoPlotsThatDiffer) {

@@ -111,10 +111,10 @@ TEST_F(FieldMapUiTest, SavesThePictureInThreeFormats) {
     ASSERT_NE(window, nullptr);
     for (const char* name : {"map.png", "map.pdf", "map.svg"}) {
         const QString path = home.path() + "/" + name;
-        EXPECT_TRUE(window->saveTo(path)) << name;
+        EXPECT_TRUE(window->saveTo(path).ok()) << name;
         EXPECT_GT(QFile(path).size(), 1000) << name;
     }
-    EXPECT_FALSE(window->saveTo(home.path() + "/no/such/folder/map.png"));
+    EXPECT_FALSE(window->saveTo(home.path() + "/no/such/folder/map.png").ok());
 }
 
 // Dots follow the spacing of the points: a dense field's dots leave the surface between them

@@ -73,15 +73,15 @@ TEST(ReportRenderTest, FilesHaveTheirPagesAndFailuresLeaveNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString report = dir.filePath("report.pdf");
-    ASSERT_TRUE(renderReportPdf(widestPages(2), report, reportPageLayout(QPageSize::Letter)));
+    ASSERT_TRUE(renderReportPdf(widestPages(2), report, reportPageLayout(QPageSize::Letter)).ok());
     EXPECT_EQ(pdfPageCount(report), 2);
 
     const QString graph = dir.filePath("graph.pdf");
-    ASSERT_TRUE(renderGraphPdf(sampleGraph(), graph));
+    ASSERT_TRUE(renderGraphPdf(sampleGraph(), graph).ok());
     EXPECT_EQ(pdfPageCount(graph), 1);
 
     const QString png = dir.filePath("graph.png");
-    ASSERT_TRUE(renderGraphPng(sampleGraph(), png, 100));
+    ASSERT_TRUE(renderGraphPng(sampleGraph(), png, 100).ok());
     QImage image(png);
     ASSERT_FALSE(image.isNull());
     // A4 landscape at 100 dpi: 297 x 210 mm.
@@ -96,8 +96,8 @@ TEST(ReportRenderTest, FilesHaveTheirPagesAndFailuresLeaveNothing) {
 
     // A folder that does not exist: false, and no file appears.
     const QString missing = dir.filePath("no/such/folder/report.pdf");
-    EXPECT_FALSE(renderReportPdf(widestPages(1), missing));
-    EXPECT_FALSE(renderGraphPng(sampleGraph(), missing));
+    EXPECT_FALSE(renderReportPdf(widestPages(1), missing).ok());
+    EXPECT_FALSE(renderGraphPng(sampleGraph(), missing).ok());
     EXPECT_FALSE(QFile::exists(missing));
 }
 

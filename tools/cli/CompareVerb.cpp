@@ -22,6 +22,7 @@
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "WriteFailure.h"
 #include "analysis/GroupComparison.h"
 #include "common/DecimalText.h"
 #include "report/ComparisonTables.h"
@@ -214,6 +215,7 @@ int runCompare(const CommandLine& command) {
         std::fprintf(stderr, "Usage: talmaro-cli %s\n", kUsage);
         return kUsageError;
     }
+    if (!request.picture.empty() && !outputWritable(t, request.picture)) return kFailed;
 
     LoadedFiles files(session);
     PenetrationGroup groups[2];
@@ -252,8 +254,10 @@ int runCompare(const CommandLine& command) {
     chart.texts = ui::comparisonChartTexts(t.qtTranslator());
     chart.nameA = groupName("A", command, "--a");
     chart.nameB = groupName("B", command, "--b");
-    if (!ui::renderComparisonFile(chart, QString::fromLocal8Bit(request.picture.c_str()))) {
-        session.person().message(session.app().texts[115]);
+    const WriteResult written = ui::renderComparisonFile(chart, QString::fromLocal8Bit(request.picture.c_str()));
+    if (!written.ok()) {
+        if (written.fault == WriteFault::notMade) session.person().message(session.app().texts[115]);
+        else say(writeFailureText(t, request.picture, written));
         return kFailed;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "common/FixedText.h"
+#include "common/TemporaryFiles.h"
 
 namespace talmaro::cli {
 
@@ -34,6 +35,7 @@ extern "C" void onInterrupt(int) {
     if (!interrupted.exchange(true)) {
         interruptedAt = monotonicSeconds();
     } else if (monotonicSeconds() - interruptedAt >= 2) {
+        removeOpenTemporaries();
         _exit(130);
     }
 }

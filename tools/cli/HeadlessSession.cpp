@@ -11,6 +11,7 @@
 #endif
 
 #include "common/FixedText.h"
+#include "common/TemporaryFiles.h"
 #include "common/WordFile.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
@@ -48,6 +49,28 @@ std::string deliveredFolder() {
     return "../share/talmaro";
 }
 
+constexpr const char* kPrivateDataPrefix = "PROJDATA-cli-";
+constexpr const char* kPrivateDataSuffix = ".TMP";
+
+// The working files of runs that were killed before they could remove their own.
+void removePrivateDataFilesOfEndedRuns(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t prefix = std::char_traits<char>::length(kPrivateDataPrefix);
+        const std::size_t suffix = std::char_traits<char>::length(kPrivateDataSuffix);
+        if (name.size() <= prefix + suffix || name.compare(0, prefix, kPrivateDataPrefix) != 0 ||
+            name.compare(name.size() - suffix, suffix, kPrivateDataSuffix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix, name.size() - prefix - suffix);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+        if (!processHasEnded(std::stol(digits))) continue;
+        std::error_code ignored;
+        fs::remove(entry.path(), ignored);
+    }
+}
+
 std::optional<int> languageIndex(const std::string& code) {
     for (size_t i = 0; i < LANGUAGE_CODES.size(); ++i)
         if (code == LANGUAGE_CODES[i]) return static_cast<int>(i);
@@ -63,6 +86,7 @@ HeadlessSession::~HeadlessSession() {
     if (!privateDataFile_.empty()) {
         std::error_code ignored;
         std::filesystem::remove(privateDataFile_, ignored);
+        releaseTemporary(privateDataFile_);
     }
 }
 
@@ -73,7 +97,9 @@ bool HeadlessSession::prepare(const CommandLine& command) {
     std::filesystem::path scratch = paths.tempDir;
     if (!changesDataFolder) scratch = std::filesystem::temp_directory_path(error);
     if (error) scratch = paths.tempDir;
-    privateDataFile_ = (scratch / ("PROJDATA-cli-" + std::to_string(::getpid()) + ".TMP")).string();
+    removePrivateDataFilesOfEndedRuns(scratch.string());
+    privateDataFile_ = (scratch / (kPrivateDataPrefix + std::to_string(::getpid()) + kPrivateDataSuffix)).string();
+    holdTemporary(privateDataFile_);
     paths.projectDataFilePath = privateDataFile_;
     std::optional<int> language;
     if (command.hasOption("--lang")) {

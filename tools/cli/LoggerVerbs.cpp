@@ -81,7 +81,7 @@ int runDownload(const CommandLine& command) {
     for (int n = 1; n <= data.dataProjectCount(); ++n) {
         data.readHeader(n);
         const std::string path = freePath(dir, fileWord(data.currentHeader.projectName));
-        if (writePenFile(path, data, n, app.loggerSerialNumber)) {
+        if (writePenFile(path, data, n, app.loggerSerialNumber).ok()) {
             std::printf("%s\n", path.c_str());
         } else {
             logger.session.person().message(app.texts[111]);

@@ -19,6 +19,7 @@
 #include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "WriteFailure.h"
 #include "analysis/InverseDistance.h"
 #include "common/DecimalText.h"
 #include "jobs/BoundaryChoice.h"
@@ -193,6 +194,7 @@ int mapOfCommand(const CommandLine& command, HeadlessSession& session, GeoModule
         return kUsageError;
     }
     if (!parseMapOptions(command, session.translation(), options)) return kUsageError;
+    if (!outputWritable(session.translation(), options.out)) return kFailed;
     int status = 0;
     buildMap(session, geo, projector, options, map, status);
     return status;
@@ -222,9 +224,11 @@ int runMap(const CommandLine& command) {
     if (surface && !map.surfaceAvailable())
         say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "No surface: it needs at least three penetrations with a position and a value, not all in a line.")));
-    if (!ui::saveFieldMap(QString::fromLocal8Bit(options.out.c_str()), map, ui::fieldMapTexts(t.qtTranslator()),
-                          surface)) {
-        session.person().message(session.app().texts[115]);
+    const WriteResult written =
+        ui::saveFieldMap(QString::fromLocal8Bit(options.out.c_str()), map, ui::fieldMapTexts(t.qtTranslator()), surface);
+    if (!written.ok()) {
+        if (written.fault == WriteFault::notMade) session.person().message(session.app().texts[115]);
+        else say(writeFailureText(t, options.out, written));
         return kFailed;
     }
     return 0;

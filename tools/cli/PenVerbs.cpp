@@ -4,6 +4,7 @@
 
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "WriteFailure.h"
 #include "common/FixedText.h"
 #include "data/PenFile.h"
 #include "view/PlotScreens.h"
@@ -26,16 +27,17 @@ int runConvert(const CommandLine& command) {
     HeadlessSession session;
     if (!session.prepare(command)) return 1;
     if (!session.importPenFile(command.arguments[0])) return 1;
+    if (!outputWritable(session.translation(), command.arguments[1])) return 1;
     App& app = session.app();
     if (!app.dataFile.openDataFile(DataFileMode::read)) {
         session.person().message(app.texts[112]);
         return 1;
     }
     const int serial = convertPenNumber(app.dataFile.serialNumberText);
-    const bool written = writePenFile(command.arguments[1], app.dataFile, 1, serial);
+    const WriteResult written = writePenFile(command.arguments[1], app.dataFile, 1, serial);
     app.dataFile.close();
-    if (!written) {
-        session.person().message(app.texts[111]);
+    if (!written.ok()) {
+        say(writeFailureText(session.translation(), command.arguments[1], written));
         return 1;
     }
     return 0;

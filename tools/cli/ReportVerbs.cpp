@@ -9,6 +9,7 @@
 
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "WriteFailure.h"
 #include "common/AtomicFile.h"
 #include "report/GraphPrint.h"
 #include "report/NumericalReport.h"
@@ -78,14 +79,15 @@ int runExport(const CommandLine& command) {
     if (!parsePlotOptions(command, plot, off)) return 2;
     HeadlessSession session;
     if (!showRequestedPlot(session, command, plot, {})) return 1;
+    if (!outputWritable(session.translation(), command.arguments[1])) return 1;
     App& app = session.app();
     const TextExport exported = buildTextExport(app.dataFile, app.texts);
     if (!exported.dataRead) {
         session.person().message(app.texts[112]);
         return 1;
     }
-    if (!writeFileAtomically(command.arguments[1], exported.text)) {
-        session.person().message(app.texts[111]);
+    if (const WriteResult written = replaceFile(command.arguments[1], exported.text); !written.ok()) {
+        say(writeFailureText(session.translation(), command.arguments[1], written));
         return 1;
     }
     return 0;
@@ -101,20 +103,21 @@ int runReport(const CommandLine& command) {
     const std::string& extension = request.extension;
     HeadlessSession session;
     if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
+    if (!outputWritable(session.translation(), out)) return 1;
     App& app = session.app();
     std::vector<ReportPage> pages = numericalReportPages(
         app.dataFile, app.display.penEnabled, app.display.averageMode, app.texts);
     // The page of the soil analysis, as the desktop program's print adds it.
     const std::vector<ReportPage> analysisPages = app.analysisReportPages();
     pages.insert(pages.end(), analysisPages.begin(), analysisPages.end());
-    bool written = false;
+    WriteResult written;
     if (extension == ".txt") {
-        written = writeFileAtomically(out, reportTextUtf8(pages));
+        written = replaceFile(out, reportTextUtf8(pages));
     } else {
         written = ui::renderReportPdf(pages, qtPath(out));
     }
-    if (!written) {
-        session.person().message(app.texts[111]);
+    if (!written.ok()) {
+        say(writeFailureText(session.translation(), out, written));
         return 1;
     }
     return 0;
@@ -130,12 +133,14 @@ int runGraph(const CommandLine& command) {
     const std::string& extension = request.extension;
     HeadlessSession session;
     if (!showRequestedPlot(session, command, request.plot, request.off)) return 1;
+    if (!outputWritable(session.translation(), out)) return 1;
     App& app = session.app();
     const GraphPrintJob job = buildGraphPrint(app.display, app.dataFile, app.screen.graph, app.texts);
-    const bool written = extension == ".pdf" ? ui::renderGraphPdf(job, qtPath(out))
-                                             : ui::renderGraphPng(job, qtPath(out));
-    if (!written) {
-        session.person().message(app.texts[115]);
+    const WriteResult written = extension == ".pdf" ? ui::renderGraphPdf(job, qtPath(out))
+                                                    : ui::renderGraphPng(job, qtPath(out));
+    if (!written.ok()) {
+        if (written.fault == WriteFault::notMade) session.person().message(app.texts[115]);
+        else say(writeFailureText(session.translation(), out, written));
         return 1;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "CliTranslation.h"
 #include "HeadlessSession.h"
 #include "Verbs.h"
+#include "WriteFailure.h"
 #include "xlsx/XlsxSheet.h"
 #include "report/SpreadsheetExport.h"
 
@@ -91,18 +92,14 @@ const PenProject& widestProject(const std::vector<SheetSource>& sources) {
     return widest->project;
 }
 
-std::string failureText(const CliTranslation& t, SheetWriteResult result, const std::string& path) {
-    switch (result) {
+std::string failureText(const CliTranslation& t, const SheetWritten& written, const std::string& path) {
+    switch (written.result) {
         case SheetWriteResult::tooManyRows:
             return cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); "
-                "write it as CSV.")), {path});
-        case SheetWriteResult::noFolder:
-            return cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 was not written: its folder does not exist.")), {path});
-        case SheetWriteResult::noPermission:
-            return cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 was not written: there is no permission to write in its folder.")), {path});
+                "%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). "
+                "Write it as CSV, which holds any number of rows, or write the wide table (one row per "
+                "penetration).")), {path, sheetTableName(written.tooLarge), std::to_string(written.tooLargeRows)});
+        case SheetWriteResult::notWritten: return writeFailureText(t, path, written.file);
         case SheetWriteResult::failed:
         case SheetWriteResult::ok:
             break;
@@ -126,6 +123,7 @@ int runSheet(const CommandLine& command) {
         if (!loadPenProject(session, request.inputs[i], sources[i].project)) return kFailed;
     }
     if (!offFitsProject(t, request.analysis.off, widestProject(sources))) return kUsageError;
+    if (!outputWritable(t, request.output)) return kFailed;
     std::error_code error;
     if (!request.overwrite && std::filesystem::exists(request.output, error)) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
@@ -138,12 +136,12 @@ int runSheet(const CommandLine& command) {
     request.sheet.choice.off = request.analysis.off;
     if (request.sheet.format == SheetFormat::xlsx) {
         request.sheet.layers = parameters;
-        request.sheet.xlsx = &xlsxWorkbookBytes;
+        request.sheet.xlsx = &writeXlsxWorkbook;
     }
 
     const SheetWritten written = writeSpreadsheet(request.output, sources, request.sheet);
     if (written.result != SheetWriteResult::ok) {
-        say(failureText(t, written.result, request.output));
+        say(failureText(t, written, request.output));
         return kFailed;
     }
     if (request.sheet.format == SheetFormat::xlsx) {

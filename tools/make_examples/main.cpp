@@ -243,7 +243,7 @@ bool writeVersion6(const ExampleProject& project, const std::vector<MeasuredPene
     }
     ok = dataFile.close() && ok;
     if (!ok || !dataFile.openDataFile(DataFileMode::read)) return false;
-    ok = writePenFile(path, dataFile, 1, project.serialNumber);
+    ok = writePenFile(path, dataFile, 1, project.serialNumber).ok();
     dataFile.close();
     return ok;
 }

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QBuffer>
 #include <QTranslator>
@@ -17,6 +16,7 @@
 
 #include "common/DecimalText.h"
 #include "report/ComparisonTables.h"
+#include "ui/render/RenderedFile.h"
 #include "ui/render/ReportRender.h"
 #include "ui/render/Translations.h"
 #include "view/AxisScale.h"
@@ -28,6 +28,8 @@ namespace {
 using analysis::ComparedSamples;
 using analysis::DepthComparison;
 using analysis::GroupComparison;
+
+const WriteResult kNotMade{WriteFault::notMade, 0};
 
 const QColor kColourA(0x1f, 0x5f, 0xa8);
 const QColor kColourB(0xd2, 0x6a, 0x12);
@@ -303,35 +305,6 @@ void drawLayerTable(QPainter& painter, const QRectF& area, const ComparisonChart
     }
 }
 
-// Runs `paint` on a page of a PDF writer for `path`; keeps the file only when all went well.
-bool writePdf(const QString& path, const std::function<bool(QPagedPaintDevice&)>& paint) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(reportPageLayout());
-        writer.setCreator(QStringLiteral("Korvan Talmaro"));
-        painted = paint(writer);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 ComparisonChartTexts comparisonChartTexts(const QTranslator* translator) {
@@ -456,13 +429,14 @@ bool paintComparisonPage(QPagedPaintDevice& device, const ComparisonChart& chart
     return painter.end();
 }
 
-bool renderComparisonPdf(const ComparisonChart& chart, const QString& path) {
-    return writePdf(path, [&](QPagedPaintDevice& device) { return paintComparisonPage(device, chart); });
+WriteResult renderComparisonPdf(const ComparisonChart& chart, const QString& path) {
+    return writePdfFile(path, reportPageLayout(), kPdfResolution, QString(),
+                        [&](QPagedPaintDevice& device) { return paintComparisonPage(device, chart); });
 }
 
-bool renderComparisonPng(const ComparisonChart& chart, const QString& path, QSize size) {
+WriteResult renderComparisonPng(const ComparisonChart& chart, const QString& path, QSize size) {
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull()) return kNotMade;
     {
         QPainter painter(&image);
         paintComparison(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
@@ -470,11 +444,11 @@ bool renderComparisonPng(const ComparisonChart& chart, const QString& path, QSiz
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return false;
-    return writeBytes(path, bytes);
+    if (!image.save(&buffer, "PNG")) return kNotMade;
+    return writeRenderedFile(path, bytes);
 }
 
-bool renderComparisonSvg(const ComparisonChart& chart, const QString& path, QSize size) {
+WriteResult renderComparisonSvg(const ComparisonChart& chart, const QString& path, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -485,20 +459,20 @@ bool renderComparisonSvg(const ComparisonChart& chart, const QString& path, QSiz
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(chart.texts.title.arg(chart.nameA, chart.nameB));
         QPainter painter;
-        if (!painter.begin(&generator)) return false;
+        if (!painter.begin(&generator)) return kNotMade;
         paintComparison(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
-        if (!painter.end()) return false;
+        if (!painter.end()) return kNotMade;
     }
-    return writeBytes(path, bytes);
+    return writeRenderedFile(path, bytes);
 }
 
-bool renderComparisonFile(const ComparisonChart& chart, const QString& path) {
+WriteResult renderComparisonFile(const ComparisonChart& chart, const QString& path) {
     const QString suffix = path.section('.', -1).toLower();
-    if (!path.contains('.')) return false;
+    if (!path.contains('.')) return kNotMade;
     if (suffix == "png") return renderComparisonPng(chart, path);
     if (suffix == "pdf") return renderComparisonPdf(chart, path);
     if (suffix == "svg") return renderComparisonSvg(chart, path);
-    return false;
+    return kNotMade;
 }
 
 }  // namespace talmaro::ui

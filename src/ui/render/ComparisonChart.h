@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include "analysis/GroupComparison.h"
+#include "common/AtomicFile.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -61,10 +62,10 @@ bool paintComparisonPage(QPagedPaintDevice& device, const ComparisonChart& chart
 // Files, written atomically: a file that cannot be written leaves an earlier one as it was.
 // The PDF is one landscape page; PNG and SVG are `size` pixels.
 constexpr QSize kComparisonImageSize{1600, 1000};
-bool renderComparisonPdf(const ComparisonChart& chart, const QString& path);
-bool renderComparisonPng(const ComparisonChart& chart, const QString& path, QSize size = kComparisonImageSize);
-bool renderComparisonSvg(const ComparisonChart& chart, const QString& path, QSize size = kComparisonImageSize);
-// By the file's extension (.png, .pdf, .svg, any letter case); false for another.
-bool renderComparisonFile(const ComparisonChart& chart, const QString& path);
+WriteResult renderComparisonPdf(const ComparisonChart& chart, const QString& path);
+WriteResult renderComparisonPng(const ComparisonChart& chart, const QString& path, QSize size = kComparisonImageSize);
+WriteResult renderComparisonSvg(const ComparisonChart& chart, const QString& path, QSize size = kComparisonImageSize);
+// By the file's extension (.png, .pdf, .svg, any letter case); fault notMade for another.
+WriteResult renderComparisonFile(const ComparisonChart& chart, const QString& path);
 
 }  // namespace talmaro::ui

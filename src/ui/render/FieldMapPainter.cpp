@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "common/DecimalText.h"
 #include "view/LabelPlacement.h"
 #include "view/MapColours.h"
+#include "ui/render/RenderedFile.h"
 #include "ui/render/Translations.h"
 
 namespace talmaro::ui {
@@ -430,9 +431,8 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
     painter.restore();
 }
 
-bool saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface) {
+    const WriteResult notMade{WriteFault::notMade, 0};
     const auto paintInto = [&](QPaintDevice& device, const QRectF& area) {
         QPainter painter;
         if (!painter.begin(&device)) return false;
@@ -440,31 +440,31 @@ bool saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts&
         paintFieldMap(painter, area, map, texts, showSurface, surface);
         return painter.end();
     };
+    if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
+        const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                               QPageLayout::Millimeter);
+        return writePdfFile(path, page, kPdfResolution, QString(), [&](QPagedPaintDevice& writer) {
+            return paintInto(writer, QRectF(0, 0, writer.width(), writer.height()));
+        });
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     if (path.endsWith(".png", Qt::CaseInsensitive)) {
         QImage image(kPngWidth, kPngHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
-        painted = paintInto(image, QRectF(0, 0, kPngWidth, kPngHeight)) && image.save(&file, "PNG");
-    } else if (path.endsWith(".pdf", Qt::CaseInsensitive)) {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                         QPageLayout::Millimeter));
-        writer.setCreator(QStringLiteral("Korvan Talmaro"));
-        painted = paintInto(writer, QRectF(0, 0, writer.width(), writer.height()));
+        painted = paintInto(image, QRectF(0, 0, kPngWidth, kPngHeight)) && image.save(&buffer, "PNG");
     } else if (path.endsWith(".svg", Qt::CaseInsensitive)) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(QSize(kSvgWidth, kSvgHeight));
         generator.setViewBox(QRectF(0, 0, kSvgWidth, kSvgHeight));
         generator.setTitle(legendTitle(map, texts));
         painted = paintInto(generator, QRectF(0, 0, kSvgWidth, kSvgHeight));
     }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!painted) return notMade;
+    return writeRenderedFile(path, bytes);
 }
 
 }  // namespace talmaro::ui

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/AtomicFile.h"
 #include "view/FieldMap.h"
 
 class QPainter;
@@ -78,8 +79,8 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
                    bool showSurface, const QImage& surface);
 
 // The picture as a file by the name's extension: .png (2000 x 1400 pixels), .pdf (A4
-// landscape) or .svg, written atomically. False when it could not be written.
-bool saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface);
+// landscape) or .svg, written as ui/render/RenderedFile writes them.
+WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface);
 
 // The extensions saveFieldMap takes.
 inline bool fieldMapFormat(const QString& path) {

@@ -6,7 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <cmath>
 
@@ -86,28 +86,6 @@ bool paintPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages)
         paintReportPage(painter, area, pages[i], font);
     }
     return painter.end() && ok;
-}
-
-// Runs `paint` on a PDF writer for `path` and keeps the file only when everything was
-// written.
-template <typename Paint>
-bool writePdf(const QString& path, const QPageLayout& layout, const QString& title, Paint paint) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(layout);
-        writer.setCreator(QStringLiteral("Korvan Talmaro"));
-        writer.setTitle(title);
-        painted = paint(writer);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 }  // namespace
@@ -207,23 +185,24 @@ bool paintGraphPage(QPagedPaintDevice& device, const GraphPrintJob& job) {
     return painter.end();
 }
 
-bool renderReportPdf(const std::vector<ReportPage>& pages, const QString& path,
-                     const QPageLayout& layout) {
-    return writePdf(path, layout, QStringLiteral("Korvan Talmaro"),
-                    [&](QPdfWriter& writer) { return paintPages(writer, pages); });
+WriteResult renderReportPdf(const std::vector<ReportPage>& pages, const QString& path,
+                            const QPageLayout& layout) {
+    return writePdfFile(path, layout, kPdfResolution, QStringLiteral("Korvan Talmaro"),
+                        [&](QPagedPaintDevice& writer) { return paintPages(writer, pages); });
 }
 
-bool renderGraphPdf(const GraphPrintJob& job, const QString& path, const QPageLayout& layout) {
-    return writePdf(path, layout, QStringLiteral("Korvan Talmaro"),
-                    [&](QPdfWriter& writer) { return paintGraphPage(writer, job); });
+WriteResult renderGraphPdf(const GraphPrintJob& job, const QString& path, const QPageLayout& layout) {
+    return writePdfFile(path, layout, kPdfResolution, QStringLiteral("Korvan Talmaro"),
+                        [&](QPagedPaintDevice& writer) { return paintGraphPage(writer, job); });
 }
 
-bool renderGraphPng(const GraphPrintJob& job, const QString& path, int dpi,
-                    const QPageLayout& layout) {
-    if (dpi <= 0) return false;
+WriteResult renderGraphPng(const GraphPrintJob& job, const QString& path, int dpi,
+                           const QPageLayout& layout) {
+    const WriteResult notMade{WriteFault::notMade, 0};
+    if (dpi <= 0) return notMade;
     const QRect full = layout.fullRectPixels(dpi);
     QImage image(full.size(), QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull()) return notMade;
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
@@ -232,13 +211,11 @@ bool renderGraphPng(const GraphPrintJob& job, const QString& path, int dpi,
         QPainter painter(&image);
         paintGraphSheet(painter, QRectF(layout.paintRectPixels(dpi)), job);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return notMade;
+    return writeRenderedFile(path, bytes);
 }
 
 }  // namespace talmaro::ui

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "report/ReportPrintView.h"
+#include "ui/render/RenderedFile.h"
 
 class QFont;
 class QPagedPaintDevice;
@@ -45,13 +46,14 @@ void paintGraphSheet(QPainter& painter, const QRectF& area, const GraphPrintJob&
 bool paintReportPages(QPagedPaintDevice& device, const std::vector<ReportPage>& pages);
 bool paintGraphPage(QPagedPaintDevice& device, const GraphPrintJob& job);
 
-// Files, written atomically: a file that cannot be written leaves an earlier one as it was.
-bool renderReportPdf(const std::vector<ReportPage>& pages, const QString& path,
-                     const QPageLayout& layout = reportPageLayout());
-bool renderGraphPdf(const GraphPrintJob& job, const QString& path,
-                    const QPageLayout& layout = reportPageLayout());
+// Files, written as ui/render/RenderedFile writes them: a file that cannot be written
+// leaves an earlier one as it was, and the result says why.
+WriteResult renderReportPdf(const std::vector<ReportPage>& pages, const QString& path,
+                            const QPageLayout& layout = reportPageLayout());
+WriteResult renderGraphPdf(const GraphPrintJob& job, const QString& path,
+                           const QPageLayout& layout = reportPageLayout());
 // The graph page as an image of the whole sheet at `dpi` dots per inch.
-bool renderGraphPng(const GraphPrintJob& job, const QString& path, int dpi = 150,
-                    const QPageLayout& layout = reportPageLayout());
+WriteResult renderGraphPng(const GraphPrintJob& job, const QString& path, int dpi = 150,
+                           const QPageLayout& layout = reportPageLayout());
 
 }  // namespace talmaro::ui
