@@ -13,6 +13,7 @@
 #include <system_error>
 #include <tuple>
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 #include <cpl_vsi.h>
 #include <cpl_string.h>
@@ -731,9 +732,14 @@ GisExportResult exportToDatabase(const std::vector<GisSource>& sources, const st
     const char* const drivers[] = {"PostgreSQL", nullptr};
     // The tables without geometry (readings) are layers too.
     const char* const options[] = {"LIST_ALL_TABLES=YES", nullptr};
+    // Rows go in through COPY also into tables there already, as into new ones (GDAL's
+    // default for those is one INSERT per row).
+    const std::string copyBefore = CPLGetThreadLocalConfigOption("PG_USE_COPY", "");
+    CPLSetThreadLocalConfigOption("PG_USE_COPY", "YES");
     auto* dataset = static_cast<GDALDataset*>(
         GDALOpenEx(request.target.c_str(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, options, nullptr));
     fillAndClose(dataset, sources, off, parameters, request, result, failures);
+    CPLSetThreadLocalConfigOption("PG_USE_COPY", copyBefore.empty() ? nullptr : copyBefore.c_str());
     // The server's words may quote the connection string.
     result.gdalMessage = withoutPasswords(result.gdalMessage, request.target);
     return result;
