@@ -637,6 +637,34 @@
         <source>%1 plots written to %2.</source>
         <translation>%1 Parzellen nach %2 geschrieben.</translation>
     </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>From 1 file; values in %1.</source>
+        <translation>Aus 1 Datei; Werte in %1.</translation>
+    </message>
+    <message>
+        <source>From %1 files; values in %2.</source>
+        <translation>Aus %1 Dateien; Werte in %2.</translation>
+    </message>
+    <message>
+        <source>Long table: %1 readings.</source>
+        <translation>Lange Tabelle: %1 Messwerte.</translation>
+    </message>
+    <message>
+        <source>Wide table: %1 penetrations.</source>
+        <translation>Breite Tabelle: %1 Messungen.</translation>
+    </message>
+    <message>
+        <source>%1 (in N for the files without cone index)</source>
+        <translation>%1 (in N für die Dateien ohne Konusindex)</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
+        <translation>Blatt „wide“: %1 Messungen; Blatt „long“: %2 Messwerte; Blatt „layers“: %3 Schichten.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

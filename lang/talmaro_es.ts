@@ -637,6 +637,34 @@
         <source>%1 plots written to %2.</source>
         <translation>%1 parcelas escritas en %2.</translation>
     </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Escrito: %1</translation>
+    </message>
+    <message>
+        <source>From 1 file; values in %1.</source>
+        <translation>De 1 archivo; valores en %1.</translation>
+    </message>
+    <message>
+        <source>From %1 files; values in %2.</source>
+        <translation>De %1 archivos; valores en %2.</translation>
+    </message>
+    <message>
+        <source>Long table: %1 readings.</source>
+        <translation>Tabla larga: %1 lecturas.</translation>
+    </message>
+    <message>
+        <source>Wide table: %1 penetrations.</source>
+        <translation>Tabla ancha: %1 penetraciones.</translation>
+    </message>
+    <message>
+        <source>%1 (in N for the files without cone index)</source>
+        <translation>%1 (en N para los archivos sin índice de cono)</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
+        <translation>Hoja &quot;wide&quot;: %1 penetraciones; Hoja &quot;long&quot;: %2 lecturas; Hoja &quot;layers&quot;: %3 capas.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -637,6 +637,34 @@
         <source>%1 plots written to %2.</source>
         <translation>%1 parcelles écrites dans %2.</translation>
     </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Écrit : %1</translation>
+    </message>
+    <message>
+        <source>From 1 file; values in %1.</source>
+        <translation>Depuis 1 fichier ; valeurs en %1.</translation>
+    </message>
+    <message>
+        <source>From %1 files; values in %2.</source>
+        <translation>Depuis %1 fichiers ; valeurs en %2.</translation>
+    </message>
+    <message>
+        <source>Long table: %1 readings.</source>
+        <translation>Tableau long : %1 mesures.</translation>
+    </message>
+    <message>
+        <source>Wide table: %1 penetrations.</source>
+        <translation>Tableau large : %1 pénétrations.</translation>
+    </message>
+    <message>
+        <source>%1 (in N for the files without cone index)</source>
+        <translation>%1 (en N pour les fichiers sans indice de cône)</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
+        <translation>Feuille « wide » : %1 pénétrations ; Feuille « long » : %2 mesures ; Feuille « layers » : %3 couches.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

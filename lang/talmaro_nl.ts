@@ -637,6 +637,34 @@
         <source>%1 plots written to %2.</source>
         <translation>%1 plots naar %2 geschreven.</translation>
     </message>
+    <message>
+        <source>Written: %1</source>
+        <translation>Geschreven: %1</translation>
+    </message>
+    <message>
+        <source>From 1 file; values in %1.</source>
+        <translation>Uit 1 bestand; waarden in %1.</translation>
+    </message>
+    <message>
+        <source>From %1 files; values in %2.</source>
+        <translation>Uit %1 bestanden; waarden in %2.</translation>
+    </message>
+    <message>
+        <source>Long table: %1 readings.</source>
+        <translation>Lange tabel: %1 meetwaarden.</translation>
+    </message>
+    <message>
+        <source>Wide table: %1 penetrations.</source>
+        <translation>Brede tabel: %1 metingen.</translation>
+    </message>
+    <message>
+        <source>%1 (in N for the files without cone index)</source>
+        <translation>%1 (in N voor de bestanden zonder conusindex)</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
+        <translation>Blad &quot;wide&quot;: %1 metingen; Blad &quot;long&quot;: %2 meetwaarden; Blad &quot;layers&quot;: %3 lagen.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

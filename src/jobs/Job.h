@@ -11,6 +11,7 @@
 #include "geo/GeoFunctions.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobTexts.h"
+#include "report/WorkbookWriter.h"
 #include "settings/UiTexts.h"
 
 namespace talmaro::jobs {
@@ -63,6 +64,8 @@ struct JobContext {
     // The GDAL module, for the jobs that need it (loaded by the caller on first use); nullptr
     // with the reason in `failure` when it cannot be loaded (an empty reason: told already).
     std::function<const GeoFunctions*(std::string& failure)> geo = {};
+    // The XLSX writer, for the jobs that write workbooks.
+    WorkbookWriter xlsx = nullptr;
 };
 
 }  // namespace talmaro::jobs

@@ -6,14 +6,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
-#include <algorithm>
-#include <fstream>
 
 #include "app/App.h"
-#include "data/PenFile.h"
+#include "data/ProjectInMemory.h"
+#include "jobs/SheetJob.h"
 #include "ui/MainWindow.h"
+#include "ui/QtJobTexts.h"
 #include "ui/TextConvert.h"
-#include "ui/WriteFailureText.h"
 #include "xlsx/XlsxSheet.h"
 
 namespace talmaro::ui {
@@ -22,7 +21,6 @@ namespace {
 
 using analysis::AnalysisUnit;
 
-QString unitText(AnalysisUnit unit) { return QString::fromLatin1(analysis::unitName(unit)); }
 
 }  // namespace
 
@@ -98,66 +96,44 @@ void SpreadsheetMenu::exportSpreadsheet() {
 }
 
 bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& choices) {
+    const QtJobTexts texts;
+    jobs::JobProgress progress;
+    jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
+    context.xlsx = &writeXlsxWorkbook;
+    const auto told = [this](const jobs::JobResult& result) {
+        QStringList lines;
+        for (const std::string& line : result.messages) lines << QString::fromStdString(line);
+        tell(lines.join("\n"), !result.ok());
+        return result.ok();
+    };
+    // The file on screen is taken as it is on screen (data changed since it was read
+    // included); the other files are read from the disk.
     std::vector<SheetSource> sources;
     for (const QString& file : choices.files) {
-        SheetSource source;
-        source.name = QFileInfo(file).fileName().toStdString();
-        std::ifstream in(file.toLocal8Bit().toStdString(), std::ios::binary);
-        int fault = 0;
-        if (!in || QFileInfo(file).isDir()) fault = 111;  // Load file's message for a file it cannot open
-        else if (readPenProject(in, source.project) != kPenReadOk) fault = 114;  // ... and for one it cannot read
-        if (fault != 0) {
-            tell(QDir::toNativeSeparators(file) + "\n\n" + toQt(app_.texts[fault]), true);
-            return false;
+        std::vector<SheetSource> read;
+        const bool onScreen = app_.plotOnScreen() && !app_.penFiles.lastLoaded().empty() &&
+                              QFileInfo(file) == QFileInfo(QString::fromStdString(app_.penFiles.lastLoaded()));
+        bool taken = false;
+        if (onScreen) {
+            read.resize(1);
+            read.front().name = QFileInfo(file).fileName().toStdString();
+            taken = readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber,
+                                          read.front().project);
         }
-        sources.push_back(std::move(source));
+        if (!taken) {
+            const jobs::JobResult loaded = jobs::loadSheetSources({QFile::encodeName(file).toStdString()}, context, read);
+            if (!loaded.ok()) return told(loaded);
+        }
+        sources.push_back(std::move(read.front()));
     }
     SheetRequest request;
     request.format = choices.format;
     request.table = choices.table;
     request.dialect = choices.dialect;
     request.choice.unit = choices.unit;
-    if (choices.format == SheetFormat::xlsx) {
-        request.layers = app_.analysis.parameters;
-        request.xlsx = &writeXlsxWorkbook;
-    }
-    const SheetWritten written = writeSpreadsheet(path.toLocal8Bit().toStdString(), sources, request);
-
-    const QString where = QDir::toNativeSeparators(path);
-    switch (written.result) {
-        case SheetWriteResult::ok: break;
-        case SheetWriteResult::tooManyRows:
-            tell(tr("%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it "
-                    "as CSV, which holds any number of rows.")
-                     .arg(where, QString::fromLatin1(sheetTableName(written.tooLarge)))
-                     .arg(written.tooLargeRows),
-                 true);
-            return false;
-        case SheetWriteResult::notWritten:
-            tell(writeFailureText(path, written.file), true);
-            return false;
-        case SheetWriteResult::failed:
-            tell(tr("%1 was not written: the disk refused it (full, or removed).").arg(where), true);
-            return false;
-    }
-    QString what;
-    if (choices.format == SheetFormat::xlsx)
-        what = tr("Sheet \"wide\": %1 penetrations.\nSheet \"long\": %2 readings.\nSheet \"layers\": %3 layers.")
-                   .arg(written.rows.wide).arg(written.rows.long_).arg(written.rows.layers);
-    else if (choices.table == SheetTable::long_)
-        what = tr("Long table: %1 readings.").arg(written.rows.long_);
-    else
-        what = tr("Wide table: %1 penetrations.").arg(written.rows.wide);
-    QString unit = unitText(choices.unit);
-    const bool someInNewtons = std::any_of(sources.begin(), sources.end(), [](const SheetSource& source) {
-        return !analysis::hasConeIndex(source.project.header.coneArea);
-    });
-    if (someInNewtons && choices.unit != AnalysisUnit::N)
-        unit = tr("%1 (in N for the files without cone index)").arg(unit);
-    const QString from = sources.size() == 1 ? tr("From 1 file; values in %1.").arg(unit)
-                                             : tr("From %1 files; values in %2.").arg(sources.size()).arg(unit);
-    tell(tr("Written: %1").arg(where) + "\n" + from + "\n" + what, false);
-    return true;
+    jobs::AnalysisChoice analysis;
+    analysis.unit = choices.unit;
+    return told(jobs::writeSheet(sources, QFile::encodeName(path).toStdString(), request, analysis, context));
 }
 
 }  // namespace talmaro::ui

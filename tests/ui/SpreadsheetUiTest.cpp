@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -120,6 +121,20 @@ TEST_F(SpreadsheetUiTest, WritingTellsWhatWasWrittenOrWhyNothingWas) {
     EXPECT_TRUE(told.contains("bad.pen"));
     EXPECT_TRUE(told.contains(QString::fromLatin1(desktop->app().texts[114].c_str())));
     EXPECT_FALSE(QFile::exists(output("none.csv")));
+}
+
+TEST_F(SpreadsheetUiTest, TheFileOnScreenIsWrittenAsItIsOnScreen) {
+    // Opened, then removed from the disk: the table is made of what is on screen.
+    ASSERT_TRUE(QFile::copy(example("broadbalk-2023.pen"), output("field.pen")));
+    ASSERT_TRUE(desktop->openFile(output("field.pen")));
+    ASSERT_TRUE(QFile::remove(output("field.pen")));
+    SpreadsheetChoices choices;
+    choices.files = {output("field.pen")};
+    ASSERT_TRUE(menu->writeTo(output("screen.csv"), choices)) << told.toStdString();
+    EXPECT_TRUE(told.contains("From 1 file")) << told.toStdString();
+    std::string text;
+    ASSERT_TRUE(readWholeFile(output("screen.csv").toStdString(), text));
+    EXPECT_EQ(text.rfind("project,user,logger_sn,", 0), 0u);
 }
 
 }  // namespace

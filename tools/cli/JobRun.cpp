@@ -15,11 +15,12 @@ int reportJob(const jobs::JobResult& result) {
     return result.exitCode();
 }
 
-int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo) {
+int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo, WorkbookWriter xlsx) {
     HeadlessSession session;
     if (!session.prepare(command)) return static_cast<int>(jobs::JobStatus::failed);
     jobs::JobProgress progress;
     jobs::JobContext context{session.translation(), session.app().texts, session.app().analysis.parameters, progress};
+    context.xlsx = xlsx;
     if (geo != nullptr)
         context.geo = [geo](std::string& failure) {
             const GeoFunctions* functions = geo->functions();

@@ -15,8 +15,9 @@ using JobRunner = jobs::JobResult (*)(const jobs::JobOptions& options, jobs::Job
 jobs::JobOptions jobOptionsOf(const CommandLine& command);
 // Prints the result's messages and output; its exit status.
 int reportJob(const jobs::JobResult& result);
-// Runs `run` in a prepared session (with the GDAL module that `geo` loads, for the jobs that
-// need it).
-int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo = nullptr);
+// Runs `run` in a prepared session (with the GDAL module that `geo` loads and the XLSX writer,
+// for the jobs that need them).
+int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo = nullptr,
+           WorkbookWriter xlsx = nullptr);
 
 }  // namespace talmaro::cli

@@ -4,6 +4,7 @@
 
 #include "jobs/AnalyseJob.h"
 #include "jobs/GisJob.h"
+#include "jobs/SheetJob.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/AreaJob.h"
 #include "jobs/ZonesJob.h"
@@ -93,13 +94,7 @@ const std::vector<Verb>& verbs() {
                   valueOption("--plot", "OUT.png|pdf|svg", "also draw the chart of the groups")},
                  jobs::analysisOptions())},
          runCompare},
-        {{"sheet", "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx",
-          "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
-          {valueOption("--table", "wide|long", "the table of a CSV file", "wide"),
-           valueOption("--unit", "MPa|kPa|psi|N", "the unit of the readings", "MPa"),
-           valueOption("--dialect", "comma|semicolon", "the CSV dialect", "comma"), jobs::offOption(),
-           flagOption("--overwrite", "replace an existing OUT")}},
-         runSheet},
+        {jobs::sheetJob(), runSheet},
         {{"map", "IN.pen OUT.png|OUT.pdf|OUT.svg",
           "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
           mapOptions(false)},

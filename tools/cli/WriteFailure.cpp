@@ -1,48 +1,18 @@
 #include "WriteFailure.h"
 
-#include <cstring>
-
 #include "AnalysisOptions.h"
+#include "jobs/WriteFailure.h"
 
 namespace talmaro::cli {
 
 std::string writeFailureText(const CliTranslation& t, const std::string& path, const WriteResult& result) {
-    const char* text = nullptr;
-    switch (result.fault) {
-        case WriteFault::noFolder:
-            text = QT_TRANSLATE_NOOP("talmaro-cli", "%1 was not written: its folder does not exist.");
-            break;
-        case WriteFault::isFolder:
-            text = QT_TRANSLATE_NOOP("talmaro-cli", "%1 was not written: it is a folder.");
-            break;
-        case WriteFault::notRegularFile:
-            text = QT_TRANSLATE_NOOP("talmaro-cli",
-                                     "%1 was not written: it is not a regular file (a device, a pipe or a socket).");
-            break;
-        case WriteFault::readOnly:
-            text = QT_TRANSLATE_NOOP("talmaro-cli", "%1 was not written: the file is read-only.");
-            break;
-        case WriteFault::noPermission:
-            text = QT_TRANSLATE_NOOP("talmaro-cli",
-                                     "%1 was not written: there is no permission to write in its folder.");
-            break;
-        case WriteFault::notMade:
-            text = QT_TRANSLATE_NOOP("talmaro-cli", "%1 was not written: its content could not be made.");
-            break;
-        case WriteFault::system:
-        case WriteFault::none:
-            // The system's own words for what failed (such as "No space left on device").
-            return cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 was not written: %2.")),
-                           {path, result.systemError != 0 ? std::strerror(result.systemError) : "?"});
-    }
-    return cliFill(t.text(text), {path});
+    return jobs::writeFailureText(t, path, result);
 }
 
 bool outputWritable(const CliTranslation& t, const std::string& path) {
-    const WriteResult checked = checkWriteTarget(path);
-    if (checked.ok()) return true;
-    say(writeFailureText(t, path, checked));
-    return false;
+    const std::optional<std::string> fault = jobs::outputFault(t, path);
+    if (fault) say(*fault);
+    return !fault;
 }
 
 }  // namespace talmaro::cli
