@@ -11,6 +11,8 @@
 #include <system_error>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +48,41 @@ struct Slot {
 Slot slots[kSlots];
 
 #if !defined(_WIN32)
+// Removes a temporary folder and the files in it with async-signal-safe calls only: the
+// kernel's directory entries read straight (linux_dirent64), each file unlinked, the folder
+// removed.
+void removeFolderNow(const char* folder) {
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct Entry {
+        ino64_t inode;
+        off64_t next;
+        unsigned short length;
+        unsigned char type;
+        char name[1];
+    };
+    alignas(8) static char entries[4096];
+    // Unlinking while reading may skip entries: read again from the start until a pass
+    // finds nothing left to remove.
+    for (int pass = 0; pass < 64; ++pass) {
+        ::lseek(fd, 0, SEEK_SET);
+        bool removed = false;
+        long size = 0;
+        while ((size = ::syscall(SYS_getdents64, fd, entries, sizeof entries)) > 0) {
+            for (long at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const Entry*>(entries + at);
+                const bool dots = entry->name[0] == '.' &&
+                                  (entry->name[1] == '\0' || (entry->name[1] == '.' && entry->name[2] == '\0'));
+                if (!dots && ::unlinkat(fd, entry->name, 0) == 0) removed = true;
+                at += entry->length;
+            }
+        }
+        if (!removed) break;
+    }
+    ::close(fd);
+    ::rmdir(folder);
+}
+
 extern "C" void removeTemporariesAndEnd(int signal) {
     removeOpenTemporaries();
     // Ends the program as the signal would have: its exit status tells who ended it.
@@ -153,10 +190,18 @@ void releaseTemporary(const std::string& path) {
     }
 }
 
+void removeTemporaryNow(const char* path) {
+#if !defined(_WIN32)
+    if (::unlink(path) != 0 && errno == EISDIR) removeFolderNow(path);
+#else
+    (void)path;
+#endif
+}
+
 void removeOpenTemporaries() {
 #if !defined(_WIN32)
     for (Slot& slot : slots)
-        if (slot.state.load() == 2) ::unlink(slot.path);
+        if (slot.state.load() == 2) removeTemporaryNow(slot.path);
 #endif
 }
 

@@ -26,7 +26,7 @@ bool processHasEnded(long pid);
 // Removes the temporaries in `folder` whose process has ended.
 void removeTemporariesOfEndedProcesses(const std::string& folder);
 
-// Keeps `path` in the list the signals clear (at most a few at once; beyond them a path is
+// Keeps `path` (a file, or a folder of files) in the list the signals clear (at most a few at once; beyond them a path is
 // still removed by the next writer into its folder). Installs the signal handlers the first
 // time, for the signals that still end the program by default.
 void holdTemporary(const std::string& path);
@@ -34,5 +34,10 @@ void releaseTemporary(const std::string& path);
 
 // Removes every temporary held now. Async-signal-safe: for a program's own signal handler.
 void removeOpenTemporaries();
+
+// Removes the temporary `path`, a file or a folder of files. Async-signal-safe. (For a
+// module's signal handler: a module linked with its own copy of this file holds its own list,
+// which the program's handlers do not see.)
+void removeTemporaryNow(const char* path);
 
 }  // namespace talmaro

@@ -10,7 +10,7 @@ big_writer=$3
 . "$(dirname "$0")/gis_checks.sh"
 flevo=$examples/flevoland-2024.pen
 grid=$examples/flevoland-grid-2024.pen
-work_folders() { find "$1" -maxdepth 1 -name '.gis-*'; }
+work_folders() { find "$1" -maxdepth 1 -name '.tlm-*'; }
 
 # A full disk: the old file stays, exit 1, the message names the file and the reason.
 disk=$home/disk
@@ -62,9 +62,11 @@ done
 # Work folders of processes that are gone are removed by the next export; a live one stays.
 sleep 0 & gone=$!
 wait $gone
-mkdir "$out/.gis-$gone-AbCdEf" "$out/.gis-$$-AbCdEf"
-echo part > "$out/.gis-$gone-AbCdEf/big.gpkg"
+abandoned=$out/$(printf '.tlm-%08x-abcdef.tmp' "$gone")
+live=$out/$(printf '.tlm-%08x-abcdef.tmp' $$)
+mkdir "$abandoned" "$live"
+echo part > "$abandoned/big.gpkg"
 "$cli" gis "$flevo" "$out/next.gpkg" >/dev/null 2>&1
 check "the next export exits 0" test $? -eq 0
-same "the abandoned work folder is removed, the live one stays" "$out/.gis-$$-AbCdEf" "$(work_folders "$out")"
+same "the abandoned work folder is removed, the live one stays" "$live" "$(work_folders "$out")"
 finish

@@ -87,6 +87,6 @@ msg=$("$cli" gis "$flevo" "$out/junk.gpkg" --append 2>&1)
 check "appending to junk exits 1" test $? -eq 1
 check "the message names the file" grep -q "junk.gpkg" <<<"$msg"
 same "junk untouched" "junk" "$(cat "$out/junk.gpkg")"
-same "no work folders left" "" "$(find "$out" -name '.*part-*')"
+same "no work folders left" "" "$(find "$out" -name '.tlm-*')"
 
 finish

@@ -279,7 +279,7 @@ TEST_F(GisExportTest, AnExistingOutputIsReplacedOnlyWhenAskedFor) {
         EXPECT_EQ(readLayer(path(name), "").size(), shapefile ? 3u : 4u);
     }
     // Nothing of the work folders is left behind.
-    for (const std::string& name : folderNames(home.path())) EXPECT_EQ(name.find(".part-"), std::string::npos) << name;
+    for (const std::string& name : folderNames(home.path())) EXPECT_EQ(name.find(".tlm-"), std::string::npos) << name;
 }
 
 TEST_F(GisExportTest, AFailedExportLeavesTheTargetAsItWasAndNothingElse) {
