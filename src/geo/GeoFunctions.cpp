@@ -3,6 +3,8 @@
 #include "geo/BoundaryFile.h"
 #include "geo/GeoTiffGrid.h"
 #include "geo/GisWriter.h"
+#include "geo/PrescriptionShapes.h"
+#include "geo/PrescriptionWriter.h"
 #include "geo/UtmProjection.h"
 #include "geo/ZoneWriter.h"
 
@@ -28,6 +30,8 @@ const GeoFunctions& linkedGeoFunctions() {
         table.writeGeoTiffGrid = &writeGeoTiffGrid;
         table.readBoundary = &boundaryOfFile;
         table.writeZoneLayers = &writeZoneLayers;
+        table.prescriptionShapes = &prescriptionShapes;
+        table.writePrescriptionFile = &writePrescriptionFile;
         return table;
     }();
     return functions;

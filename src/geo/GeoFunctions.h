@@ -13,13 +13,14 @@
 #include "analysis/UtmZone.h"
 #include "report/GisExport.h"
 #include "report/ZoneTables.h"
+#include "report/PrescriptionFiles.h"
 #include "view/GridDescription.h"
 
 namespace talmaro {
 
 // Changes whenever the table below changes, so that a program never uses a module built
 // for another one.
-constexpr int kGeoFunctionsVersion = 5;
+constexpr int kGeoFunctionsVersion = 6;
 
 struct GeoFunctions {
     int version = kGeoFunctionsVersion;
@@ -34,6 +35,9 @@ struct GeoFunctions {
     analysis::FieldBoundary (*readBoundary)(const std::string& path, const std::string& layer, int epsg,
                                             analysis::BoundaryFault& fault, std::string& reason) = nullptr;
     GisExportResult (*writeZoneLayers)(const ZoneLayers& layers, const GisExportRequest& request) = nullptr;
+    PrescriptionShapes (*prescriptionShapes)(const TillagePlan& plan) = nullptr;
+    PrescriptionFileResult (*writePrescriptionFile)(const PrescriptionShapes& shapes,
+                                                    const PrescriptionFileRequest& request) = nullptr;
 };
 
 // The module's table, linked in.

@@ -23,8 +23,8 @@
 #include <ogrsf_frmts.h>
 
 #include "common/DecimalText.h"
+#include "geo/GdalFileTarget.h"
 #include "geo/GisWriterLock.h"
-#include "geo/GdalFailures.h"
 #include "geo/GisWriterWorkFolder.h"
 #include "report/ConnectionString.h"
 
@@ -37,30 +37,6 @@ namespace {
 constexpr const char* kPenetrations = "penetrations";
 constexpr const char* kPlots = "plots";
 constexpr const char* kReadings = "readings";
-// A Shapefile's set of files: what is written, and what an older set may hold beside.
-constexpr const char* kShapefileParts[] = {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx", ".qpj"};
-
-const char* driverName(GisFormat format) {
-    switch (format) {
-        case GisFormat::geoPackage: return "GPKG";
-        case GisFormat::geoJson: return "GeoJSON";
-        case GisFormat::kml: return "KML";
-        case GisFormat::shapefile: return "ESRI Shapefile";
-        case GisFormat::csv: return "CSV";
-        case GisFormat::postgis: break;
-    }
-    return "PostgreSQL";
-}
-
-GDALDriver* driverFor(GisFormat format) {
-    static const bool registered = [] {
-        GDALAllRegister();
-        return true;
-    }();
-    (void)registered;
-    return GetGDALDriverManager()->GetDriverByName(driverName(format));
-}
-
 // A text as an SQL literal (SQLite and PostgreSQL alike): in single quotes, each doubled.
 std::string sqlText(const std::string& text) {
     std::string quoted = "'";
@@ -540,28 +516,6 @@ bool fillAndClose(GDALDataset* dataset, const std::vector<GisSource>& sources, c
     return result.ok();
 }
 
-// The files that make up the target (a Shapefile: its set).
-std::vector<fs::path> targetFiles(const fs::path& target, GisFormat format) {
-    if (format != GisFormat::shapefile) return {target};
-    std::vector<fs::path> files;
-    for (const char* part : kShapefileParts) files.push_back(fs::path(target).replace_extension(part));
-    return files;
-}
-
-bool anyExists(const std::vector<fs::path>& files) {
-    std::error_code error;
-    for (const fs::path& file : files)
-        if (fs::exists(fs::symlink_status(file, error))) return true;
-    return false;
-}
-
-bool syncPath(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
 // How long an append waits for another export that holds the target.
 constexpr std::chrono::seconds kLockWait{60};
 
@@ -619,34 +573,6 @@ private:
 
     std::string path_;
 };
-
-// Moves the finished files out of the work folder over the target's, synced to the disk, and
-// removes what an older Shapefile set held beside them.
-bool putInPlace(const GisWriterWorkFolder& work, const fs::path& target, GisFormat format, std::string& reason) {
-    const fs::path folder = folderOf(target);
-    std::vector<fs::path> written;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(work.path(), error)) written.push_back(entry.path());
-    for (const fs::path& file : written) {
-        if (!syncPath(file, O_RDONLY)) {
-            reason = std::strerror(errno);
-            return false;
-        }
-    }
-    for (const fs::path& file : written) {
-        if (std::rename(file.c_str(), (folder / file.filename()).c_str()) != 0) {
-            reason = std::strerror(errno);
-            return false;
-        }
-    }
-    for (const fs::path& old : targetFiles(target, format)) {
-        const bool rewritten = std::any_of(written.begin(), written.end(),
-                                           [&](const fs::path& file) { return file.filename() == old.filename(); });
-        if (!rewritten) fs::remove(old, error);
-    }
-    syncPath(folder, O_RDONLY | O_DIRECTORY);
-    return true;
-}
 
 // An append to a GeoPackage there already: in place, in one SQLite transaction, which a
 // failure or a kill rolls back.

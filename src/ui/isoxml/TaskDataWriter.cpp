@@ -1,0 +1,199 @@
+#include "ui/isoxml/TaskDataWriter.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamWriter>
+
+namespace talmaro {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderName = "TASKDATA";
+constexpr const char* kFileName = "TASKDATA.XML";
+// Attribute values of ISO 11783-10.
+constexpr const char* kPartfieldBoundary = "1";
+constexpr const char* kTreatmentZonePolygon = "2";
+constexpr const char* kPolygonExterior = "1";
+constexpr const char* kPolygonInterior = "2";
+constexpr const char* kPointOther = "2";
+constexpr const char* kTaskPlanned = "1";
+constexpr const char* kFromFarmManagement = "1";
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString degrees(double value) { return QString::number(value, 'f', 9); }
+
+QString ddiText(int ddi) { return QString("%1").arg(ddi, 4, 16, QChar('0')).toUpper(); }
+
+void writeRing(QXmlStreamWriter& xml, const GeoRing& ring, bool outer) {
+    xml.writeStartElement("LSG");
+    xml.writeAttribute("A", outer ? kPolygonExterior : kPolygonInterior);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        xml.writeEmptyElement("PNT");
+        xml.writeAttribute("A", kPointOther);
+        xml.writeAttribute("C", degrees(ring[i].latitude));
+        xml.writeAttribute("D", degrees(ring[i].longitude));
+    }
+    // A ring is closed: its last point is its first.
+    if (!ring.empty() && (ring.front().latitude != ring.back().latitude || ring.front().longitude != ring.back().longitude)) {
+        xml.writeEmptyElement("PNT");
+        xml.writeAttribute("A", kPointOther);
+        xml.writeAttribute("C", degrees(ring.front().latitude));
+        xml.writeAttribute("D", degrees(ring.front().longitude));
+    }
+    xml.writeEndElement();
+}
+
+void writePolygon(QXmlStreamWriter& xml, const GeoPolygon& polygon, const char* type) {
+    xml.writeStartElement("PLN");
+    xml.writeAttribute("A", type);
+    for (std::size_t i = 0; i < polygon.rings.size(); ++i) writeRing(xml, polygon.rings[i], i == 0);
+    xml.writeEndElement();
+}
+
+void writeZone(QXmlStreamWriter& xml, const TaskDataZone& zone) {
+    xml.writeStartElement("TZN");
+    xml.writeAttribute("A", QString::number(zone.code));
+    xml.writeAttribute("B", text(zone.designator));
+    for (const GeoPolygon& polygon : zone.polygons) writePolygon(xml, polygon, kTreatmentZonePolygon);
+    xml.writeEmptyElement("PDV");
+    xml.writeAttribute("A", ddiText(kSetpointTillageDepthDdi));
+    xml.writeAttribute("B", QString::number(zone.depthMm));
+    xml.writeEndElement();
+}
+
+bool syncFile(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+bool writeFile(const fs::path& path, const std::string& bytes, std::string& reason) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    if (!written || !flushed) reason = std::strerror(errno);
+    return std::fclose(file) == 0 && written && flushed;
+}
+
+}  // namespace
+
+std::string taskDataFolder(const std::string& target) {
+    const fs::path path(target);
+    fs::path name = path.filename();
+    if (name.empty()) name = path.parent_path().filename();  // "OUT/TASKDATA/"
+    if (QString::fromStdString(name.string()).compare(kFolderName, Qt::CaseInsensitive) == 0)
+        return (path.filename().empty() ? path.parent_path() : path).string();
+    return (path / kFolderName).string();
+}
+
+std::string taskDataXml(const TaskDataPlan& plan) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(1);
+    xml.writeStartDocument();
+    xml.writeStartElement("ISO11783_TaskData");
+    xml.writeAttribute("VersionMajor", "4");
+    xml.writeAttribute("VersionMinor", "3");
+    xml.writeAttribute("ManagementSoftwareManufacturer", "Talmaro");
+    xml.writeAttribute("ManagementSoftwareVersion", text(plan.softwareVersion));
+    xml.writeAttribute("DataTransferOrigin", kFromFarmManagement);
+
+    xml.writeEmptyElement("CTR");
+    xml.writeAttribute("A", "CTR1");
+    xml.writeAttribute("B", text(plan.customer));
+    xml.writeEmptyElement("FRM");
+    xml.writeAttribute("A", "FRM1");
+    xml.writeAttribute("B", text(plan.farm));
+    xml.writeAttribute("I", "CTR1");
+
+    xml.writeStartElement("PFD");
+    xml.writeAttribute("A", "PFD1");
+    xml.writeAttribute("C", text(plan.partfield));
+    xml.writeAttribute("D", QString::number(plan.partfieldAreaM2));
+    xml.writeAttribute("E", "CTR1");
+    xml.writeAttribute("F", "FRM1");
+    for (const GeoPolygon& polygon : plan.boundary) writePolygon(xml, polygon, kPartfieldBoundary);
+    xml.writeEndElement();
+
+    xml.writeStartElement("TSK");
+    xml.writeAttribute("A", "TSK1");
+    xml.writeAttribute("B", text(plan.task));
+    xml.writeAttribute("C", "CTR1");
+    xml.writeAttribute("D", "FRM1");
+    xml.writeAttribute("E", "PFD1");
+    xml.writeAttribute("G", kTaskPlanned);
+    xml.writeAttribute("H", QString::number(plan.defaultCode));
+    xml.writeAttribute("I", QString::number(plan.positionLostCode));
+    xml.writeAttribute("J", QString::number(plan.outOfFieldCode));
+    for (const TaskDataZone& zone : plan.zones) writeZone(xml, zone);
+    xml.writeEndElement();
+
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes.toStdString();
+}
+
+TaskDataResult writeTaskData(const TaskDataPlan& plan, const std::string& target, bool overwrite) {
+    TaskDataResult result;
+    const fs::path folder(taskDataFolder(target));
+    result.folder = folder.string();
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(folder, error));
+    if (exists && !overwrite) {
+        result.fault = TaskDataFault::exists;
+        return result;
+    }
+    const fs::path parent = folder.parent_path().empty() ? fs::path(".") : folder.parent_path();
+    fs::create_directories(parent, error);
+    std::string pattern = (parent / ("." + folder.filename().string() + ".part-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        result.fault = TaskDataFault::writeFailed;
+        result.reason = std::strerror(errno);
+        return result;
+    }
+    const fs::path work(pattern);
+    const auto abandon = [&](TaskDataFault fault) {
+        fs::remove_all(work, error);
+        result.fault = fault;
+        return result;
+    };
+    if (!writeFile(work / kFileName, taskDataXml(plan), result.reason)) return abandon(TaskDataFault::writeFailed);
+    // mkdtemp makes the folder for its owner only; a task folder is read like any other.
+    fs::permissions(work, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec, error);
+    syncFile(work, O_RDONLY | O_DIRECTORY);
+    if (exists) {
+        // The old folder and the new one change places in one step; the old one is then removed.
+        if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) != 0) {
+            result.reason = std::strerror(errno);
+            return abandon(TaskDataFault::renameFailed);
+        }
+    } else if (std::rename(work.c_str(), folder.c_str()) != 0) {
+        result.reason = std::strerror(errno);
+        return abandon(TaskDataFault::renameFailed);
+    }
+    fs::remove_all(work, error);
+    syncFile(parent, O_RDONLY | O_DIRECTORY);
+    return result;
+}
+
+}  // namespace talmaro
