@@ -6,7 +6,6 @@
 
 #include "analysis/ProjectAnalysis.h"
 #include "analysis/TillageGrid.h"
-#include "analysis/UtmSeries.h"
 #include "view/ConvexHull.h"
 
 namespace talmaro {
@@ -19,11 +18,14 @@ std::vector<int> allPlots(const PenProject& project) {
     return plots;
 }
 
-void projectPenetrations(std::vector<TillagePenetration>& penetrations, int epsg) {
+bool projectPenetrations(std::vector<TillagePenetration>& penetrations, int epsg,
+                         const analysis::PositionProjector& project) {
     std::vector<GeoPosition> positions;
     for (const TillagePenetration& penetration : penetrations) positions.push_back(penetration.position);
-    const std::vector<analysis::MapPoint> places = analysis::projectToUtmBySeries(epsg, positions);
-    for (std::size_t i = 0; i < places.size() && i < penetrations.size(); ++i) penetrations[i].place = places[i];
+    const std::vector<analysis::MapPoint> places = project(epsg, positions);
+    if (places.size() != penetrations.size()) return false;
+    for (std::size_t i = 0; i < places.size(); ++i) penetrations[i].place = places[i];
+    return true;
 }
 
 std::vector<MapPolygon> hullField(const std::vector<TillagePenetration>& penetrations) {
@@ -143,13 +145,14 @@ analysis::Extent extentOf(const std::vector<MapPolygon>& field) {
 
 TillageFault planTillage(std::vector<TillagePenetration> penetrations, int withoutPosition,
                          const std::vector<MapPolygon>& boundary, const TillageZoning& zoning,
-                         const analysis::TillageRules& rules, TillagePlan& plan) {
+                         const analysis::TillageRules& rules, const analysis::PositionProjector& project,
+                         TillagePlan& plan) {
     plan = TillagePlan{};
     plan.withoutPosition = withoutPosition;
     if (penetrations.empty()) return TillageFault::noPosition;
     plan.epsg = tillageEpsg(penetrations);
     plan.raster.epsg = plan.epsg;
-    projectPenetrations(penetrations, plan.epsg);
+    if (!projectPenetrations(penetrations, plan.epsg, project)) return TillageFault::noProjection;
     plan.penetrations = std::move(penetrations);
     plan.fieldIsHull = boundary.empty();
     plan.field = plan.fieldIsHull ? hullField(plan.penetrations) : boundary;

@@ -84,6 +84,7 @@ enum class TillageFault {
     none,
     noPosition,  // no penetration has a position
     noArea,      // the penetrations span no area and no boundary is given
+    noProjection,  // the positions could not be projected into their UTM zone
 };
 
 // The analysed penetrations of the sources with their depths, in the order of the files, plots
@@ -93,11 +94,13 @@ std::vector<TillagePenetration> tillagePenetrations(const std::vector<TillageSou
                                                     const analysis::AnalysisParameters& parameters,
                                                     const analysis::TillageRules& rules, int& withoutPosition);
 
-// The plan: the penetrations, the field (`boundary` in the UTM zone of the penetrations' mean
-// position, or their hull when it is empty), the zones and their depths.
+// The plan: the penetrations projected by `project` into the UTM zone of their mean position,
+// the field (`boundary` in that zone, or their hull when it is empty), the zones and their
+// depths.
 TillageFault planTillage(std::vector<TillagePenetration> penetrations, int withoutPosition,
                          const std::vector<MapPolygon>& boundary, const TillageZoning& zoning,
-                         const analysis::TillageRules& rules, TillagePlan& plan);
+                         const analysis::TillageRules& rules, const analysis::PositionProjector& project,
+                         TillagePlan& plan);
 
 // The UTM zone the penetrations' positions are projected into.
 int tillageEpsg(const std::vector<TillagePenetration>& penetrations);

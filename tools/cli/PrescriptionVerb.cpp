@@ -227,13 +227,22 @@ int runPrescription(const CommandLine& command) {
     int withoutPosition = 0;
     std::vector<TillagePenetration> penetrations =
         tillagePenetrations(sources, request.analysis.off, parameters, request.rules, withoutPosition);
+    const GeoFunctions* functions = geo.functions();
+    if (functions == nullptr) {
+        geo.sayFailure();
+        return kFailed;
+    }
     TillageZoning zoning;
     zoning.gridCell = request.gridCell;
     TillagePlan plan;
-    switch (planTillage(std::move(penetrations), withoutPosition, {}, zoning, request.rules, plan)) {
+    switch (planTillage(std::move(penetrations), withoutPosition, {}, zoning, request.rules, functions->projectToUtm,
+                        plan)) {
         case TillageFault::none: break;
         case TillageFault::noPosition:
             say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "No penetration has a position: there is no field to plan.")));
+            return kFailed;
+        case TillageFault::noProjection:
+            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "The positions could not be projected into their UTM zone.")));
             return kFailed;
         case TillageFault::noArea:
             say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
@@ -244,11 +253,6 @@ int runPrescription(const CommandLine& command) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Left out for want of a position: %1.")),
                     {std::to_string(plan.withoutPosition)}));
 
-    const GeoFunctions* functions = geo.functions();
-    if (functions == nullptr) {
-        geo.sayFailure();
-        return kFailed;
-    }
     const PrescriptionShapes shapes = functions->prescriptionShapes(plan);
     if (!shapes.ok) {
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "The zones' polygons could not be made: %1.")), {shapes.reason}));
