@@ -18,7 +18,9 @@
 
 #include "data/FieldValues.h"
 #include "data/PenFile.h"
+#include "jobs/CompareJob.h"
 #include "ui/ComparisonView.h"
+#include "ui/QtJobTexts.h"
 #include "ui/PrintWithDialog.h"
 #include "ui/WriteFailureText.h"
 #include "ui/render/ReportRender.h"
@@ -193,10 +195,10 @@ void CompareDialog::recompute() {
         status_->clear();
         return;
     }
-    comparison_ = analysis::compareGroups(a, b, parameters_.layers, parameters_.unit);
-    if (!comparison_) {
-        const QString why = tr("Projects without cone index (cone area below 0.9 cm\u00B2) are compared in newtons, and "
-                               "only with each other: the groups mix them with projects in cone index.");
+    // The compare job's comparison and its word for groups that cannot be compared.
+    const jobs::JobResult compared = jobs::compareGroupsJob(a, b, parameters_, QtJobTexts(), comparison_);
+    if (!compared.ok()) {
+        const QString why = QString::fromStdString(compared.messages.front());
         view_->showNothing(why);
         status_->setText(why);
         return;

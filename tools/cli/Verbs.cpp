@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "jobs/AnalyseJob.h"
+#include "jobs/CompareJob.h"
 #include "jobs/GisJob.h"
 #include "jobs/SheetJob.h"
 #include "jobs/AnalysisChoice.h"
@@ -85,15 +86,7 @@ const std::vector<Verb>& verbs() {
          runGraph},
         {jobs::analyseJob(), runAnalyse},
         {jobs::gisJob(), runGis},
-        {{"compare", "--a IN.pen:PLOTS --b IN.pen:PLOTS",
-          "two groups of plots side by side per depth or layer: means, deviations, difference, Welch's t-test",
-          joined({repeatedOption("--a", "IN.pen:PLOTS", "plots of group a (PLOTS: 1,3-5)"),
-                  repeatedOption("--b", "IN.pen:PLOTS", "plots of group b"),
-                  valueOption("--table", "depths|layers", "the table", "depths"),
-                  valueOption("--format", "csv|json", "the format of the table", "csv"),
-                  valueOption("--plot", "OUT.png|pdf|svg", "also draw the chart of the groups")},
-                 jobs::analysisOptions())},
-         runCompare},
+        {jobs::compareJob(), runCompare},
         {jobs::sheetJob(), runSheet},
         {{"map", "IN.pen OUT.png|OUT.pdf|OUT.svg",
           "the field map of the penetrations with a position (UTM), optionally with its interpolated surface",
