@@ -95,13 +95,21 @@ void zonesOfPenetrations(TillagePlan& plan, const TillageZoning& zoning, const a
 std::vector<TillagePenetration> tillagePenetrations(const std::vector<TillageSource>& sources,
                                                     const std::vector<int>& off,
                                                     const analysis::AnalysisParameters& parameters,
-                                                    const analysis::TillageRules& rules, int& withoutPosition) {
+                                                    const analysis::TillageRules& rules, int& withoutPosition,
+                                                    int& excluded) {
     std::vector<TillagePenetration> penetrations;
     withoutPosition = 0;
+    excluded = 0;
     for (std::size_t s = 0; s < sources.size(); ++s) {
         const PenProject& project = *sources[s].project;
-        for (const analysis::AnalysedPlot& plot : analysis::analyseProject(project, allPlots(project), off, parameters)) {
+        const analysis::ProjectResults results =
+            analysis::analyseMeasurement(project, allPlots(project), off, parameters, sources[s].exclusions);
+        for (const analysis::AnalysedPlot& plot : results.plots) {
             for (const analysis::PenetrationSummary& summary : plot.analysis.penetrations) {
+                if (!summary.excluded.empty()) {
+                    ++excluded;
+                    continue;
+                }
                 const PenetrationRecord& record =
                     project.penetrations[project.firstOfPlot(plot.plot) + static_cast<std::size_t>(summary.number - 1)];
                 const std::optional<GeoPosition> position = penetrationPosition(record);
@@ -127,6 +135,17 @@ int tillageEpsg(const std::vector<TillagePenetration>& penetrations) {
     for (const TillagePenetration& penetration : penetrations) positions.push_back(penetration.position);
     const std::optional<GeoPosition> mean = analysis::meanPosition(positions);
     return mean ? analysis::utmEpsg(*mean) : 0;
+}
+
+std::vector<MapPolygon> fieldOfBoundary(const analysis::FieldBoundary& boundary) {
+    std::vector<MapPolygon> field;
+    for (const analysis::BoundaryPolygon& polygon : boundary.polygons) {
+        MapPolygon part;
+        part.rings.push_back(polygon.outer);
+        for (const analysis::Ring& hole : polygon.holes) part.rings.push_back(hole);
+        field.push_back(std::move(part));
+    }
+    return field;
 }
 
 analysis::Extent extentOf(const std::vector<MapPolygon>& field) {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/FieldBoundary.h"
 #include "analysis/InverseDistance.h"
 #include "analysis/TillageDepth.h"
 #include "analysis/TillageGrid.h"
 #include "analysis/UtmZone.h"
+#include "data/ExclusionsFile.h"
 #include "data/FieldValues.h"
 #include "data/PenProject.h"
 
@@ -31,10 +33,11 @@ struct GeoPolygon {
     std::vector<GeoRing> rings;
 };
 
-// One .pen file read into memory and its file name.
+// One .pen file read into memory, its file name and the person's exclusions of it.
 struct TillageSource {
     std::string name;
     const PenProject* project = nullptr;
+    ExclusionList exclusions;
 };
 
 // A penetration of the prescription: where it comes from, where it is and its depth in cm.
@@ -88,11 +91,16 @@ enum class TillageFault {
 };
 
 // The analysed penetrations of the sources with their depths, in the order of the files, plots
-// and penetrations; `withoutPosition` counts those left out for want of a position.
+// and penetrations; those the exclusions or the flags the parameters leave out are not among
+// them (counted in `excluded`), nor those without a position (counted in `withoutPosition`).
 std::vector<TillagePenetration> tillagePenetrations(const std::vector<TillageSource>& sources,
                                                     const std::vector<int>& off,
                                                     const analysis::AnalysisParameters& parameters,
-                                                    const analysis::TillageRules& rules, int& withoutPosition);
+                                                    const analysis::TillageRules& rules, int& withoutPosition,
+                                                    int& excluded);
+
+// The boundary as the plan's field.
+std::vector<MapPolygon> fieldOfBoundary(const analysis::FieldBoundary& boundary);
 
 // The plan: the penetrations projected by `project` into the UTM zone of their mean position,
 // the field (`boundary` in that zone, or their hull when it is empty), the zones and their

@@ -111,6 +111,41 @@ else
   same "the partfield is a boundary polygon" "1" "$(js 'console.log(t.partfields[0].polygons[0].type)')"
 fi
 
+# A boundary with a hole: the field is the boundary, not the hull; nothing is prescribed in the
+# hole, the penetrations keep their depths, and the partfield's polygon is the boundary's two rings.
+cat > "$home/field.geojson" <<'JSON'
+{"type": "FeatureCollection", "features": [{"type": "Feature", "properties": {}, "geometry": {"type": "Polygon",
+ "coordinates": [[[5.4999, 52.4999], [5.5011, 52.4999], [5.5011, 52.5007], [5.4999, 52.5007], [5.4999, 52.4999]],
+                 [[5.50033, 52.50035], [5.50042, 52.50035], [5.50042, 52.50042], [5.50033, 52.50042], [5.50033, 52.50035]]]}}]}
+JSON
+"$cli" prescription "$home/field.pen" "$out/holed.shp" --grid 10 --boundary "$home/field.geojson" >"$out/holed.txt" 2>&1
+check "a boundary with a hole exits 0" test $? -eq 0
+check "the summary names no hull" bash -c "! grep -q hull '$out/holed.txt'"
+same "nothing is prescribed in the hole" "" \
+  "$(ogrinfo -ro -q -al -spat 5.50037 52.500385 5.50038 52.500386 "$out/holed.shp" | sed -n 's/^  DEPTH_MM (Integer) = //p')"
+same "the penetrations keep their depths" "${expected[2,1]} ${expected[3,3]}" \
+  "$(for rc in "2 1" "3 3"; do set -- $rc; ogrinfo -ro -q -al -spat "$(lon_deg "$2")" "$(lat_deg "$1")" \
+       "$(lon_deg "$2")" "$(lat_deg "$1")" "$out/holed.shp" | sed -n 's/^  DEPTH_MM (Integer) = //p'; done | paste -sd' ')"
+"$cli" prescription "$home/field.pen" "$out/holed" --grid 10 --boundary "$home/field.geojson" >/dev/null 2>&1
+check "the task data with the boundary exits 0" test $? -eq 0
+if [ -f "$isoxml/node_modules/isoxml/package.json" ]; then
+  read_task=$(node "$isoxml/read-task.js" "$out/holed/TASKDATA/TASKDATA.XML")
+  same "no warning with the boundary" "[]" "$(js 'console.log(JSON.stringify(t.warnings))')"
+  # Each ring's corners, as a set (a ring may start anywhere and run either way).
+  same "the partfield's polygon is the boundary: outer ring and hole" \
+    "1:5.49990,52.49990 5.49990,52.50070 5.50110,52.49990 5.50110,52.50070 2:5.50033,52.50035 5.50033,52.50042 5.50042,52.50035 5.50042,52.50042" \
+    "$(js 'const r = t.partfields[0].polygons[0].rings;
+           const corners = ring => [...new Set(ring.points.map(([n, e]) => e.toFixed(5) + "," + n.toFixed(5)))].sort();
+           console.log(r.map(x => x.type + ":" + corners(x).join(" ")).join(" "))')"
+fi
+
+# Management zones (the default): --zones 2 gives two zones, each a depth of the rules' steps.
+"$cli" prescription "$home/field.pen" "$out/zones.gpkg" --zones 2 >/dev/null 2>&1
+check "--zones 2 exits 0" test $? -eq 0
+same "two zones" "1,2" "$(ogrinfo -ro -q -al "$out/zones.gpkg" | sed -n 's/^  ZONE (Integer) = //p' | paste -sd,)"
+check "their depths are 0 or steps of 5 cm from 20 to 45" bash -c \
+  "ogrinfo -ro -q -al '$out/zones.gpkg' | sed -n 's/^  DEPTH_MM (Integer) = //p' | grep -qvxE '0|200|250|300|350|400|450' && exit 1 || exit 0"
+
 # An existing output is left alone without --overwrite, replaced with it.
 before=$(md5sum < "$xml")
 "$cli" prescription "$home/field.pen" "$out/card" --grid 10 >/dev/null 2>&1

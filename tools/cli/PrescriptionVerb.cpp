@@ -20,6 +20,8 @@
 #include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "common/Version.h"
+#include "data/ExclusionsFile.h"
+#include "jobs/ZonesJob.h"
 #include "report/PrescriptionFiles.h"
 #include "report/TillagePrescription.h"
 #include "ui/isoxml/TaskDataWriter.h"
@@ -41,6 +43,8 @@ struct Request {
     analysis::TillageRules rules;
     std::optional<double> gridCell;
     std::optional<int> zones;
+    std::string boundary;
+    std::string boundaryLayer;
     AnalysisOptions analysis;
 };
 
@@ -130,16 +134,8 @@ bool parseRequest(const CommandLine& command, const CliTranslation& t, Request& 
         }
         request.zones = static_cast<int>(zones);
     }
-    if (command.hasOption("--boundary")) {
-        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "--boundary: reading a field boundary is not available yet; the hull of the penetrations is the field.")));
-        return false;
-    }
-    if (!request.gridCell) {
-        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "Management zones are not available yet: give --grid CELL.")));
-        return false;
-    }
+    request.boundary = command.option("--boundary");
+    request.boundaryLayer = command.option("--boundary-layer");
     return parseRules(command, t, request.rules) && parseAnalysisOptions(command, t, request.analysis);
 }
 
@@ -205,6 +201,54 @@ int writeTaskDataFolder(const CliTranslation& t, const Request& request, const P
     return 0;
 }
 
+
+// The management zone of each penetration (in the order of `penetrations`; 0: none), from the
+// zones of the same penetrations, k as asked or the suggested one.
+bool zonesOf(const CliTranslation& t, const std::vector<TillageSource>& sources, const Request& request,
+             const analysis::AnalysisParameters& parameters, const std::vector<TillagePenetration>& penetrations,
+             TillageZoning& zoning) {
+    std::vector<jobs::ZoneSource> zoneSources;
+    for (const TillageSource& source : sources) zoneSources.push_back({source.name, source.project, source.exclusions});
+    const jobs::ZoneStudy study = jobs::studyZones(zoneSources, parameters, request.zones, request.analysis.off);
+    const int k = request.zones ? *request.zones : study.zones.suggestedK;
+    const analysis::ZonePartition* partition = study.zones.partition(k);
+    if (study.zones.problem != analysis::ZoneProblem::none || partition == nullptr) {
+        say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "The penetrations make no management zones (too few with every variable, or none that varies): "
+            "give --grid CELL.")));
+        return false;
+    }
+    zoning.zoneCount = k;
+    zoning.zoneOf.assign(penetrations.size(), 0);
+    for (std::size_t m = 0; m < study.zones.variables.members.size(); ++m) {
+        const analysis::ZoneSample& sample = study.samples[study.zones.variables.members[m].sample];
+        for (std::size_t i = 0; i < penetrations.size(); ++i)
+            if (penetrations[i].source == sample.source && penetrations[i].plot == sample.plot &&
+                penetrations[i].pen == sample.pen)
+                zoning.zoneOf[i] = partition->zone[m];
+    }
+    return true;
+}
+
+// The boundary file's polygons in the zone of the penetrations; false after saying why not.
+bool readBoundary(const CliTranslation& t, const GeoFunctions& functions, const Request& request, int epsg,
+                  std::vector<MapPolygon>& field) {
+    if (request.boundary.empty()) return true;
+    analysis::BoundaryFault fault = analysis::BoundaryFault::none;
+    std::string reason;
+    const analysis::FieldBoundary boundary =
+        functions.readBoundary(request.boundary, request.boundaryLayer, epsg, fault, reason);
+    if (fault != analysis::BoundaryFault::none || boundary.empty()) {
+        std::string text = cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 gives no field boundary.")),
+                                   {request.boundary});
+        if (!reason.empty()) text += " (" + reason + ")";
+        say(text);
+        return false;
+    }
+    field = fieldOfBoundary(boundary);
+    return true;
+}
+
 }  // namespace
 
 int runPrescription(const CommandLine& command) {
@@ -221,12 +265,14 @@ int runPrescription(const CommandLine& command) {
         projects.push_back(std::make_unique<PenProject>());
         if (!loadPenProject(session, file, *projects.back())) return kFailed;
         if (!offFitsProject(t, request.analysis.off, *projects.back())) return kUsageError;
-        sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get()});
+        sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get(),
+                           readExclusions(exclusionsPath(file)).exclusions});
     }
     const analysis::AnalysisParameters parameters = request.analysis.over(session.app().analysis.parameters);
     int withoutPosition = 0;
+    int excluded = 0;
     std::vector<TillagePenetration> penetrations =
-        tillagePenetrations(sources, request.analysis.off, parameters, request.rules, withoutPosition);
+        tillagePenetrations(sources, request.analysis.off, parameters, request.rules, withoutPosition, excluded);
     const GeoFunctions* functions = geo.functions();
     if (functions == nullptr) {
         geo.sayFailure();
@@ -234,8 +280,12 @@ int runPrescription(const CommandLine& command) {
     }
     TillageZoning zoning;
     zoning.gridCell = request.gridCell;
+    if (!request.gridCell && !zonesOf(t, sources, request, parameters, penetrations, zoning)) return kFailed;
+    std::vector<MapPolygon> boundary;
+    if (!penetrations.empty() && !readBoundary(t, *functions, request, tillageEpsg(penetrations), boundary))
+        return kFailed;
     TillagePlan plan;
-    switch (planTillage(std::move(penetrations), withoutPosition, {}, zoning, request.rules, functions->projectToUtm,
+    switch (planTillage(std::move(penetrations), withoutPosition, boundary, zoning, request.rules, functions->projectToUtm,
                         plan)) {
         case TillageFault::none: break;
         case TillageFault::noPosition:
@@ -249,6 +299,9 @@ int runPrescription(const CommandLine& command) {
                 "The penetrations span no area (fewer than three places, or all on a line): give --boundary.")));
             return kFailed;
     }
+    if (excluded > 0)
+        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Left out by the exclusions or the quality flags: %1.")),
+                    {std::to_string(excluded)}));
     if (plan.withoutPosition > 0)
         say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Left out for want of a position: %1.")),
                     {std::to_string(plan.withoutPosition)}));
