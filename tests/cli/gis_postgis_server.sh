@@ -8,7 +8,7 @@ if [ ! -x "$pgbin/initdb" ] || ! ls /usr/share/postgresql/15/extension/postgis.c
   echo "PostgreSQL 15 with PostGIS is not installed (scripts/install-deps): skipped"
   exit 77
 fi
-. "$(dirname "$0")/gis_checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/gis_checks.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 export HOME=$work/home
