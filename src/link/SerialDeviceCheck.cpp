@@ -18,10 +18,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Both paths name the same file once links are resolved.
+// Both paths name the same file once links are resolved: for a device the same device number
+// (std::filesystem::equivalent refuses character devices under some standard libraries), for
+// any other file the same file system and inode.
 bool sameFile(const fs::path& a, const fs::path& b) {
+#if !defined(_WIN32)
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
+    const bool firstIsDevice = S_ISCHR(first.st_mode) || S_ISBLK(first.st_mode);
+    const bool secondIsDevice = S_ISCHR(second.st_mode) || S_ISBLK(second.st_mode);
+    if (firstIsDevice || secondIsDevice)
+        return firstIsDevice && secondIsDevice && (first.st_mode & S_IFMT) == (second.st_mode & S_IFMT) &&
+               first.st_rdev == second.st_rdev;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#else
     std::error_code error;
     return fs::equivalent(a, b, error) && !error;
+#endif
 }
 
 }  // namespace
