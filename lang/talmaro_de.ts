@@ -968,6 +968,58 @@
         <source>The map could not be saved as %1.</source>
         <translation>Die Karte konnte nicht als %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Feldgrenze</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Feldgrenzen (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Feldgrenze...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Keine Feldgrenze</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Field (ha)</source>
+        <translation>Feld (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (ha)</source>
+        <translation>Auf oder über (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (%)</source>
+        <translation>Auf oder über (%)</translation>
+    </message>
+    <message>
+        <source>Hardpan top (cm)</source>
+        <translation>Oberkante Verdichtung (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan bottom (cm)</source>
+        <translation>Unterkante Verdichtung (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan within %1 cm</source>
+        <translation>Verdichtung innerhalb %1 cm</translation>
+    </message>
+    <message>
+        <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
+        <translation>Hektar auf oder über dem Schwellenwert von %1 %2 (Verdichtung: wo mindestens die Hälfte der Einstiche eine innerhalb %3 cm hat), Feld: %4.</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>die konvexe Hülle der Einstiche</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

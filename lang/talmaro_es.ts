@@ -968,6 +968,58 @@
         <source>The map could not be saved as %1.</source>
         <translation>No se pudo guardar el mapa como %1.</translation>
     </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Límite de parcela</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Límites de parcela (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Límite...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Capa</translation>
+    </message>
+    <message>
+        <source>Field (ha)</source>
+        <translation>Parcela (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (ha)</source>
+        <translation>En o sobre el umbral (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (%)</source>
+        <translation>En o sobre el umbral (%)</translation>
+    </message>
+    <message>
+        <source>Hardpan top (cm)</source>
+        <translation>Techo de la capa compactada (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan bottom (cm)</source>
+        <translation>Base de la capa compactada (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan within %1 cm</source>
+        <translation>Capa compactada en %1 cm</translation>
+    </message>
+    <message>
+        <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
+        <translation>Hectáreas en o sobre el umbral de %1 %2 (capa compactada: donde al menos la mitad de las penetraciones tienen una en %3 cm), parcela: %4.</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>la envolvente de las penetraciones</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

@@ -968,6 +968,58 @@
         <source>The map could not be saved as %1.</source>
         <translation>La carte n&apos;a pas pu être enregistrée sous %1.</translation>
     </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Limite de parcelle</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Limites de parcelle (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Limite...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Field (ha)</source>
+        <translation>Parcelle (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (ha)</source>
+        <translation>Au seuil ou au-dessus (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (%)</source>
+        <translation>Au seuil ou au-dessus (%)</translation>
+    </message>
+    <message>
+        <source>Hardpan top (cm)</source>
+        <translation>Haut de la semelle (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan bottom (cm)</source>
+        <translation>Bas de la semelle (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan within %1 cm</source>
+        <translation>Semelle dans les %1 cm</translation>
+    </message>
+    <message>
+        <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
+        <translation>Hectares au seuil de %1 %2 ou au-dessus (semelle : là où au moins la moitié des pénétrations en ont une dans les %3 cm), parcelle : %4.</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>l&apos;enveloppe des pénétrations</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

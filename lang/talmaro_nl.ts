@@ -968,6 +968,58 @@
         <source>The map could not be saved as %1.</source>
         <translation>De kaart kon niet als %1 worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Perceelgrens</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Perceelgrenzen (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Perceelgrens...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Geen perceelgrens</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Field (ha)</source>
+        <translation>Perceel (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (ha)</source>
+        <translation>Op of boven (ha)</translation>
+    </message>
+    <message>
+        <source>At or above (%)</source>
+        <translation>Op of boven (%)</translation>
+    </message>
+    <message>
+        <source>Hardpan top (cm)</source>
+        <translation>Bovenkant verdichting (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan bottom (cm)</source>
+        <translation>Onderkant verdichting (cm)</translation>
+    </message>
+    <message>
+        <source>Hardpan within %1 cm</source>
+        <translation>Verdichting binnen %1 cm</translation>
+    </message>
+    <message>
+        <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
+        <translation>Hectares op of boven de drempel van %1 %2 (verdichting: waar minstens de helft van de penetraties er een binnen %3 cm heeft), perceel: %4.</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>de omhullende van de penetraties</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

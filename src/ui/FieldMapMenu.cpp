@@ -9,6 +9,8 @@
 #include "app/App.h"
 #include "data/ProjectInMemory.h"
 #include "geo/GeoFunctions.h"
+#include "jobs/AreaJob.h"
+#include "ui/render/Translations.h"
 #include "view/MenuBar.h"
 #include "ui/AnalysisMenus.h"
 #include "ui/FieldMapWindow.h"
@@ -61,6 +63,87 @@ analysis::PositionProjector moduleProjector() {
     return geo != nullptr ? analysis::PositionProjector(geo->projectToUtm) : analysis::PositionProjector();
 }
 
+namespace {
+
+// The words of the jobs in the person's language, from the program's translations.
+class TranslatorTexts : public jobs::JobTexts {
+public:
+    explicit TranslatorTexts(const QTranslator* translator) : translator_(translator) {}
+    std::string text(const char* source) const override {
+        return translated(translator_, "talmaro-cli", source).toStdString();
+    }
+
+private:
+    const QTranslator* translator_;
+};
+
+constexpr const char* kBoundaryKeyPrefix = "map.boundary.";
+
+}  // namespace
+
+std::string FieldMapMenu::boundaryKey() const {
+    // The measurement file on screen; downloaded data not yet saved by its data file and project.
+    const std::string file = !app_.penFiles.lastLoaded().empty()
+                                 ? app_.penFiles.lastLoaded()
+                                 : app_.dataFile.path() + "#" + std::to_string(app_.dataFile.currentProject);
+    std::ostringstream key;
+    key << kBoundaryKeyPrefix << std::hex << std::hash<std::string>()(file);
+    return key.str();
+}
+
+void FieldMapMenu::chooseBoundary(const QString& path) {
+    app_.settings.set(boundaryKey(), path.toStdString());
+    app_.settings.save();
+    boundaryJustChosen_ = !path.isEmpty();
+    shownKey_.clear();
+    rebuild();
+    boundaryJustChosen_ = false;
+}
+
+void FieldMapMenu::addBoundaryAndAreas(FieldMap& map, const MapRequest& request) {
+    QString moduleError;
+    const GeoFunctions* geo = geoModule(moduleError);
+    const std::string path = app_.settings.value(boundaryKey());
+    TranslatorTexts texts(analysisMenus_.translator());
+    std::string off;
+    for (int number : request.off) off += (off.empty() ? "" : ",") + std::to_string(number);
+    const auto optionsWith = [&off](const std::string& boundary) {
+        jobs::JobOptions options;
+        if (!boundary.empty()) options.set("--boundary", boundary);
+        if (!off.empty()) options.set("--off", off);
+        return options;
+    };
+    jobs::JobOptions options = optionsWith(path);
+    jobs::GeoAccess access;
+    access.project = request.project;
+    if (geo != nullptr) access.readBoundary = geo->readBoundary;
+    if (!path.empty() && geo != nullptr) {
+        analysis::BoundaryFault fault = analysis::BoundaryFault::none;
+        std::string reason;
+        analysis::FieldBoundary boundary = geo->readBoundary(path, "", map.epsg, fault, reason);
+        if (fault == analysis::BoundaryFault::none)
+            fault = applyBoundary(map, std::move(boundary), jobs::boundaryName(path));
+        if (fault != analysis::BoundaryFault::none) {
+            // The map without it, and the person told why when the file was just chosen.
+            if (boundaryJustChosen_)
+                tell(QString::fromStdString(jobs::boundaryFaultText(texts, fault, {path, ""}, reason, map.epsg)));
+            app_.settings.set(boundaryKey(), "");
+            app_.settings.save();
+            options = optionsWith("");
+        }
+    }
+    jobs::JobProgress progress;
+    jobs::JobContext context{texts, app_.texts, request.parameters, progress};
+    FieldAreas areas;
+    const jobs::JobResult result = jobs::areaOfProject(project_, options, context, access, &areas);
+    QString note;
+    if (!result.ok()) {
+        areas.rows.clear();
+        for (const std::string& message : result.messages) note += QString::fromStdString(message) + " ";
+    }
+    mapWindow_->setAreas(areas, note.trimmed());
+}
+
 void FieldMapMenu::showMap() {
     if (!app_.plotOnScreen()) return;
     if (!readProject()) {
@@ -90,6 +173,8 @@ void FieldMapMenu::showMap() {
         connect(mapWindow_, &FieldMapWindow::plotClicked, this, [this](int plot) {
             run_([this, plot] { app_.display.choosePlot(plot); });
         });
+        connect(mapWindow_, &FieldMapWindow::boundaryChanged, this,
+                [this](const QString& path) { run_([this, path] { chooseBoundary(path); }); });
     }
     shownKey_.clear();
     rebuild();
@@ -111,11 +196,14 @@ void FieldMapMenu::rebuild() {
     key << projectKey_ << '|' << static_cast<int>(request.quantity) << '|' << request.layer << '|'
         << analysis::formatLayerList(request.parameters.layers) << '|' << request.parameters.threshold << '|'
         << static_cast<int>(request.parameters.thresholdUnit) << '|' << static_cast<int>(request.parameters.unit)
-        << '|' << request.parameters.classDepth << '|' << app_.preferences.language << '|';
+        << '|' << request.parameters.classDepth << '|' << app_.preferences.language << '|'
+        << app_.settings.value(boundaryKey()) << '|';
     for (int number : request.off) key << number << ',';
     if (key.str() == shownKey_) return;
     shownKey_ = key.str();
-    mapWindow_->setMap(buildFieldMap(project_, request), fieldMapTexts(analysisMenus_.translator()));
+    FieldMap map = buildFieldMap(project_, request);
+    addBoundaryAndAreas(map, request);
+    mapWindow_->setMap(map, fieldMapTexts(analysisMenus_.translator()));
 }
 
 void FieldMapMenu::sync() {

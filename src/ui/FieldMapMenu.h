@@ -51,6 +51,12 @@ private:
     bool readProject();
     // Builds the map and hands it to the window.
     void rebuild();
+    // What the boundary of the measurement on screen is remembered by.
+    std::string boundaryKey() const;
+    // The boundary chosen in the window (empty: none), remembered for the measurement file.
+    void chooseBoundary(const QString& path);
+    // The boundary given to `map`, and the hectares worked out by the area job.
+    void addBoundaryAndAreas(FieldMap& map, const MapRequest& request);
 
     App& app_;
     MainWindow& window_;
@@ -62,6 +68,7 @@ private:
     std::string projectKey_;          // what the project was read from
     std::string shownKey_;            // what the map on screen was built from
     int language_ = -1;
+    bool boundaryJustChosen_ = false;  // a fault of the boundary is told once, when chosen
 };
 
 }  // namespace talmaro::ui

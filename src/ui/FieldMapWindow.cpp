@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPagedPaintDevice>
@@ -114,22 +117,50 @@ FieldMapWindow::FieldMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     print_->setObjectName("MAP_PRINT");
     save_ = new QPushButton(this);
     save_->setObjectName("MAP_SAVE");
+    boundary_ = new QPushButton(this);
+    boundary_->setObjectName("MAP_BOUNDARY");
+    noBoundary_ = new QPushButton(this);
+    noBoundary_->setObjectName("MAP_NO_BOUNDARY");
     canvas_ = new FieldMapCanvas(this);
+    areaNote_ = new QLabel(this);
+    areaNote_->setObjectName("MAP_AREA_NOTE");
+    areaNote_->setWordWrap(true);
+    areaTable_ = new QTableWidget(this);
+    areaTable_->setObjectName("MAP_AREA");
+    areaTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    areaTable_->verticalHeader()->hide();
+    areaTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    areaTable_->verticalHeader()->setDefaultSectionSize(areaTable_->fontMetrics().height() + 6);
+    areaTable_->setMaximumHeight(10 * (areaTable_->fontMetrics().height() + 6));
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(quantity_);
     controls->addWidget(layer_);
     controls->addWidget(surface_);
+    controls->addWidget(boundary_);
+    controls->addWidget(noBoundary_);
     controls->addStretch(1);
     controls->addWidget(print_);
     controls->addWidget(save_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
     layout->addWidget(canvas_, 1);
-    resize(1000, 720);
+    layout->addWidget(areaNote_);
+    layout->addWidget(areaTable_);
+    resize(1000, 860);
     retranslate();
 
     tell = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    chooseBoundary = [this] {
+        return QFileDialog::getOpenFileName(
+            this, tr("Field boundary"), QString(),
+            tr("Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)"));
+    };
+    connect(boundary_, &QPushButton::clicked, this, [this] {
+        const QString path = chooseBoundary();
+        if (!path.isEmpty()) emit boundaryChanged(path);
+    });
+    connect(noBoundary_, &QPushButton::clicked, this, [this] { emit boundaryChanged(QString()); });
     connect(quantity_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         layer_->setEnabled(quantity() == MapQuantity::coneIndex);
         emit requestChanged();
@@ -156,6 +187,70 @@ void FieldMapWindow::retranslate() {
     surface_->setText(tr("Interpolated surface"));
     print_->setText(tr("Print..."));
     save_->setText(tr("Save as..."));
+    boundary_->setText(tr("Boundary..."));
+    noBoundary_->setText(tr("No boundary"));
+    showAreas();
+}
+
+void FieldMapWindow::setAreas(const FieldAreas& areas, const QString& note) {
+    areas_ = areas;
+    areaText_ = note;
+    showAreas();
+}
+
+void FieldMapWindow::showAreas() {
+    if (areaTable_ == nullptr) return;
+    noBoundary_->setEnabled(!map_.boundary.empty());
+    const QStringList header = {tr("Layer"), tr("Field (ha)"), tr("At or above (ha)"), tr("At or above (%)"),
+                                tr("Hardpan top (cm)"), tr("Hardpan bottom (cm)")};
+    areaTable_->clear();
+    areaTable_->setColumnCount(static_cast<int>(header.size()));
+    areaTable_->setHorizontalHeaderLabels(header);
+    areaTable_->setRowCount(static_cast<int>(areas_.rows.size()));
+    const auto number = [](double value, int decimals) {
+        return QString::fromStdString(decimalText(value, decimals, 0));
+    };
+    for (int i = 0; i < static_cast<int>(areas_.rows.size()); ++i) {
+        const AreaRow& row = areas_.rows[static_cast<std::size_t>(i)];
+        const bool hardpan = row.layer == "hardpan";
+        const double hectares = static_cast<double>(row.atOrAbove) * areas_.cellArea() / 10000.0;
+        const QStringList cells = {
+            hardpan ? tr("Hardpan within %1 cm").arg(map_.classDepth) : QString::fromStdString(row.layer) + " cm",
+            number(areas_.fieldArea / 10000.0, 2), number(hectares, 2),
+            row.cells > 0 ? number(100.0 * static_cast<double>(row.atOrAbove) / static_cast<double>(row.cells), 1)
+                          : QString(),
+            row.hardpanTop ? number(*row.hardpanTop, 1) : QString(),
+            row.hardpanBottom ? number(*row.hardpanBottom, 1) : QString()};
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+            areaTable_->setItem(i, c, new QTableWidgetItem(cells[c]));
+    }
+    QString note = areaText_;
+    if (note.isEmpty() && !areas_.rows.empty())
+        note = tr("Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one "
+                  "within %3 cm), field: %4.")
+                   .arg(number(areas_.threshold, analysis::unitDecimals(areas_.unit)),
+                        QString::fromLatin1(analysis::unitName(areas_.unit)))
+                   .arg(map_.classDepth)
+                   .arg(areas_.boundary == "hull" ? tr("the hull of the penetrations")
+                                                  : QString::fromStdString(areas_.boundary));
+    areaNote_->setText(note);
+    areaTable_->setVisible(!areas_.rows.empty());
+}
+
+QStringList FieldMapWindow::areaLines() const {
+    QStringList lines;
+    if (areas_.rows.empty()) return lines;
+    lines << areaNote_->text();
+    for (int i = 0; i < areaTable_->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < areaTable_->columnCount(); ++c) {
+            const QTableWidgetItem* item = areaTable_->item(i, c);
+            if (item != nullptr && !item->text().isEmpty())
+                cells << (c == 0 ? item->text() : areaTable_->horizontalHeaderItem(c)->text() + " " + item->text());
+        }
+        lines << cells.join(QStringLiteral("; "));
+    }
+    return lines;
 }
 
 void FieldMapWindow::changeEvent(QEvent* event) {
@@ -179,6 +274,7 @@ void FieldMapWindow::setMap(const FieldMap& map, const FieldMapTexts& texts) {
     map_ = map;
     texts_ = texts;
     canvas_->setMap(map_, texts_, surfaceShown());
+    showAreas();
 }
 
 MapQuantity FieldMapWindow::quantity() const {
@@ -189,7 +285,9 @@ int FieldMapWindow::layerIndex() const { return std::max(0, layer_->currentIndex
 
 bool FieldMapWindow::surfaceShown() const { return surface_->isChecked(); }
 
-WriteResult FieldMapWindow::saveTo(const QString& path) const { return saveFieldMap(path, map_, texts_, surfaceShown()); }
+WriteResult FieldMapWindow::saveTo(const QString& path) const {
+    return saveFieldMap(path, map_, texts_, surfaceShown(), areaLines());
+}
 
 void FieldMapWindow::print() {
     PrintSetup setup;
@@ -201,8 +299,11 @@ void FieldMapWindow::print() {
         QPainter painter;
         if (!painter.begin(&printer)) return false;
         const QRectF page(0, 0, printer.width(), printer.height());
+        const QStringList table = areaLines();
         paintFieldMap(painter, page, map_, texts_, surfaceShown(),
-                      surfaceShown() ? fieldMapSurface(map_, fieldMapLayout(page, map_)) : QImage());
+                      surfaceShown() ? fieldMapSurface(map_, fieldMapLayout(page, map_, static_cast<int>(table.size())))
+                                     : QImage(),
+                      table);
         return painter.end();
     });
     if (result.kind == PrintResult::paintFailed) tell(tr("The map could not be printed."));

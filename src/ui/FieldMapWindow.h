@@ -3,7 +3,9 @@
 // the render floor's painter, with the choice of quantity (MAP_QUANTITY), the layer of the cone
 // index (MAP_LAYER) and the surface switch (MAP_SURFACE); hovering over a penetration tells its
 // plot, number and value, clicking it asks for its plot in the main window. MAP_PRINT prints
-// through the print dialog, MAP_SAVE saves a PNG, PDF or SVG file.
+// through the print dialog, MAP_SAVE saves a PNG, PDF or SVG file. MAP_BOUNDARY opens a field
+// boundary file, MAP_NO_BOUNDARY takes it away; the hectares at or above the threshold stand
+// in the table MAP_AREA under the map, and the prints and saved pictures carry them.
 //
 // The window holds no program state: whoever owns it (FieldMapMenu) builds the map from the
 // loaded project and the analysis settings and hands it over with setMap().
@@ -12,11 +14,14 @@
 
 #include "analysis/Layers.h"
 #include "ui/render/FieldMapPainter.h"
+#include "view/FieldArea.h"
 #include "view/FieldMap.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace talmaro::ui {
 
@@ -59,6 +64,11 @@ public:
     void setLayers(const analysis::LayerList& layers);
     void setMap(const FieldMap& map, const FieldMapTexts& texts);
     const FieldMap& map() const { return map_; }
+    // The hectares of the field under the map; empty rows: none to show (`note` says why).
+    void setAreas(const FieldAreas& areas, const QString& note = QString());
+    const FieldAreas& areas() const { return areas_; }
+    // Lets the person choose a boundary file (a file dialog; tests replace it).
+    std::function<QString()> chooseBoundary;
 
     // What the controls ask for.
     MapQuantity quantity() const;
@@ -77,12 +87,17 @@ signals:
     void requestChanged();
     // Penetration of plot `plot` clicked: show that plot.
     void plotClicked(int plot);
+    // A boundary file chosen (empty: "No boundary").
+    void boundaryChanged(const QString& path);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
+    void showAreas();
+    // The area table as lines for the paper and the saved pictures.
+    QStringList areaLines() const;
     void print();
     void saveAs();
 
@@ -93,7 +108,13 @@ private:
     QCheckBox* surface_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* boundary_ = nullptr;
+    QPushButton* noBoundary_ = nullptr;
     FieldMapCanvas* canvas_ = nullptr;
+    QLabel* areaNote_ = nullptr;
+    QTableWidget* areaTable_ = nullptr;
+    FieldAreas areas_;
+    QString areaText_;
     analysis::LayerList layers_;
 };
 

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +117,62 @@ TEST_F(FieldMapUiTest, SavesThePictureInThreeFormats) {
         EXPECT_GT(QFile(path).size(), 1000) << name;
     }
     EXPECT_FALSE(window->saveTo(home.path() + "/no/such/folder/map.png").ok());
+}
+
+// A boundary chosen in the window: drawn, the penetrations outside it hollow, the hectares under
+// the map; remembered for the file when the window opens again; "No boundary" takes it away; a
+// boundary away from the field is told and not kept.
+TEST_F(FieldMapUiTest, BoundaryIsChosenRememberedAndTakenAway) {
+    const QString square = home.path() + "/square.geojson";
+    const QString far = home.path() + "/far.geojson";
+    const auto polygonFile = [](const QString& path, const char* rings) {
+        std::ofstream(path.toStdString())
+            << R"({"type":"FeatureCollection","crs":{"type":"name","properties":{"name":"urn:ogc:def:crs:EPSG::32631"}},)"
+            << R"("features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":)" << rings
+            << "}}]}";
+    };
+    polygonFile(square, "[[[672400,5822580],[672760,5822580],[672760,5822860],[672400,5822860],[672400,5822580]],"
+                        "[[672520,5822680],[672620,5822680],[672620,5822760],[672520,5822760],[672520,5822680]]]");
+    polygonFile(far, "[[[682400,5832580],[682760,5832580],[682760,5832860],[682400,5832860],[682400,5832580]]]");
+    load("flevoland-grid-2024.pen");
+    FieldMapWindow* window = openMap();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->areas().boundary, "hull");
+    EXPECT_EQ(window->areas().rows.size(), 7u);  // six layers and the hardpan
+
+    window->chooseBoundary = [&square] { return square; };
+    window->findChild<QPushButton*>("MAP_BOUNDARY")->click();
+    pass();
+    EXPECT_EQ(window->map().boundaryName, "square.geojson");
+    EXPECT_EQ(window->map().outside, 8);
+    EXPECT_EQ(window->areas().boundary, "square.geojson");
+    EXPECT_NEAR(window->areas().fieldArea, 92800.0, 1.0);
+    auto* table = window->findChild<QTableWidget*>("MAP_AREA");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 7);
+    EXPECT_EQ(table->item(0, 1)->text(), "9.28");
+    window->resize(1100, 900);
+    QApplication::processEvents();
+    shoot(*window, "field-map-boundary.png");
+
+    window->close();
+    pass();
+    window = openMap();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->map().boundaryName, "square.geojson");  // remembered for the file
+
+    window->findChild<QPushButton*>("MAP_NO_BOUNDARY")->click();
+    pass();
+    EXPECT_TRUE(window->map().boundary.empty());
+    EXPECT_EQ(window->areas().boundary, "hull");
+
+    QString told;
+    menu().tell = [&told](const QString& message) { told = message; };
+    window->chooseBoundary = [&far] { return far; };
+    window->findChild<QPushButton*>("MAP_BOUNDARY")->click();
+    pass();
+    EXPECT_TRUE(told.contains("far.geojson")) << told.toStdString();
+    EXPECT_TRUE(window->map().boundary.empty());
 }
 
 // Dots follow the spacing of the points: a dense field's dots leave the surface between them

@@ -264,7 +264,7 @@ void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& te
 }
 
 void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, bool showSurface,
-                const QRectF& area, double unit) {
+                const QStringList& table, const QRectF& area, double unit) {
     QStringList notes;
     QString measured;
     if (!map.firstDate.empty())
@@ -289,6 +289,7 @@ void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& tex
                  .arg(QString::number(zone) + (map.epsg / 100 == 326 ? "N" : "S"), QString::number(map.epsg));
     painter.setPen(QColor(60, 60, 60));
     painter.setFont(fontOf(unit, 0.7));
+    notes << table;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes.join('\n'));
 }
 
@@ -331,13 +332,13 @@ MapPoint FieldMapLayout::toMetres(const QPointF& pixel) const {
                     centreY - (pixel.y() - map.center().y()) / pixelsPerMetre};
 }
 
-FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map) {
+FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map, int tableLines) {
     const double unit = unitOf(area);
     FieldMapLayout layout;
     layout.unit = unit;
     const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
     const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
-    const double notesHeight = unit * 4.8;
+    const double notesHeight = unit * (4.8 + 0.9 * tableLines);
     const double titleHeight = unit * 1.6;
     layout.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
     layout.map = QRectF(inner.left(), inner.top() + titleHeight, inner.width() - legendWidth - unit,
@@ -384,9 +385,9 @@ QImage fieldMapSurface(const FieldMap& map, const FieldMapLayout& layout) {
 }
 
 void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, const FieldMapTexts& texts,
-                   bool showSurface, const QImage& surface) {
+                   bool showSurface, const QImage& surface, const QStringList& table) {
     const double unit = unitOf(area);
-    const FieldMapLayout layout = fieldMapLayout(area, map);
+    const FieldMapLayout layout = fieldMapLayout(area, map, static_cast<int>(table.size()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
@@ -427,17 +428,19 @@ void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, c
     painter.restore();
 
     paintLegend(painter, map, texts, layout.legend, unit);
-    paintNotes(painter, map, texts, showSurface, layout.notes, unit);
+    paintNotes(painter, map, texts, showSurface, table, layout.notes, unit);
     painter.restore();
 }
 
-WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface) {
+WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface,
+                         const QStringList& table) {
     const WriteResult notMade{WriteFault::notMade, 0};
     const auto paintInto = [&](QPaintDevice& device, const QRectF& area) {
         QPainter painter;
         if (!painter.begin(&device)) return false;
-        const QImage surface = showSurface ? fieldMapSurface(map, fieldMapLayout(area, map)) : QImage();
-        paintFieldMap(painter, area, map, texts, showSurface, surface);
+        const QImage surface =
+            showSurface ? fieldMapSurface(map, fieldMapLayout(area, map, static_cast<int>(table.size()))) : QImage();
+        paintFieldMap(painter, area, map, texts, showSurface, surface, table);
         return painter.end();
     };
     if (path.endsWith(".pdf", Qt::CaseInsensitive)) {

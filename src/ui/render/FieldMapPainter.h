@@ -61,7 +61,8 @@ struct FieldMapLayout {
     analysis::MapPoint toMetres(const QPointF& pixel) const;
 };
 
-FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map);
+// `tableLines`: lines of a table printed under the notes (the hectares of the field).
+FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map, int tableLines = 0);
 
 // The radius of a penetration's dot in device pixels: a third of the points' usual spacing,
 // so that a dense field leaves the surface visible, never below a size one can see and never
@@ -75,12 +76,14 @@ QImage fieldMapSurface(const FieldMap& map, const FieldMapLayout& layout);
 // The whole picture into `area`; `surface` as fieldMapSurface made it for this layout (or a
 // null image: no surface). `showSurface` says whether the surface was asked for, so that a
 // surface that cannot be drawn is told.
+// `table`: lines printed under the notes (the hectares of the field), none on screen.
 void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, const FieldMapTexts& texts,
-                   bool showSurface, const QImage& surface);
+                   bool showSurface, const QImage& surface, const QStringList& table = {});
 
 // The picture as a file by the name's extension: .png (2000 x 1400 pixels), .pdf (A4
-// landscape) or .svg, written as ui/render/RenderedFile writes them.
-WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface);
+// landscape) or .svg, written as ui/render/RenderedFile writes them; `table` under the notes.
+WriteResult saveFieldMap(const QString& path, const FieldMap& map, const FieldMapTexts& texts, bool showSurface,
+                         const QStringList& table = {});
 
 // The extensions saveFieldMap takes.
 inline bool fieldMapFormat(const QString& path) {
