@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>MW</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation>SA</translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>Median</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Penetration</source>
-        <translation>Messung</translation>
+        <translation>Einstich</translation>
     </message>
     <message>
         <source>Top (cm)</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the end</source>
-        <translation>Bis zum Ende</translation>
+        <translation>Bis Ende</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Peak</source>
-        <translation>Spitze</translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Peak at (cm)</source>
-        <translation>Spitze bei (cm)</translation>
+        <translation>in Tiefe (cm)</translation>
     </message>
     <message>
         <source>yes</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
-        <translation>%1 von %2 Messungen erreichen %3 bis %4 cm Tiefe: %5 %</translation>
+        <translation>%1 von %2 Einstichen erreichen %3 bis %4 cm Tiefe: %5 %</translation>
     </message>
     <message>
         <source>Compaction: %1</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>No cone index (cone area below 0.9 cm²): values in newtons; threshold, hardpan and class are not available.</source>
-        <translation>Kein Konusindex (Konusfläche unter 0,9 cm²): Werte in Newton; Schwellenwert, Verdichtung und Klasse sind nicht verfügbar.</translation>
+        <translation>Kein Eindringwiderstand (Konusfläche unter 0,9 cm²): Werte in Newton; Schwellenwert, Verdichtungsschicht und Klasse sind nicht verfügbar.</translation>
     </message>
     <message>
         <source>Hardpan of each penetration (threshold %1)</source>
-        <translation>Verdichtungsschicht jeder Messung (Schwellenwert %1)</translation>
+        <translation>Verdichtungsschicht jedes Einstichs (Schwellenwert %1)</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation>Mittel ± SA (%1)</translation>
+        <translation>Mittelwert ± SD (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
@@ -140,26 +140,41 @@
     </message>
     <message>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>MW</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation>SA</translation>
+        <translation>SD</translation>
     </message>
     <message>
         <source>The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends strongly on moisture.</source>
-        <translation>Die mittleren Feuchten liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %): der Konusindex hängt stark von der Feuchte ab.</translation>
+        <translation>Die mittleren Feuchten liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %): der Eindringwiderstand hängt stark von der Feuchte ab.</translation>
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation>Die verglichenen Messungen wurden nicht alle mit demselben Konus gemacht.</translation>
+        <translation>Die verglichenen Einstiche wurden nicht alle mit demselben Konus gemacht.</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>Statistical symbol (Welch&apos;s t statistic), written alike in every language.</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <extracomment>Statistical symbol (degrees of freedom), written alike in every language.</extracomment>
+        <translation>df</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <extracomment>Statistical symbol (the p-value), written alike in every language.</extracomment>
+        <translation>p</translation>
     </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
     <message>
         <source>Cone index %1 cm (%2)</source>
-        <translation>Konusindex %1 cm (%2)</translation>
+        <translation>Eindringwiderstand %1 cm (%2)</translation>
     </message>
     <message>
         <source>Force %1 cm (%2)</source>
@@ -171,11 +186,11 @@
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation>Spitze (%1)</translation>
+        <translation>Maximum (%1)</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation>Verdichtungsklasse der Parzelle</translation>
+        <translation>Verdichtungsklasse des Messpunkts</translation>
     </message>
     <message>
         <source>no value</source>
@@ -187,11 +202,11 @@
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation>Messungen ohne Position, nicht dargestellt: %1.</translation>
+        <translation>Einstiche ohne Position, nicht dargestellt: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation>Keine Fläche: sie braucht mindestens drei Messungen mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
+        <translation>Keine Fläche: sie braucht mindestens drei Einstiche mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
@@ -249,7 +264,7 @@
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation>--layers: Eintrag %1 ist keine Schicht &quot;oben-unten&quot; in ganzen Zentimetern.</translation>
+        <translation>--layers: Eintrag %1 ist keine Schicht „oben-unten“ in ganzen Zentimetern.</translation>
     </message>
     <message>
         <source>--layers: no layer given.</source>
@@ -273,19 +288,19 @@
     </message>
     <message>
         <source>--plot needs a plot number from 1.</source>
-        <translation>--plot braucht eine Parzellennummer ab 1.</translation>
+        <translation>--plot braucht eine Messpunktnummer ab 1.</translation>
     </message>
     <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
-        <translation>--off braucht Messungsnummern ab 1, durch Kommas getrennt (wie die Legende sie zählt).</translation>
+        <translation>--off braucht Einstichnummern ab 1, durch Kommas getrennt (wie die Legende sie zählt).</translation>
     </message>
     <message>
         <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
-        <translation>--unit: unbekannte Einheit &quot;%1&quot; (MPa, kPa, psi oder N verwenden).</translation>
+        <translation>--unit: unbekannte Einheit „%1“ (MPa, kPa, psi oder N verwenden).</translation>
     </message>
     <message>
         <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
-        <translation>--threshold braucht eine Zahl über 0 mit &quot;.&quot; als Dezimalzeichen (angegeben: %1).</translation>
+        <translation>--threshold braucht eine Zahl über 0 mit „.“ als Dezimalzeichen (angegeben: %1).</translation>
     </message>
     <message>
         <source>--class-depth needs a whole number of cm from 0 to 80.</source>
@@ -301,15 +316,15 @@
     </message>
     <message>
         <source>The file has plots 1 to %1; there is no plot %2.</source>
-        <translation>Die Datei hat die Parzellen 1 bis %1; es gibt keine Parzelle %2.</translation>
+        <translation>Die Datei hat die Messpunkte 1 bis %1; es gibt keinen Messpunkt %2.</translation>
     </message>
     <message>
         <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off: die Parzellen dieser Datei haben %1 Messungen; es gibt keine Messung %2.</translation>
+        <translation>--off: die Messpunkte dieser Datei haben %1 Einstiche; es gibt keinen Einstich %2.</translation>
     </message>
     <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
-        <translation>Dieses Projekt hat keinen Konusindex (Konusfläche unter 0,9 cm²): es kann nur in Newton ausgewertet werden, ohne Schwellenwert, Verdichtung und Klasse. Verwenden Sie --unit N.</translation>
+        <translation>Dieses Projekt hat keinen Eindringwiderstand (Konusfläche unter 0,9 cm²): es kann nur in Newton ausgewertet werden, ohne Schwellenwert, Verdichtungsschicht und Klasse. Verwenden Sie --unit N.</translation>
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
@@ -317,7 +332,7 @@
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
-        <translation>%1 braucht DATEI.pen:PARZELLEN, die Parzellen als &quot;2,3,5-7&quot; oder &quot;all&quot; (angegeben: %2).</translation>
+        <translation>%1 braucht DATEI.pen:MESSPUNKTE, die Messpunkte als „2,3,5-7“ oder „all“ (angegeben: %2).</translation>
     </message>
     <message>
         <source>--table needs depths or layers.</source>
@@ -329,31 +344,31 @@
     </message>
     <message>
         <source>%1 has plots 1 to %2; there is no plot %3.</source>
-        <translation>%1 hat die Parzellen 1 bis %2; es gibt keine Parzelle %3.</translation>
+        <translation>%1 hat die Messpunkte 1 bis %2; es gibt keinen Messpunkt %3.</translation>
     </message>
     <message>
         <source>Warning: the mean moistures of the groups lie more than 2 percentage points apart (A %1 %, B %2 %); cone index depends strongly on moisture.</source>
-        <translation>Warnung: die mittleren Feuchten der Gruppen liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %); der Konusindex hängt stark von der Feuchte ab.</translation>
+        <translation>Warnung: die mittleren Feuchten der Gruppen liegen mehr als 2 Prozentpunkte auseinander (A %1 %, B %2 %); der Eindringwiderstand hängt stark von der Feuchte ab.</translation>
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation>Warnung: die verglichenen Messungen wurden nicht alle mit demselben Konus gemacht.</translation>
+        <translation>Warnung: die verglichenen Einstiche wurden nicht alle mit demselben Konus gemacht.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
-        <translation>compare braucht beide Gruppen: --a DATEI.pen:PARZELLEN und --b DATEI.pen:PARZELLEN.</translation>
+        <translation>compare braucht beide Gruppen: --a DATEI.pen:MESSPUNKTE und --b DATEI.pen:MESSPUNKTE.</translation>
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation>Gruppe %1 enthält keine Messung.</translation>
+        <translation>Gruppe %1 enthält keinen Einstich.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Projekte ohne Konusindex (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Konusindex.</translation>
+        <translation>Projekte ohne Eindringwiderstand (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Eindringwiderstand.</translation>
     </message>
     <message>
         <source>--format: unknown format &quot;%1&quot; (use GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV or PostgreSQL).</source>
-        <translation>--format: unbekanntes Format &quot;%1&quot; (GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV oder PostgreSQL verwenden).</translation>
+        <translation>--format: unbekanntes Format „%1“ (GPKG, GeoJSON, KML, &quot;ESRI Shapefile&quot;, CSV oder PostgreSQL verwenden).</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name (.gpkg, .geojson, .kml, .shp, .csv or PG:...): give --format.</source>
@@ -377,7 +392,7 @@
     </message>
     <message>
         <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
-        <translation>%1 enthält Messungen, die %2 bereits enthält, aus %3 (gleiche Seriennummer, gleiches Datum und gleiche Messwerte): nichts wurde geschrieben.</translation>
+        <translation>%1 enthält Einstiche, die %2 bereits enthält, aus %3 (gleiche Seriennummer, gleiches Datum und gleiche Messwerte): nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
@@ -401,15 +416,15 @@
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1: %2 Messungen, %3 Parzellen, %4 Messwerte geschrieben.</translation>
+        <translation>%1: %2 Einstiche, %3 Messpunkte, %4 Messwerte geschrieben.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation>%1: %2 Messungen geschrieben.</translation>
+        <translation>%1: %2 Einstiche geschrieben.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
-        <translation>%1: %2 Parzellen geschrieben.</translation>
+        <translation>%1: %2 Messpunkte geschrieben.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
@@ -425,15 +440,15 @@
     </message>
     <message>
         <source>--layer needs one layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation>--layer braucht eine Schicht &quot;oben-unten&quot; in ganzen Zentimetern.</translation>
+        <translation>--layer braucht eine Schicht „oben-unten“ in ganzen Zentimetern.</translation>
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation>--power braucht eine Zahl über 0 mit &quot;.&quot; als Dezimalzeichen.</translation>
+        <translation>--power braucht eine Zahl über 0 mit „.“ als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation>--cell braucht eine Zellgröße in Metern über 0 mit &quot;.&quot; als Dezimalzeichen.</translation>
+        <translation>--cell braucht eine Zellgröße in Metern über 0 mit „.“ als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
@@ -441,7 +456,7 @@
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Keine (eingeschaltete) Messung dieser Datei hat eine Position: es gibt keine Karte zu zeichnen.</translation>
+        <translation>Kein (eingeschalteter) Einstich dieser Datei hat eine Position: es gibt keine Karte zu zeichnen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
@@ -449,15 +464,15 @@
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation>Messungen ohne Position, ausgelassen: %1.</translation>
+        <translation>Einstiche ohne Position, ausgelassen: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation>Keine Fläche: sie braucht mindestens drei Messungen mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
+        <translation>Keine Fläche: sie braucht mindestens drei Einstiche mit Position und Wert, die nicht alle auf einer Linie liegen.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation>Keine Messung mit Position hat einen Wert dieser Größe: es gibt nichts zu interpolieren.</translation>
+        <translation>Kein Einstich mit Position hat einen Wert dieser Größe: es gibt nichts zu interpolieren.</translation>
     </message>
     <message>
         <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
@@ -505,7 +520,7 @@
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1: %2 Messungen (Blatt wide), %3 Messwerte (Blatt long), %4 Schichten (Blatt layers).</translation>
+        <translation>%1: %2 Einstiche (Blatt wide), %3 Messwerte (Blatt long), %4 Schichten (Blatt layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
@@ -513,7 +528,7 @@
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1: %2 Messungen (breite Tabelle).</translation>
+        <translation>%1: %2 Einstiche (breite Tabelle).</translation>
     </message>
     <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
@@ -569,13 +584,13 @@
     </message>
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Diese Datei hat keinen Konusindex (Konusfläche unter 0,9 cm²): es gibt keinen Schwellenwert, nach dem Hektar gezählt werden könnten.</translation>
+        <translation>Diese Datei hat keinen Eindringwiderstand (Konusfläche unter 0,9 cm²): es gibt keinen Schwellenwert, nach dem Hektar gezählt werden könnten.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones verlangt eine ganze Zahl von Zonen von 2 bis 6.</translation>
     </message>
     <message>
         <source>--min-zone-ha needs an area in hectares of 0 or more, with &quot;.&quot; as decimal sign.</source>
-        <translation>--min-zone-ha verlangt eine Fläche in Hektar von 0 oder mehr, mit &quot;.&quot; als Dezimalzeichen.</translation>
+        <translation>--min-zone-ha verlangt eine Fläche in Hektar von 0 oder mehr, mit „.“ als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
@@ -587,23 +602,23 @@
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Ausgelassen, weil nicht jede Schicht einen Wert hat: %1 Messungen.</translation>
+        <translation>Ausgelassen, weil nicht jede Schicht einen Wert hat: %1 Einstiche.</translation>
     </message>
     <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
-        <translation>%1 ist in jeder Messung gleich: Es wird für die Zonen nicht verwendet.</translation>
+        <translation>%1 ist in jedem Einstich gleich: Es wird für die Zonen nicht verwendet.</translation>
     </message>
     <message>
         <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 Messungen sind zu wenig: %2 Zonen brauchen mindestens %3.</translation>
+        <translation>%1 Einstiche sind zu wenig: %2 Zonen brauchen mindestens %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Jede Größe ist in jeder Messung gleich: Es gibt keine Zonen zu finden.</translation>
+        <translation>Jede Größe ist in jedem Einstich gleich: Es gibt keine Zonen zu finden.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>Die Messungen mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
+        <translation>Die Einstiche mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
     </message>
     <message>
         <source>--cell makes too many cells for this field: choose larger cells.</source>
@@ -611,7 +626,7 @@
     </message>
     <message>
         <source>Penetrations without a position (in the zones, not on the map): %1.</source>
-        <translation>Messungen ohne Position (in den Zonen, nicht auf der Karte): %1.</translation>
+        <translation>Einstiche ohne Position (in den Zonen, nicht auf der Karte): %1.</translation>
     </message>
     <message>
         <source>The GDAL module could not be loaded.</source>
@@ -623,19 +638,19 @@
     </message>
     <message>
         <source>%1: %2 zones of %3 penetrations written.</source>
-        <translation>%1: %2 Zonen aus %3 Messungen geschrieben.</translation>
+        <translation>%1: %2 Zonen aus %3 Einstichen geschrieben.</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 Messungen, %2 Parzellen und %3 Messwerte nach %4 geschrieben.</translation>
+        <translation>%1 Einstiche, %2 Messpunkte und %3 Messwerte in %4 geschrieben.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation>%1 Messungen nach %2 geschrieben.</translation>
+        <translation>%1 Einstiche in %2 geschrieben.</translation>
     </message>
     <message>
         <source>%1 plots written to %2.</source>
-        <translation>%1 Parzellen nach %2 geschrieben.</translation>
+        <translation>%1 Messpunkte in %2 geschrieben.</translation>
     </message>
     <message>
         <source>Written: %1</source>
@@ -655,15 +670,23 @@
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation>Breite Tabelle: %1 Messungen.</translation>
+        <translation>Breite Tabelle: %1 Einstiche.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (in N für die Dateien ohne Konusindex)</translation>
+        <translation>%1 (in N für die Dateien ohne Eindringwiderstand)</translation>
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blatt „wide“: %1 Messungen; Blatt „long“: %2 Messwerte; Blatt „layers“: %3 Schichten.</translation>
+        <translation>Blatt „wide“: %1 Einstiche; Blatt „long“: %2 Messwerte; Blatt „layers“: %3 Schichten.</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Kein solcher Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Unknown verb: %1</source>
+        <translation>Unbekanntes Verb: %1</translation>
     </message>
 </context>
 <context>
@@ -757,7 +780,7 @@
     </message>
     <message>
         <source>Hardpan band</source>
-        <translation>Verdichtungsband</translation>
+        <translation>Band der Verdichtungsschicht</translation>
     </message>
     <message>
         <source>Soil analysis</source>
@@ -776,7 +799,7 @@
     </message>
     <message>
         <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
-        <translation>Die seriellen Geräte auflisten, prüfen, ob Sie sie öffnen dürfen, und den Logger am gewählten Port nach seiner Kennung fragen</translation>
+        <translation>Die seriellen Geräte auflisten, prüfen, ob Sie sie öffnen dürfen, und den Logger an der gewählten Schnittstelle nach seiner Kennung fragen</translation>
     </message>
     <message>
         <source>Serial port check</source>
@@ -791,7 +814,7 @@
     </message>
     <message>
         <source>Plot</source>
-        <translation>Parzelle</translation>
+        <translation>Messpunkt</translation>
     </message>
     <message>
         <source>Group A:</source>
@@ -831,15 +854,15 @@
     </message>
     <message>
         <source>Add a .pen file, then tick the plots of group A and of group B.</source>
-        <translation>Fügen Sie eine .pen-Datei hinzu und haken Sie dann die Parzellen der Gruppe A und der Gruppe B an.</translation>
+        <translation>Fügen Sie eine .pen-Datei hinzu und haken Sie dann die Messpunkte der Gruppe A und der Gruppe B an.</translation>
     </message>
     <message>
         <source>Tick the plots of group A and of group B.</source>
-        <translation>Haken Sie die Parzellen der Gruppe A und der Gruppe B an.</translation>
+        <translation>Haken Sie die Messpunkte der Gruppe A und der Gruppe B an.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Projekte ohne Konusindex (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Konusindex.</translation>
+        <translation>Projekte ohne Eindringwiderstand (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Eindringwiderstand.</translation>
     </message>
     <message>
         <source>Save the comparison</source>
@@ -873,7 +896,7 @@
     <name>talmaro::ui::DesktopApp</name>
     <message>
         <source>Some lines of %1 could not be read (%2); their settings are back at their defaults.</source>
-        <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Vorgaben.</translation>
+        <translation>Einige Zeilen von %1 waren nicht lesbar (%2); ihre Einstellungen stehen wieder auf den Standardwerten.</translation>
     </message>
     <message>
         <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
@@ -888,7 +911,7 @@
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation>Parzelle %1 (%2), Messung %3: %4</translation>
+        <translation>Messpunkt %1 (%2), Einstich %3: %4</translation>
     </message>
 </context>
 <context>
@@ -907,7 +930,7 @@
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Keine (eingeschaltete) Messung dieses Projekts hat eine Position: es gibt keine Karte zu zeichnen.</translation>
+        <translation>Kein (eingeschalteter) Einstich dieses Projekts hat eine Position: es gibt keine Karte zu zeichnen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
@@ -926,7 +949,7 @@
     </message>
     <message>
         <source>Cone index of a layer</source>
-        <translation>Konusindex einer Schicht</translation>
+        <translation>Eindringwiderstand einer Schicht</translation>
     </message>
     <message>
         <source>Top of the hardpan</source>
@@ -934,11 +957,11 @@
     </message>
     <message>
         <source>Peak cone index</source>
-        <translation>Spitze des Konusindex</translation>
+        <translation>Maximaler Eindringwiderstand</translation>
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation>Verdichtungsklasse der Parzelle</translation>
+        <translation>Verdichtungsklasse des Messpunkts</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
@@ -1037,11 +1060,11 @@
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 Messungen, %2 Parzellen und %3 Messwerte nach %4 geschrieben.</translation>
+        <translation>%1 Einstiche, %2 Messpunkte und %3 Messwerte in %4 geschrieben.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation>%1 Messungen nach %2 geschrieben.</translation>
+        <translation>%1 Einstiche in %2 geschrieben.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
@@ -1091,7 +1114,7 @@
     </message>
     <message>
         <source>  access: you may open it</source>
-        <translation>  Zugriff: Sie dürfen ihn öffnen</translation>
+        <translation>  Zugriff: Sie dürfen sie öffnen</translation>
     </message>
     <message>
         <source>  access: refused (%1)</source>
@@ -1117,15 +1140,15 @@
     </message>
     <message>
         <source>  in use: no other program holds it</source>
-        <translation>  belegt: kein anderes Programm hält ihn</translation>
+        <translation>  Belegung: kein anderes Programm hält sie</translation>
     </message>
     <message>
         <source>  in use: held by %1; close it first</source>
-        <translation>  belegt: von %1 gehalten; zuerst schließen</translation>
+        <translation>  Belegung: von %1 gehalten; schließen Sie %1 zuerst</translation>
     </message>
     <message>
         <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
-        <translation>  keine USB-Kennung (eingebauter Port oder Pseudo-Terminal)</translation>
+        <translation>  keine USB-Kennung (eingebaute Schnittstelle oder Pseudo-Terminal)</translation>
     </message>
     <message>
         <source>serial number %1</source>
@@ -1133,11 +1156,11 @@
     </message>
     <message>
         <source>&lt;- the chosen port</source>
-        <translation>&lt;- der gewählte Port</translation>
+        <translation>&lt;- die gewählte Schnittstelle</translation>
     </message>
     <message>
         <source>  not listed by the system as a serial port</source>
-        <translation>  vom System nicht als serieller Port geführt</translation>
+        <translation>  vom System nicht als serielle Schnittstelle geführt</translation>
     </message>
     <message>
         <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
@@ -1184,7 +1207,7 @@
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation>Breit: eine Zeile pro Messung, eine Spalte pro cm</translation>
+        <translation>Breit: eine Zeile pro Einstich, eine Spalte pro cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
@@ -1192,15 +1215,15 @@
     </message>
     <message>
         <source>Cone index in MPa</source>
-        <translation>Konusindex in MPa</translation>
+        <translation>Eindringwiderstand in MPa</translation>
     </message>
     <message>
         <source>Cone index in kPa</source>
-        <translation>Konusindex in kPa</translation>
+        <translation>Eindringwiderstand in kPa</translation>
     </message>
     <message>
         <source>Cone index in psi</source>
-        <translation>Konusindex in psi</translation>
+        <translation>Eindringwiderstand in psi</translation>
     </message>
     <message>
         <source>Force in N</source>
@@ -1232,7 +1255,7 @@
     </message>
     <message>
         <source>A project whose cone area is below 0.9 cm² has no cone index: its readings are written in N, its unit column saying so.</source>
-        <translation>Ein Projekt mit einer Konusfläche unter 0,9 cm² hat keinen Konusindex: seine Messwerte werden in N geschrieben, wie seine Einheitenspalte angibt.</translation>
+        <translation>Ein Projekt mit einer Konusfläche unter 0,9 cm² hat keinen Eindringwiderstand: seine Messwerte werden in N geschrieben, wie seine Einheitenspalte angibt.</translation>
     </message>
     <message>
         <source>Files (several make one table):</source>
@@ -1289,7 +1312,7 @@
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blatt „wide“: %1 Messungen.
+        <translation>Blatt „wide“: %1 Einstiche.
 Blatt „long“: %2 Messwerte.
 Blatt „layers“: %3 Schichten.</translation>
     </message>
@@ -1299,11 +1322,11 @@ Blatt „layers“: %3 Schichten.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation>Breite Tabelle: %1 Messungen.</translation>
+        <translation>Breite Tabelle: %1 Einstiche.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (in N für die Dateien ohne Konusindex)</translation>
+        <translation>%1 (in N für die Dateien ohne Eindringwiderstand)</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>

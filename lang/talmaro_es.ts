@@ -154,6 +154,21 @@
         <source>The penetrations compared were not all made with the same cone.</source>
         <translation>Las penetraciones comparadas no se hicieron todas con el mismo cono.</translation>
     </message>
+    <message>
+        <source>t</source>
+        <extracomment>Statistical symbol (Welch&apos;s t statistic), written alike in every language.</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <extracomment>Statistical symbol (degrees of freedom), written alike in every language.</extracomment>
+        <translation>df</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <extracomment>Statistical symbol (the p-value), written alike in every language.</extracomment>
+        <translation>p</translation>
+    </message>
 </context>
 <context>
     <name>FieldMapTexts</name>
@@ -664,6 +679,14 @@
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
         <translation>Hoja &quot;wide&quot;: %1 penetraciones; Hoja &quot;long&quot;: %2 lecturas; Hoja &quot;layers&quot;: %3 capas.</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>No existe la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Unknown verb: %1</source>
+        <translation>Verbo desconocido: %1</translation>
     </message>
 </context>
 <context>

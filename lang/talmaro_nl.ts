@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Mean</source>
-        <translation>Gemiddeld</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>SD</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Penetration</source>
-        <translation>Meting</translation>
+        <translation>Penetratie</translation>
     </message>
     <message>
         <source>Top (cm)</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the end</source>
-        <translation>Tot het einde</translation>
+        <translation>Tot einde</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
-        <translation>%1 van %2 metingen bereiken %3 op %4 cm of minder: %5 %</translation>
+        <translation>%1 van %2 penetraties bereiken %3 binnen %4 cm diepte: %5 %</translation>
     </message>
     <message>
         <source>Compaction: %1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Hardpan of each penetration (threshold %1)</source>
-        <translation>Storende laag per meting (drempelwaarde %1)</translation>
+        <translation>Storende laag per penetratie (drempelwaarde %1)</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Mean ± SD (%1)</source>
-        <translation>Gemiddeld ± SD (%1)</translation>
+        <translation>Gemiddelde ± SD (%1)</translation>
     </message>
     <message>
         <source>Difference A − B (%1)</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Mean</source>
-        <translation>Gemiddeld</translation>
+        <translation>Gem.</translation>
     </message>
     <message>
         <source>SD</source>
@@ -152,7 +152,22 @@
     </message>
     <message>
         <source>The penetrations compared were not all made with the same cone.</source>
-        <translation>De vergeleken metingen zijn niet alle met dezelfde conus gedaan.</translation>
+        <translation>De vergeleken penetraties zijn niet alle met dezelfde conus gedaan.</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <extracomment>Statistical symbol (Welch&apos;s t statistic), written alike in every language.</extracomment>
+        <translation>t</translation>
+    </message>
+    <message>
+        <source>df</source>
+        <extracomment>Statistical symbol (degrees of freedom), written alike in every language.</extracomment>
+        <translation>df</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <extracomment>Statistical symbol (the p-value), written alike in every language.</extracomment>
+        <translation>p</translation>
     </message>
 </context>
 <context>
@@ -175,7 +190,7 @@
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation>Verdichtingsklasse van het plot</translation>
+        <translation>Verdichtingsklasse van de plot</translation>
     </message>
     <message>
         <source>no value</source>
@@ -187,11 +202,11 @@
     </message>
     <message>
         <source>Penetrations without a position, not shown: %1.</source>
-        <translation>Metingen zonder positie, niet getoond: %1.</translation>
+        <translation>Penetraties zonder positie, niet getoond: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation>Geen oppervlak: daarvoor zijn ten minste drie metingen met een positie en een waarde nodig, niet alle op één lijn.</translation>
+        <translation>Geen oppervlak: daarvoor zijn ten minste drie penetraties met een positie en een waarde nodig, niet alle op één lijn.</translation>
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
@@ -277,7 +292,7 @@
     </message>
     <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
-        <translation>--off heeft metingnummers vanaf 1 nodig, gescheiden door komma&apos;s (zoals de legenda ze telt).</translation>
+        <translation>--off heeft penetratienummers vanaf 1 nodig, gescheiden door komma&apos;s (zoals de legenda ze telt).</translation>
     </message>
     <message>
         <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
@@ -305,7 +320,7 @@
     </message>
     <message>
         <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off: de plots van dit bestand hebben %1 metingen; er is geen meting %2.</translation>
+        <translation>--off: de plots van dit bestand hebben %1 penetraties; er is geen penetratie %2.</translation>
     </message>
     <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
@@ -337,7 +352,7 @@
     </message>
     <message>
         <source>Warning: the penetrations compared were not all made with the same cone.</source>
-        <translation>Waarschuwing: de vergeleken metingen zijn niet alle met dezelfde conus gedaan.</translation>
+        <translation>Waarschuwing: de vergeleken penetraties zijn niet alle met dezelfde conus gedaan.</translation>
     </message>
     <message>
         <source>compare needs both groups: --a FILE.pen:PLOTS and --b FILE.pen:PLOTS.</source>
@@ -345,7 +360,7 @@
     </message>
     <message>
         <source>Group %1 holds no penetration.</source>
-        <translation>Groep %1 bevat geen meting.</translation>
+        <translation>Groep %1 bevat geen penetratie.</translation>
     </message>
     <message>
         <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
@@ -377,7 +392,7 @@
     </message>
     <message>
         <source>%1 holds measurements that %2 holds already, from %3 (the same serial number, date and readings): nothing was written.</source>
-        <translation>%1 bevat metingen die %2 al bevat, uit %3 (hetzelfde serienummer, dezelfde datum en dezelfde meetwaarden): er is niets geschreven.</translation>
+        <translation>%1 bevat penetraties die %2 al bevat, uit %3 (hetzelfde serienummer, dezelfde datum en dezelfde meetwaarden): er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1 is being written by another export, which did not finish within a minute: nothing was written. Try again when it is done.</source>
@@ -401,11 +416,11 @@
     </message>
     <message>
         <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1: %2 metingen, %3 plots, %4 meetwaarden geschreven.</translation>
+        <translation>%1: %2 penetraties, %3 plots, %4 meetwaarden geschreven.</translation>
     </message>
     <message>
         <source>%1: %2 penetrations written.</source>
-        <translation>%1: %2 metingen geschreven.</translation>
+        <translation>%1: %2 penetraties geschreven.</translation>
     </message>
     <message>
         <source>%1: %2 plots written.</source>
@@ -441,7 +456,7 @@
     </message>
     <message>
         <source>No penetration of this file (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Geen (ingeschakelde) meting van dit bestand heeft een positie: er is geen kaart te tekenen.</translation>
+        <translation>Geen (ingeschakelde) penetratie van dit bestand heeft een positie: er is geen kaart te tekenen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).</source>
@@ -449,15 +464,15 @@
     </message>
     <message>
         <source>Penetrations without a position, left out: %1.</source>
-        <translation>Metingen zonder positie, weggelaten: %1.</translation>
+        <translation>Penetraties zonder positie, weggelaten: %1.</translation>
     </message>
     <message>
         <source>No surface: it needs at least three penetrations with a position and a value, not all in a line.</source>
-        <translation>Geen oppervlak: daarvoor zijn ten minste drie metingen met een positie en een waarde nodig, niet alle op één lijn.</translation>
+        <translation>Geen oppervlak: daarvoor zijn ten minste drie penetraties met een positie en een waarde nodig, niet alle op één lijn.</translation>
     </message>
     <message>
         <source>No penetration with a position has a value of this quantity: there is nothing to interpolate.</source>
-        <translation>Geen meting met een positie heeft een waarde voor deze grootheid: er is niets te interpoleren.</translation>
+        <translation>Geen penetratie met een positie heeft een waarde voor deze grootheid: er is niets te interpoleren.</translation>
     </message>
     <message>
         <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
@@ -505,7 +520,7 @@
     </message>
     <message>
         <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1: %2 metingen (blad wide), %3 meetwaarden (blad long), %4 lagen (blad layers).</translation>
+        <translation>%1: %2 penetraties (blad wide), %3 meetwaarden (blad long), %4 lagen (blad layers).</translation>
     </message>
     <message>
         <source>%1: %2 readings (long table).</source>
@@ -513,7 +528,7 @@
     </message>
     <message>
         <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1: %2 metingen (brede tabel).</translation>
+        <translation>%1: %2 penetraties (brede tabel).</translation>
     </message>
     <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
@@ -587,23 +602,23 @@
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Weggelaten omdat niet elke laag een waarde heeft: %1 metingen.</translation>
+        <translation>Weggelaten omdat niet elke laag een waarde heeft: %1 penetraties.</translation>
     </message>
     <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
-        <translation>%1 is in elke meting gelijk: het wordt niet voor de zones gebruikt.</translation>
+        <translation>%1 is in elke penetratie gelijk: het wordt niet voor de zones gebruikt.</translation>
     </message>
     <message>
         <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 metingen zijn te weinig: %2 zones vragen er minstens %3.</translation>
+        <translation>%1 penetraties zijn te weinig: %2 zones vragen er minstens %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Elke grootheid is in elke meting gelijk: er zijn geen zones te vinden.</translation>
+        <translation>Elke grootheid is in elke penetratie gelijk: er zijn geen zones te vinden.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>De metingen met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
+        <translation>De penetraties met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
     </message>
     <message>
         <source>--cell makes too many cells for this field: choose larger cells.</source>
@@ -623,15 +638,15 @@
     </message>
     <message>
         <source>%1: %2 zones of %3 penetrations written.</source>
-        <translation>%1: %2 zones van %3 metingen geschreven.</translation>
+        <translation>%1: %2 zones van %3 penetraties geschreven.</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 metingen, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
+        <translation>%1 penetraties, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation>%1 metingen naar %2 geschreven.</translation>
+        <translation>%1 penetraties naar %2 geschreven.</translation>
     </message>
     <message>
         <source>%1 plots written to %2.</source>
@@ -655,7 +670,7 @@
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation>Brede tabel: %1 metingen.</translation>
+        <translation>Brede tabel: %1 penetraties.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
@@ -663,7 +678,15 @@
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blad &quot;wide&quot;: %1 metingen; Blad &quot;long&quot;: %2 meetwaarden; Blad &quot;layers&quot;: %3 lagen.</translation>
+        <translation>Blad &quot;wide&quot;: %1 penetraties; Blad &quot;long&quot;: %2 meetwaarden; Blad &quot;layers&quot;: %3 lagen.</translation>
+    </message>
+    <message>
+        <source>No such folder: %1</source>
+        <translation>Map bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>Unknown verb: %1</source>
+        <translation>Onbekend werkwoord: %1</translation>
     </message>
 </context>
 <context>
@@ -706,7 +729,7 @@
     </message>
     <message>
         <source>Class depth</source>
-        <translation>Klassediepte</translation>
+        <translation>Diepte voor de klasse</translation>
     </message>
     <message>
         <source>Unit of the results</source>
@@ -757,7 +780,7 @@
     </message>
     <message>
         <source>Hardpan band</source>
-        <translation>Storende-laagband</translation>
+        <translation>Band storende laag</translation>
     </message>
     <message>
         <source>Soil analysis</source>
@@ -888,7 +911,7 @@
     </message>
     <message>
         <source>Plot %1 (%2), penetration %3: %4</source>
-        <translation>Plot %1 (%2), meting %3: %4</translation>
+        <translation>Plot %1 (%2), penetratie %3: %4</translation>
     </message>
 </context>
 <context>
@@ -907,7 +930,7 @@
     </message>
     <message>
         <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Geen (ingeschakelde) meting van dit project heeft een positie: er is geen kaart te tekenen.</translation>
+        <translation>Geen (ingeschakelde) penetratie van dit project heeft een positie: er is geen kaart te tekenen.</translation>
     </message>
     <message>
         <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
@@ -938,7 +961,7 @@
     </message>
     <message>
         <source>Compaction class of the plot</source>
-        <translation>Verdichtingsklasse van het plot</translation>
+        <translation>Verdichtingsklasse van de plot</translation>
     </message>
     <message>
         <source>Interpolated surface</source>
@@ -1037,11 +1060,11 @@
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 metingen, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
+        <translation>%1 penetraties, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
     </message>
     <message>
         <source>%1 penetrations written to %2.</source>
-        <translation>%1 metingen naar %2 geschreven.</translation>
+        <translation>%1 penetraties naar %2 geschreven.</translation>
     </message>
     <message>
         <source>Written without a point, for want of a position: %1.</source>
@@ -1156,7 +1179,7 @@
     <name>talmaro::ui::SpreadsheetDialog</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation>Export voor rekenbladen</translation>
+        <translation>Export voor spreadsheets</translation>
     </message>
     <message>
         <source>Add...</source>
@@ -1184,7 +1207,7 @@
     </message>
     <message>
         <source>Wide: one row per penetration, a column per cm</source>
-        <translation>Breed: één rij per meting, een kolom per cm</translation>
+        <translation>Breed: één rij per penetratie, een kolom per cm</translation>
     </message>
     <message>
         <source>Long: one row per reading</source>
@@ -1208,11 +1231,11 @@
     </message>
     <message>
         <source>Comma: 1.5,2.0 (R, Python, English spreadsheets)</source>
-        <translation>Komma: 1.5,2.0 (R, Python, Engelstalige rekenbladen)</translation>
+        <translation>Komma: 1.5,2.0 (R, Python, Engelstalige spreadsheets)</translation>
     </message>
     <message>
         <source>Semicolon: 1,5;2,0 (spreadsheets in most of Europe)</source>
-        <translation>Puntkomma: 1,5;2,0 (rekenbladen in het grootste deel van Europa)</translation>
+        <translation>Puntkomma: 1,5;2,0 (spreadsheets in het grootste deel van Europa)</translation>
     </message>
     <message>
         <source>Format:</source>
@@ -1251,11 +1274,11 @@
     <name>talmaro::ui::SpreadsheetMenu</name>
     <message>
         <source>Export for spreadsheets</source>
-        <translation>Export voor rekenbladen</translation>
+        <translation>Export voor spreadsheets</translation>
     </message>
     <message>
         <source>Spreadsheet...</source>
-        <translation>Rekenblad...</translation>
+        <translation>Spreadsheet...</translation>
     </message>
     <message>
         <source>Excel workbook (*.xlsx)</source>
@@ -1289,7 +1312,7 @@
         <source>Sheet &quot;wide&quot;: %1 penetrations.
 Sheet &quot;long&quot;: %2 readings.
 Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blad &quot;wide&quot;: %1 metingen.
+        <translation>Blad &quot;wide&quot;: %1 penetraties.
 Blad &quot;long&quot;: %2 meetwaarden.
 Blad &quot;layers&quot;: %3 lagen.</translation>
     </message>
@@ -1299,7 +1322,7 @@ Blad &quot;layers&quot;: %3 lagen.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation>Brede tabel: %1 metingen.</translation>
+        <translation>Brede tabel: %1 penetraties.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>

@@ -223,7 +223,7 @@ TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {
     pass();
     AnalysisMenus& menus = *desktop->analysisMenus();
     EXPECT_EQ(menus.layersAction()->text().toStdString(), "&Schichten...");
-    EXPECT_EQ(app.analysis.texts.mean, "Mittel");
+    EXPECT_EQ(app.analysis.texts.mean, "MW");
     EXPECT_EQ(app.analysis.texts.classes[2], "m\xE4\xDFig");  // Latin-1
     app.setLanguage(0);
     pass();

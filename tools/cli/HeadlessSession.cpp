@@ -167,7 +167,10 @@ bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& o
         return false;
     }
     if (plot < 1 || plot > plots) {
-        std::fprintf(stderr, "The file has plots 1 to %d; there is no plot %d.\n", plots, plot);
+        const std::string text = cliFill(translation_.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                                                                              "The file has plots 1 to %1; there is no plot %2.")),
+                                         {std::to_string(plots), std::to_string(plot)});
+        std::fprintf(stderr, "%s\n", text.c_str());
         return false;
     }
     if (plot != 1) a.display.choosePlot(plot);

@@ -63,7 +63,9 @@ int runDownload(const CommandLine& command) {
     const std::string dir = command.option("--dir");
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-        std::fprintf(stderr, "No such folder: %s\n", dir.c_str());
+        const CliTranslation t = translationBeforeSession(command.option("--lang"));
+        const std::string text = cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "No such folder: %1")), {dir});
+        std::fprintf(stderr, "%s\n", text.c_str());
         return 1;
     }
     LoggerSession logger;

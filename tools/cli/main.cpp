@@ -82,7 +82,12 @@ int main(int argc, char** argv) {
         else core.emplace(argc, argv);
         return verb.run(command);
     }
-    std::fprintf(stderr, "Unknown verb: %s\n\n", argv[1]);
+    {
+        const QCoreApplication core(argc, argv);
+        const talmaro::cli::CliTranslation t = talmaro::cli::translationBeforeSession(languageWord(words));
+        const std::string text = talmaro::cli::cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Unknown verb: %1")), {argv[1]});
+        std::fprintf(stderr, "%s\n\n", text.c_str());
+    }
     printUsage(stderr);
     return 2;
 }

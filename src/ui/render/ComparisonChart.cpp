@@ -257,8 +257,7 @@ void drawLayerTable(QPainter& painter, const QRectF& area, const ComparisonChart
     const int decimals = analysis::unitDecimals(comparison.unit);
     const QStringList header = {t.layer,           t.count + " A", t.mean + " A", t.deviation + " A",
                                 t.count + " B",    t.mean + " B",  t.deviation + " B",
-                                QStringLiteral("A \u2212 B"), QStringLiteral("t"), QStringLiteral("df"),
-                                QStringLiteral("p")};
+                                QStringLiteral("A \u2212 B"), t.tValue, t.freedom, t.pValue};
     const double weights[] = {1.3, 0.6, 1, 1, 0.6, 1, 1, 1, 0.9, 0.9, 1};
     double total = 0;
     for (double w : weights) total += w;
@@ -319,6 +318,12 @@ ComparisonChartTexts comparisonChartTexts(const QTranslator* translator) {
     t.count = text(QT_TRANSLATE_NOOP("ComparisonChart", "n"));
     t.mean = text(QT_TRANSLATE_NOOP("ComparisonChart", "Mean"));
     t.deviation = text(QT_TRANSLATE_NOOP("ComparisonChart", "SD"));
+    //: Statistical symbol (Welch's t statistic), written alike in every language.
+    t.tValue = text(QT_TRANSLATE_NOOP("ComparisonChart", "t"));
+    //: Statistical symbol (degrees of freedom), written alike in every language.
+    t.freedom = text(QT_TRANSLATE_NOOP("ComparisonChart", "df"));
+    //: Statistical symbol (the p-value), written alike in every language.
+    t.pValue = text(QT_TRANSLATE_NOOP("ComparisonChart", "p"));
     t.moistureWarning = text(QT_TRANSLATE_NOOP("ComparisonChart",
         "The mean moistures lie more than 2 percentage points apart (A %1 %, B %2 %): cone index depends "
         "strongly on moisture."));

@@ -35,6 +35,9 @@ struct ComparisonChartTexts {
     QString count;            // "n"
     QString mean;             // "Mean"
     QString deviation;        // "SD"
+    QString tValue;           // "t", the symbols of the table's test columns
+    QString freedom;          // "df"
+    QString pValue;           // "p"
     QString moistureWarning;  // %1, %2: the groups' mean moistures
     QString coneWarning;
 };
