@@ -15,7 +15,9 @@
 #include "ui/AnalysisMenus.h"
 #include "ui/FieldMapWindow.h"
 #include "ui/GeoModule.h"
+#include "jobs/MapJob.h"
 #include "ui/MainWindow.h"
+#include "ui/QtJobTexts.h"
 
 namespace talmaro::ui {
 
@@ -159,11 +161,11 @@ void FieldMapMenu::showMap() {
     request.parameters = app_.analysis.parameters;
     request.off = switchedOff();
     request.project = moduleProjector();
-    const FieldMap probe = buildFieldMap(project_, request);
-    if (probe.problem != MapProblem::none) {
-        tell(probe.problem == MapProblem::noPosition
-                 ? tr("No penetration of this project (of those switched on) has a position: there is no map to draw.")
-                 : tr("The positions could not be projected (the UTM zone is unknown to GDAL)."));
+    // The map job's word when there is no map to draw.
+    FieldMap probe;
+    const jobs::JobResult built = jobs::buildMapJob(project_, request, QtJobTexts(), probe);
+    if (!built.ok()) {
+        tell(QString::fromStdString(built.messages.front()));
         return;
     }
     if (!mapWindow_) {

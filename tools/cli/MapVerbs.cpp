@@ -18,6 +18,7 @@
 #include "CliTranslation.h"
 #include "GeoModuleLoad.h"
 #include "HeadlessSession.h"
+#include "jobs/MapJob.h"
 #include "Verbs.h"
 #include "WriteFailure.h"
 #include "analysis/InverseDistance.h"
@@ -154,26 +155,13 @@ bool buildMap(HeadlessSession& session, GeoModuleLoad& geo, const analysis::Posi
         request.layer = static_cast<int>(found - layers.begin());
     }
     request.project = projector;
-    map = buildFieldMap(project, request);
+    const jobs::JobResult built = jobs::buildMapJob(project, request, t, map);
     if (map.problem == MapProblem::noProjection && geo.functions() == nullptr) {
         geo.sayFailure();
         return false;
     }
-    switch (map.problem) {
-        case MapProblem::noPosition:
-            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "No penetration of this file (of those switched on) has a position: there is no map to draw.")));
-            return false;
-        case MapProblem::noProjection:
-            say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).")));
-            return false;
-        case MapProblem::none:
-            break;
-    }
-    if (map.withoutPosition > 0)
-        say(cliFill(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Penetrations without a position, left out: %1.")),
-                    {std::to_string(map.withoutPosition)}));
+    for (const std::string& message : built.messages) say(message);
+    if (!built.ok()) return false;
     status = kFailed;
     if (!options.boundary.path.empty() && !addBoundary(geo, t, options.boundary, map)) return false;
     status = 0;
