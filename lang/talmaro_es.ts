@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Top (cm)</source>
-        <translation>Superior (cm)</translation>
+        <translation>Techo (cm)</translation>
     </message>
     <message>
         <source>Bottom (cm)</source>
-        <translation>Inferior (cm)</translation>
+        <translation>Base (cm)</translation>
     </message>
     <message>
         <source>Thickness (cm)</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the end</source>
-        <translation>Hasta el final</translation>
+        <translation>Al fondo</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Boundary: %1</source>
-        <translation>Límite de parcela: %1</translation>
+        <translation>Límite del campo: %1</translation>
     </message>
     <message>
         <source>penetrations outside it (hollow): %1</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
-        <translation>--threshold necesita un número mayor que 0, con &quot;.&quot; como signo decimal (indicado: %1).</translation>
+        <translation>--threshold necesita un número mayor que 0, con &quot;.&quot; como separador decimal (indicado: %1).</translation>
     </message>
     <message>
         <source>--class-depth needs a whole number of cm from 0 to 80.</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>--power needs a number above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation>--power necesita un número mayor que 0, con &quot;.&quot; como signo decimal.</translation>
+        <translation>--power necesita un número mayor que 0, con &quot;.&quot; como separador decimal.</translation>
     </message>
     <message>
         <source>--cell needs a cell size in metres above 0, with &quot;.&quot; as decimal sign.</source>
-        <translation>--cell necesita un tamaño de celda en metros mayor que 0, con &quot;.&quot; como signo decimal.</translation>
+        <translation>--cell necesita un tamaño de celda en metros mayor que 0, con &quot;.&quot; como separador decimal.</translation>
     </message>
     <message>
         <source>--layer: %1 is not one of the analysis layers (%2).</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
-        <translation>El límite %1 no contiene ningún polígono: un límite de parcela necesita uno.</translation>
+        <translation>El límite %1 no contiene ningún polígono: un límite de campo necesita uno.</translation>
     </message>
     <message>
         <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Class depth</source>
-        <translation>Profundidad de clase</translation>
+        <translation>Profundidad de clasificación</translation>
     </message>
     <message>
         <source>Unit of the results</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
-        <translation>Listar los dispositivos serie, si puede abrirlos, y pedir su identidad al registrador del puerto elegido</translation>
+        <translation>Listar los dispositivos serie, comprobar si puede abrirlos y pedir su identidad al registrador del puerto elegido</translation>
     </message>
     <message>
         <source>Serial port check</source>
@@ -993,11 +993,11 @@
     </message>
     <message>
         <source>Field boundary</source>
-        <translation>Límite de parcela</translation>
+        <translation>Límite del campo</translation>
     </message>
     <message>
         <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
-        <translation>Límites de parcela (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Todos los archivos (*)</translation>
+        <translation>Límites del campo (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Boundary...</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Field (ha)</source>
-        <translation>Parcela (ha)</translation>
+        <translation>Campo (ha)</translation>
     </message>
     <message>
         <source>At or above (ha)</source>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
-        <translation>Hectáreas en o sobre el umbral de %1 %2 (capa compactada: donde al menos la mitad de las penetraciones tienen una en %3 cm), parcela: %4.</translation>
+        <translation>Hectáreas en o sobre el umbral de %1 %2 (capa compactada: donde al menos la mitad de las penetraciones tienen una en %3 cm), campo: %4.</translation>
     </message>
     <message>
         <source>the hull of the penetrations</source>

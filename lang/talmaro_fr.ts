@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>To the end</source>
-        <translation>Jusqu&apos;au bout</translation>
+        <translation>Au fond</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>%1 of %2 penetrations reach %3 at %4 cm or less: %5 %</source>
-        <translation>%1 pénétrations sur %2 atteignent %3 à %4 cm ou moins : %5 %</translation>
+        <translation>%1 pénétrations sur %2 atteignent %3 à %4 cm ou moins&#xa0;: %5 %</translation>
     </message>
     <message>
         <source>Compaction: %1</source>
-        <translation>Compaction : %1</translation>
+        <translation>Compaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>none</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>No cone index (cone area below 0.9 cm²): values in newtons; threshold, hardpan and class are not available.</source>
-        <translation>Pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²) : valeurs en newtons ; seuil, semelle et classe indisponibles.</translation>
+        <translation>Pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²)&#xa0;: valeurs en newtons&#xa0;; seuil, semelle et classe indisponibles.</translation>
     </message>
     <message>
         <source>Hardpan of each penetration (threshold %1)</source>
-        <translation>Semelle de chaque pénétration (seuil %1)</translation>
+        <translation>Semelle de labour de chaque pénétration (seuil %1)</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Top of the hardpan (cm)</source>
-        <translation>Haut de la semelle (cm)</translation>
+        <translation>Haut de la semelle de labour (cm)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>UTM zone %1 (EPSG %2), grid north up; the arrow points to true north</source>
-        <translation>Zone UTM %1 (EPSG %2), nord du quadrillage en haut ; la flèche indique le nord géographique</translation>
+        <translation>Zone UTM %1 (EPSG %2), nord du quadrillage en haut&#xa0;; la flèche indique le nord géographique</translation>
     </message>
     <message>
         <source>N</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>Boundary: %1</source>
-        <translation>Limite de parcelle : %1</translation>
+        <translation>Limite du champ&#xa0;: %1</translation>
     </message>
     <message>
         <source>penetrations outside it (hollow): %1</source>
-        <translation>pénétrations à l&apos;extérieur (creuses) : %1</translation>
+        <translation>pénétrations à l&apos;extérieur (creuses)&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -264,27 +264,27 @@
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
-        <translation>--layers : l&apos;élément %1 n&apos;est pas une couche « haut-bas » en centimètres entiers.</translation>
+        <translation>--layers&#xa0;: l&apos;élément %1 n&apos;est pas une couche «&#xa0;haut-bas&#xa0;» en centimètres entiers.</translation>
     </message>
     <message>
         <source>--layers: no layer given.</source>
-        <translation>--layers : aucune couche indiquée.</translation>
+        <translation>--layers&#xa0;: aucune couche indiquée.</translation>
     </message>
     <message>
         <source>--layers: layer %1 lies outside 0 to 80 cm.</source>
-        <translation>--layers : la couche %1 sort de 0 à 80 cm.</translation>
+        <translation>--layers&#xa0;: la couche %1 sort de 0 à 80 cm.</translation>
     </message>
     <message>
         <source>--layers: layer %1 has no depth (its top must lie above its bottom).</source>
-        <translation>--layers : la couche %1 n&apos;a pas d&apos;épaisseur (son haut doit être au-dessus de son bas).</translation>
+        <translation>--layers&#xa0;: la couche %1 n&apos;a pas d&apos;épaisseur (son haut doit être au-dessus de son bas).</translation>
     </message>
     <message>
         <source>--layers: layer %1 comes after %2 but lies above it (give the layers from the top down).</source>
-        <translation>--layers : la couche %1 suit %2 mais se trouve au-dessus (donnez les couches de haut en bas).</translation>
+        <translation>--layers&#xa0;: la couche %1 suit %2 mais se trouve au-dessus (donnez les couches de haut en bas).</translation>
     </message>
     <message>
         <source>--layers: layer %1 overlaps layer %2.</source>
-        <translation>--layers : la couche %1 chevauche la couche %2.</translation>
+        <translation>--layers&#xa0;: la couche %1 chevauche la couche %2.</translation>
     </message>
     <message>
         <source>--plot needs a plot number from 1.</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>--unit: unknown unit &quot;%1&quot; (use MPa, kPa, psi or N).</source>
-        <translation>--unit : unité inconnue « %1 » (utilisez MPa, kPa, psi ou N).</translation>
+        <translation>--unit&#xa0;: unité inconnue «&#xa0;%1&#xa0;» (utilisez MPa, kPa, psi ou N).</translation>
     </message>
     <message>
         <source>--threshold needs a number above 0, with &quot;.&quot; as decimal sign (given: %1).</source>
-        <translation>--threshold demande un nombre supérieur à 0, avec « . » comme séparateur décimal (donné : %1).</translation>
+        <translation>--threshold demande un nombre supérieur à 0, avec «&#xa0;.&#xa0;» comme séparateur décimal (donné&#xa0;: %1).</translation>
     </message>
     <message>
         <source>--class-depth needs a whole number of cm from 0 to 80.</source>
@@ -316,19 +316,19 @@
     </message>
     <message>
         <source>The file has plots 1 to %1; there is no plot %2.</source>
-        <translation>Le fichier contient les parcelles 1 à %1 ; il n&apos;y a pas de parcelle %2.</translation>
+        <translation>Le fichier contient les parcelles 1 à %1&#xa0;; il n&apos;y a pas de parcelle %2.</translation>
     </message>
     <message>
         <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off : les parcelles de ce fichier ont %1 pénétrations ; il n&apos;y a pas de pénétration %2.</translation>
+        <translation>--off&#xa0;: les parcelles de ce fichier ont %1 pénétrations&#xa0;; il n&apos;y a pas de pénétration %2.</translation>
     </message>
     <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
-        <translation>Ce projet n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²) : il ne peut être analysé qu&apos;en newtons, sans seuil, semelle ni classe. Utilisez --unit N.</translation>
+        <translation>Ce projet n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²)&#xa0;: il ne peut être analysé qu&apos;en newtons, sans seuil, semelle ni classe. Utilisez --unit N.</translation>
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; defaults are used where they were.</source>
-        <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
+        <translation>Les réglages d&apos;analyse (%1) étaient endommagés&#xa0;; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
     </message>
     <message>
         <source>%1 needs FILE.pen:PLOTS, the plots as &quot;2,3,5-7&quot; or &quot;all&quot; (given: %2).</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>--cell %1 makes too many cells (more than %2): choose larger cells.</source>
-        <translation>--cell %1 donne trop de cellules (plus de %2) : choisissez des cellules plus grandes.</translation>
+        <translation>--cell %1 donne trop de cellules (plus de %2)&#xa0;: choisissez des cellules plus grandes.</translation>
     </message>
     <message>
         <source>%1 could not be written. %2</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Option %1 is given twice; give it once.</source>
-        <translation>L'option %1 est donnée deux fois ; donnez-la une seule fois.</translation>
+        <translation>L'option %1 est donnée deux fois&#xa0;; donnez-la une seule fois.</translation>
     </message>
     <message>
         <source>Option %1 needs a value.</source>
@@ -544,11 +544,11 @@
     </message>
     <message>
         <source>Option %1 takes no value (given: %2).</source>
-        <translation>L'option %1 ne prend pas de valeur (donnée : %2).</translation>
+        <translation>L'option %1 ne prend pas de valeur (donnée&#xa0;: %2).</translation>
     </message>
     <message>
         <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
-        <translation>L'option %1 demande un nombre entier de %2 à %3 (donné : %4).</translation>
+        <translation>L'option %1 demande un nombre entier de %2 à %3 (donné&#xa0;: %4).</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>The boundary %1 holds no polygon: a field boundary needs one.</source>
-        <translation>La limite %1 ne contient aucun polygone : une limite de parcelle en demande un.</translation>
+        <translation>La limite %1 ne contient aucun polygone&#xa0;: une limite de champ en demande un.</translation>
     </message>
     <message>
         <source>The boundary %1 cannot be transformed into UTM (EPSG %2).</source>
@@ -572,19 +572,19 @@
     </message>
     <message>
         <source>The boundary %1 does not overlap the penetrations: none lies inside it.</source>
-        <translation>La limite %1 ne recouvre pas les pénétrations : aucune n&apos;est à l&apos;intérieur.</translation>
+        <translation>La limite %1 ne recouvre pas les pénétrations&#xa0;: aucune n&apos;est à l&apos;intérieur.</translation>
     </message>
     <message>
         <source>Penetrations outside the boundary: %1.</source>
-        <translation>Pénétrations hors de la limite : %1.</translation>
+        <translation>Pénétrations hors de la limite&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Boundary: %1.</source>
-        <translation>Limite : %1.</translation>
+        <translation>Limite&#xa0;: %1.</translation>
     </message>
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Ce fichier n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²) : aucun seuil pour compter les hectares.</translation>
+        <translation>Ce fichier n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²)&#xa0;: aucun seuil pour compter les hectares.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones demande un nombre entier de zones de 2 à 6.</translation>
     </message>
@@ -594,39 +594,39 @@
     </message>
     <message>
         <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
-        <translation>Le format de %1 ne se déduit pas de son nom : les zones s'écrivent en .gpkg, .shp, .geojson ou .csv.</translation>
+        <translation>Le format de %1 ne se déduit pas de son nom&#xa0;: les zones s'écrivent en .gpkg, .shp, .geojson ou .csv.</translation>
     </message>
     <message>
         <source>Left out by the analysis (exclusions, flags): %1.</source>
-        <translation>Écartées par l'analyse (exclusions, indicateurs) : %1.</translation>
+        <translation>Écartées par l'analyse (exclusions, indicateurs)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Écartées faute de valeur dans chaque couche : %1 pénétrations.</translation>
+        <translation>Écartées faute de valeur dans chaque couche&#xa0;: %1 pénétrations.</translation>
     </message>
     <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
-        <translation>%1 est le même dans chaque pénétration : il ne sert pas aux zones.</translation>
+        <translation>%1 est le même dans chaque pénétration&#xa0;: il ne sert pas aux zones.</translation>
     </message>
     <message>
         <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 pénétrations, c'est trop peu : %2 zones en demandent au moins %3.</translation>
+        <translation>%1 pénétrations, c'est trop peu&#xa0;: %2 zones en demandent au moins %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Chaque variable est la même dans chaque pénétration : il n'y a pas de zones à trouver.</translation>
+        <translation>Chaque variable est la même dans chaque pénétration&#xa0;: il n'y a pas de zones à trouver.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>Les pénétrations avec une position ne couvrent pas de surface : il n'y a pas de champ à diviser en zones.</translation>
+        <translation>Les pénétrations avec une position ne couvrent pas de surface&#xa0;: il n'y a pas de champ à diviser en zones.</translation>
     </message>
     <message>
         <source>--cell makes too many cells for this field: choose larger cells.</source>
-        <translation>--cell donne trop de cellules pour ce champ : choisissez des cellules plus grandes.</translation>
+        <translation>--cell donne trop de cellules pour ce champ&#xa0;: choisissez des cellules plus grandes.</translation>
     </message>
     <message>
         <source>Penetrations without a position (in the zones, not on the map): %1.</source>
-        <translation>Pénétrations sans position (dans les zones, pas sur la carte) : %1.</translation>
+        <translation>Pénétrations sans position (dans les zones, pas sur la carte)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The GDAL module could not be loaded.</source>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it.</source>
-        <translation>%1 existe : donnez --overwrite pour le remplacer.</translation>
+        <translation>%1 existe&#xa0;: donnez --overwrite pour le remplacer.</translation>
     </message>
     <message>
         <source>%1: %2 zones of %3 penetrations written.</source>
-        <translation>%1 : %2 zones de %3 pénétrations écrites.</translation>
+        <translation>%1&#xa0;: %2 zones de %3 pénétrations écrites.</translation>
     </message>
     <message>
         <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
@@ -654,23 +654,23 @@
     </message>
     <message>
         <source>Written: %1</source>
-        <translation>Écrit : %1</translation>
+        <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>From 1 file; values in %1.</source>
-        <translation>Depuis 1 fichier ; valeurs en %1.</translation>
+        <translation>Depuis 1 fichier&#xa0;; valeurs en %1.</translation>
     </message>
     <message>
         <source>From %1 files; values in %2.</source>
-        <translation>Depuis %1 fichiers ; valeurs en %2.</translation>
+        <translation>Depuis %1 fichiers&#xa0;; valeurs en %2.</translation>
     </message>
     <message>
         <source>Long table: %1 readings.</source>
-        <translation>Tableau long : %1 mesures.</translation>
+        <translation>Tableau long&#xa0;: %1 mesures.</translation>
     </message>
     <message>
         <source>Wide table: %1 penetrations.</source>
-        <translation>Tableau large : %1 pénétrations.</translation>
+        <translation>Tableau large&#xa0;: %1 pénétrations.</translation>
     </message>
     <message>
         <source>%1 (in N for the files without cone index)</source>
@@ -678,15 +678,15 @@
     </message>
     <message>
         <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Feuille « wide » : %1 pénétrations ; Feuille « long » : %2 mesures ; Feuille « layers » : %3 couches.</translation>
+        <translation>Feuille «&#xa0;wide&#xa0;»&#xa0;: %1 pénétrations&#xa0;; Feuille «&#xa0;long&#xa0;»&#xa0;: %2 mesures&#xa0;; Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
-        <translation>Dossier introuvable : %1</translation>
+        <translation>Dossier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown verb: %1</source>
-        <translation>Verbe inconnu : %1</translation>
+        <translation>Verbe inconnu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>Class depth</source>
-        <translation>Profondeur de classe</translation>
+        <translation>Profondeur de classement</translation>
     </message>
     <message>
         <source>Unit of the results</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Layer %1: top and bottom must be whole numbers of cm.</source>
-        <translation>Couche %1 : le haut et le bas doivent être des nombres entiers de cm.</translation>
+        <translation>Couche %1&#xa0;: le haut et le bas doivent être des nombres entiers de cm.</translation>
     </message>
     <message>
         <source>Give at least one layer.</source>
@@ -749,11 +749,11 @@
     </message>
     <message>
         <source>Layer %1 has no depth: its top must lie above its bottom.</source>
-        <translation>La couche %1 n&apos;a pas d&apos;épaisseur : son haut doit être au-dessus de son bas.</translation>
+        <translation>La couche %1 n&apos;a pas d&apos;épaisseur&#xa0;: son haut doit être au-dessus de son bas.</translation>
     </message>
     <message>
         <source>Layer %1 lies above the layer before it: give the layers from the top down.</source>
-        <translation>La couche %1 est au-dessus de la couche précédente : donnez les couches de haut en bas.</translation>
+        <translation>La couche %1 est au-dessus de la couche précédente&#xa0;: donnez les couches de haut en bas.</translation>
     </message>
     <message>
         <source>Layer %1 overlaps the layer before it.</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>Hardpan band</source>
-        <translation>Bande de semelle</translation>
+        <translation>Bande de la semelle de labour</translation>
     </message>
     <message>
         <source>Soil analysis</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
-        <translation>Les réglages d&apos;analyse (%1) étaient endommagés ; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
+        <translation>Les réglages d&apos;analyse (%1) étaient endommagés&#xa0;; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
     </message>
 </context>
 <context>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>List the serial devices, whether you may open them, and ask the logger on the selected port for its identity</source>
-        <translation>Lister les périphériques série, dire si vous pouvez les ouvrir et demander son identité à l’enregistreur du port choisi</translation>
+        <translation>Lister les périphériques série, dire si vous pouvez les ouvrir et demander son identité à l&apos;enregistreur du port choisi</translation>
     </message>
     <message>
         <source>Serial port check</source>
@@ -900,7 +900,7 @@
     </message>
     <message>
         <source>No project was saved. The downloaded data stay in the program; you will be asked again before they are replaced or the program ends.</source>
-        <translation>Aucun projet n&apos;a été enregistré. Les données lues restent dans le programme ; la question sera reposée avant qu&apos;elles soient remplacées ou que le programme se ferme.</translation>
+        <translation>Aucun projet n&apos;a été enregistré. Les données lues restent dans le programme&#xa0;; la question sera reposée avant qu&apos;elles soient remplacées ou que le programme se ferme.</translation>
     </message>
 </context>
 <context>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Top of the hardpan</source>
-        <translation>Haut de la semelle</translation>
+        <translation>Haut de la semelle de labour</translation>
     </message>
     <message>
         <source>Peak cone index</source>
@@ -993,11 +993,11 @@
     </message>
     <message>
         <source>Field boundary</source>
-        <translation>Limite de parcelle</translation>
+        <translation>Limite du champ</translation>
     </message>
     <message>
         <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
-        <translation>Limites de parcelle (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Tous les fichiers (*)</translation>
+        <translation>Limites de champ (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Boundary...</source>
@@ -1013,7 +1013,7 @@
     </message>
     <message>
         <source>Field (ha)</source>
-        <translation>Parcelle (ha)</translation>
+        <translation>Champ (ha)</translation>
     </message>
     <message>
         <source>At or above (ha)</source>
@@ -1025,19 +1025,19 @@
     </message>
     <message>
         <source>Hardpan top (cm)</source>
-        <translation>Haut de la semelle (cm)</translation>
+        <translation>Haut de la semelle de labour (cm)</translation>
     </message>
     <message>
         <source>Hardpan bottom (cm)</source>
-        <translation>Bas de la semelle (cm)</translation>
+        <translation>Bas de la semelle de labour (cm)</translation>
     </message>
     <message>
         <source>Hardpan within %1 cm</source>
-        <translation>Semelle dans les %1 cm</translation>
+        <translation>Semelle de labour dans les %1 cm</translation>
     </message>
     <message>
         <source>Hectares at or above the threshold of %1 %2 (the hardpan: where at least half the penetrations have one within %3 cm), field: %4.</source>
-        <translation>Hectares au seuil de %1 %2 ou au-dessus (semelle : là où au moins la moitié des pénétrations en ont une dans les %3 cm), parcelle : %4.</translation>
+        <translation>Hectares au seuil de %1 %2 ou au-dessus (semelle&#xa0;: là où au moins la moitié des pénétrations en ont une dans les %3 cm), champ&#xa0;: %4.</translation>
     </message>
     <message>
         <source>the hull of the penetrations</source>
@@ -1110,11 +1110,11 @@
     <name>talmaro::ui::SerialDoctor</name>
     <message>
         <source>  not found: is the adapter plugged in and the cable connected?</source>
-        <translation>  introuvable&#xa0;: l’adaptateur est-il branché et le câble connecté&#xa0;?</translation>
+        <translation>  introuvable&#xa0;: l&apos;adaptateur est-il branché et le câble connecté&#xa0;?</translation>
     </message>
     <message>
         <source>  access: you may open it</source>
-        <translation>  accès&#xa0;: vous pouvez l’ouvrir</translation>
+        <translation>  accès&#xa0;: vous pouvez l&apos;ouvrir</translation>
     </message>
     <message>
         <source>  access: refused (%1)</source>
@@ -1123,32 +1123,32 @@
     <message>
         <source>  remedy: add yourself to the group &quot;%1&quot; (sudo adduser %2 %1),
           then log out and log in again</source>
-        <translation>  remède&#xa0;: ajoutez-vous au groupe «&#xa0;%1&#xa0;» (sudo adduser %2 %1),
+        <translation>  solution&#xa0;: ajoutez-vous au groupe «&#xa0;%1&#xa0;» (sudo adduser %2 %1),
           puis déconnectez-vous et reconnectez-vous</translation>
     </message>
     <message>
         <source>  remedy: you are in the group &quot;%1&quot; but this session started before you
           joined it: log out and log in again</source>
-        <translation>  remède&#xa0;: vous êtes dans le groupe «&#xa0;%1&#xa0;», mais cette session a commencé
-          avant&#xa0;: déconnectez-vous et reconnectez-vous</translation>
+        <translation>  solution&#xa0;: vous êtes dans le groupe «&#xa0;%1&#xa0;», mais cette session a commencé
+          avant votre ajout au groupe&#xa0;: déconnectez-vous et reconnectez-vous</translation>
     </message>
     <message>
         <source>  remedy: the device lets no group member open it; ask the administrator to
           give the group &quot;%1&quot; read and write access (a udev rule)</source>
-        <translation>  remède&#xa0;: le périphérique n’admet aucun membre du groupe&#xa0;; demandez à
-          l’administrateur de donner au groupe «&#xa0;%1&#xa0;» lecture et écriture (règle udev)</translation>
+        <translation>  solution&#xa0;: le périphérique n&apos;admet aucun membre du groupe&#xa0;; demandez à
+          l&apos;administrateur de donner au groupe «&#xa0;%1&#xa0;» lecture et écriture (règle udev)</translation>
     </message>
     <message>
         <source>  in use: no other program holds it</source>
-        <translation>  utilisé&#xa0;: aucun autre programme ne le tient</translation>
+        <translation>  utilisé&#xa0;: aucun autre programme ne l&apos;utilise</translation>
     </message>
     <message>
         <source>  in use: held by %1; close it first</source>
-        <translation>  utilisé&#xa0;: tenu par %1&#xa0;; fermez-le d’abord</translation>
+        <translation>  utilisé&#xa0;: utilisé par %1&#xa0;; fermez-le d&apos;abord</translation>
     </message>
     <message>
         <source>  no USB identity (a built-in port or a pseudo-terminal)</source>
-        <translation>  pas d’identité USB (port intégré ou pseudo-terminal)</translation>
+        <translation>  pas d&apos;identité USB (port intégré ou pseudo-terminal)</translation>
     </message>
     <message>
         <source>serial number %1</source>
@@ -1164,15 +1164,15 @@
     </message>
     <message>
         <source>No serial device found. Plug in the logger&apos;s USB serial adapter.</source>
-        <translation>Aucun périphérique série trouvé. Branchez l’adaptateur USB-série de l’enregistreur.</translation>
+        <translation>Aucun périphérique série trouvé. Branchez l&apos;adaptateur USB-série de l&apos;enregistreur.</translation>
     </message>
     <message>
         <source>The logger answered on %1: serial number %2.</source>
-        <translation>L’enregistreur a répondu sur %1&#xa0;: numéro de série %2.</translation>
+        <translation>L&apos;enregistreur a répondu sur %1&#xa0;: numéro de série %2.</translation>
     </message>
     <message>
         <source>No answer from a logger on %1: check that the logger is on and the cable is in its socket.</source>
-        <translation>Aucune réponse d’un enregistreur sur %1&#xa0;: vérifiez qu’il est allumé et le câble branché.</translation>
+        <translation>Aucune réponse d&apos;un enregistreur sur %1&#xa0;: vérifiez qu&apos;il est allumé et le câble branché.</translation>
     </message>
 </context>
 <context>

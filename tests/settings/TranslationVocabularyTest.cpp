@@ -41,6 +41,11 @@ const Banned kBanned[] = {
     {"nl", R"(\b[Mm]eting)", "a penetration is a penetratie"},
     {"nl", R"(\bhet plot\b)", "de plot"},
     {"nl", R"([Rr]ekenblad)", "a spreadsheet is a spreadsheet"},
+    {"fr", R"( [;:?!]| »|« )", "a no-break space (&#xa0;) before ; : ? ! » and after «"},
+    {"fr", "\xE2\x80\x99", "one apostrophe: '"},
+    {"fr", R"([Ll]imites? de parcelle|Parcelle \(ha\))", "a parcelle is a plot; the field is the champ"},
+    {"es", R"(signo decimal)", "the decimal separator is the separador decimal"},
+    {"es", R"([Ll]ímites? de parcela|Parcela \(ha\))", "a parcela is a plot; the field is the campo"},
 };
 
 TEST(TranslationVocabulary, NoWordOfAnotherVocabularyIsLeft) {
