@@ -354,6 +354,16 @@ TEST_F(LoggerEmulatorHoldingTest, RequestsAreFoundAmongNoiseAndInPiecesAndDamage
     EXPECT_EQ(logger.takeOutput(), Bytes({0x01, 0x71, 0x00, 0x00, 0x71}));
 }
 
+// A sender that stopped halfway through a request (killed after its first bytes) leaves the
+// logger listening: the unfinished request is dropped once the receive timeout has passed.
+TEST_F(LoggerEmulatorHoldingTest, AnUnfinishedRequestIsDroppedAfterTheReceiveTimeout) {
+    const Bytes presence = {0x01, 0x51, 0x00, 0x00, 0x51};
+    logger.receive({0x01, 0x47, 0x00});
+    logger.advance(LoggerEmulator::kReceiveTimeout * 2);
+    logger.receive(presence);
+    EXPECT_EQ(logger.takeOutput(), Bytes({0x01, 0x71, 0x00, 0x00, 0x71}));
+}
+
 TEST_F(LoggerEmulatorHoldingTest, ARetryRequestGetsTheLastFrameAgain) {
     EXPECT_TRUE(ask(command::RETRY).empty());  // nothing sent yet
     const Bytes reply = askPenetration(1, 4);

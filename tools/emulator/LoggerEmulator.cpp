@@ -40,7 +40,9 @@ void LoggerEmulator::addProject(LoggerProject project) {
 // ---- Receiving ----------------------------------------------------------------------------
 
 void LoggerEmulator::receive(const std::uint8_t* bytes, std::size_t count) {
-    if (hungUp()) return;
+    if (hungUp() || count == 0) return;
+    if (!inbox_.empty() && now_ - lastReceived_ > kReceiveTimeout) inbox_.clear();
+    lastReceived_ = now_;
     inbox_.insert(inbox_.end(), bytes, bytes + count);
     for (;;) {
         const auto start = std::find(inbox_.begin(), inbox_.end(), kFrameStart);

@@ -69,8 +69,11 @@ public:
     // ---- The line ----------------------------------------------------------------------
 
     // Bytes from the PC. Bytes before a start byte are dropped; a frame with a wrong checksum,
-    // or announcing 3000 or more data bytes, is dropped without a reply.
+    // or announcing 3000 or more data bytes, is dropped without a reply. A request left
+    // unfinished for kReceiveTimeout (its sender stopped halfway) is dropped as the next byte
+    // comes, as a logger's receiver does.
     void receive(const std::uint8_t* bytes, std::size_t count);
+    static constexpr double kReceiveTimeout = 0.2;
     void receive(const std::vector<std::uint8_t>& bytes) { receive(bytes.data(), bytes.size()); }
     // The bytes for the PC whose time has come, in order; they are removed from the queue.
     std::vector<std::uint8_t> takeOutput();
@@ -118,6 +121,7 @@ private:
     bool planChanged_ = false;  // plan frames were stored since the last 0x52
 
     Bytes inbox_;
+    double lastReceived_ = 0;  // when the last byte came in
     std::deque<std::pair<double, std::uint8_t>> output_;  // (due time, byte)
     double now_ = 0;
     double lastDue_ = 0;
