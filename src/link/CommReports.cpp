@@ -35,6 +35,7 @@ int CommReports::reportLoggerReply(int command, int code) {
             break;
         case 0x41:
             text = (code & 0xFF) == 0x6E ? 102 : (code & 0xFF) == 0x64 ? 101 : 103;
+            stops = ++noticesInARow_ >= kMostNoticesInARow;
             break;
         case 0x52:
             text = 104;

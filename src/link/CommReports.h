@@ -27,14 +27,22 @@ public:
     // A frame failed its checksum: UI text 92, transfer stopped, port reopened.
     void reportBadFrame();
     // A valid frame with another command than expected; `code` is its first data byte.
-    // Error replies (0x45) stop the transfer, notices do not. Returns the UI text shown.
+    // Error replies (0x45) stop the transfer; notices ("busy", "not ready") do so only once
+    // kMostNoticesInARow came without the expected reply between them, so that a logger that
+    // answers with notices for ever does not keep a transfer going for ever. Returns the UI
+    // text shown.
     int reportLoggerReply(int command, int code);
+    // The expected reply came: the count of notices in a row starts again.
+    void replyReceived() { noticesInARow_ = 0; }
+
+    static constexpr int kMostNoticesInARow = 10;
 
 private:
     void reportAndReopen(int uiText);
     Interaction& person_;
     const UiTexts& texts_;
     LinkControl& link_;
+    int noticesInARow_ = 0;
 };
 
 }  // namespace talmaro

@@ -48,6 +48,7 @@ bool LoggerOperations::standardCheck(int expected, double seconds) {
         reports_.reportLoggerReply(link.rxCommand, link.rxLength > 0 ? link.rxData[0] : 0);
         return false;
     }
+    reports_.replyReceived();
     return true;
 }
 
@@ -255,9 +256,10 @@ bool LoggerOperations::readPenetrations() {
                 // overwrite penetrations, so it ends the download.
                 if (sent < next || !data.storeDownloadedPenetration(reply.data(), reply.size())) {
                     // Said before the general "reading interrupted", so that the person
-                    // knows it was the logger's reply that stopped it.
+                    // knows what stopped it: the logger's reply, or the working file that
+                    // could not take it (a full disk).
                     c_.person.setBusyCursor(false);
-                    c_.person.message(c_.texts[kUiTextPenetrationMisfit]);
+                    c_.person.message(c_.texts[data.writeFailed() ? kUiTextWorkingFileFailed : kUiTextPenetrationMisfit]);
                     link.transferAborted = true;
                 } else {
                     next = sent + 1;

@@ -37,6 +37,9 @@ constexpr int kUiTextLoggerTooMuch = 106;
 // UI text shown when a penetration reply is numbered behind the request or does not fit its
 // project, which ends the download.
 constexpr int kUiTextPenetrationMisfit = 109;
+// UI text shown when the project data file (the working file) refuses a write, a full disk
+// for example, which ends the download.
+constexpr int kUiTextWorkingFileFailed = 112;
 
 class LoggerOperations {
 public:

@@ -138,6 +138,7 @@ bool PlanUpload::uploadPlotNames() {
                 closePanel();
                 reports_.reportBadFrame();
             } else if (link_.rxCommand == command::PLOT_NAMES) {
+                reports_.replyReceived();
                 sent += k;
                 next += k;
             } else {

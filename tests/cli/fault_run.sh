@@ -235,7 +235,9 @@ add download 0 60 notice:G:3:n
 add download 0 60 notice:G:1:x
 add download 1 60 notice-forever:S
 add download 1 60 notice-forever:s
-add download cancel 8 notice-forever:G
+# A logger that keeps answering with notices: given up after a handful, with a message.
+add download 1 20 notice-forever:I
+add download 1 20 notice-forever:G
 add download 1 60 wrong-reply:S:0x52
 add download 0 60 wrong-reply:I@1:0x30
 add download 0 60 wrong-reply:G@5:0x52

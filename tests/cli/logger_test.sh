@@ -104,6 +104,15 @@ for fault in "cut:0x47@3:64" "stray-header:0x47@3"; do
   check "$fault: send-plan afterwards" test $? -eq 0
 done
 
+# A working file that cannot take the download (a full disk: here a limit on the size of the
+# files the run may write) is reported as such, not as a reply out of order.
+start_emulator --pen "$examples/broadbalk-2023.pen"
+msg=$( (trap '' XFSZ; ulimit -f 2; "$cli" download --dir "$home/dl" --device "$home/logger" --lang en 2>&1 >/dev/null) )
+check "a download onto a full disk exits 1" test $? -eq 1
+check "a download onto a full disk names the working file" \
+  grep -qxF "$(sed -n 114p "$examples/../lang/en.txt")" <<<"$msg"
+check "a download onto a full disk is no reply out of order" test -z "$(grep 'out of order' <<<"$msg")"
+
 # While another program holds the data folder, the commands that write there refuse (UI text
 # 123); identify, which only reads, still works.
 if command -v flock >/dev/null; then
