@@ -688,6 +688,22 @@
         <source>Unknown verb: %1</source>
         <translation>Unbekanntes Verb: %1</translation>
     </message>
+    <message>
+        <source>--port needs a port number 1 to %1.</source>
+        <translation>--port braucht eine Schnittstellennummer von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>The plan has no projects; nothing was sent.</source>
+        <translation>Der Messplan enthält keine Projekte; nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number.</source>
+        <translation>--plot braucht eine Messpunktnummer.</translation>
+    </message>
+    <message>
+        <source>--off needs penetrations 1 to %1, separated by commas.</source>
+        <translation>--off braucht Einstiche von 1 bis %1, durch Kommas getrennt.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -688,6 +688,22 @@
         <source>Unknown verb: %1</source>
         <translation>Verbo desconocido: %1</translation>
     </message>
+    <message>
+        <source>--port needs a port number 1 to %1.</source>
+        <translation>--port necesita un número de puerto de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>The plan has no projects; nothing was sent.</source>
+        <translation>El plan no tiene proyectos; no se envió nada.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number.</source>
+        <translation>--plot necesita un número de parcela.</translation>
+    </message>
+    <message>
+        <source>--off needs penetrations 1 to %1, separated by commas.</source>
+        <translation>--off necesita penetraciones de 1 a %1, separadas por comas.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -688,6 +688,22 @@
         <source>Unknown verb: %1</source>
         <translation>Verbe inconnu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>--port needs a port number 1 to %1.</source>
+        <translation>--port demande un numéro de port de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>The plan has no projects; nothing was sent.</source>
+        <translation>Le plan ne contient aucun projet&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number.</source>
+        <translation>--plot demande un numéro de parcelle.</translation>
+    </message>
+    <message>
+        <source>--off needs penetrations 1 to %1, separated by commas.</source>
+        <translation>--off demande des pénétrations de 1 à %1, séparées par des virgules.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -688,6 +688,22 @@
         <source>Unknown verb: %1</source>
         <translation>Onbekend werkwoord: %1</translation>
     </message>
+    <message>
+        <source>--port needs a port number 1 to %1.</source>
+        <translation>--port heeft een poortnummer van 1 tot en met %1 nodig.</translation>
+    </message>
+    <message>
+        <source>The plan has no projects; nothing was sent.</source>
+        <translation>Het meetplan bevat geen projecten; er is niets verzonden.</translation>
+    </message>
+    <message>
+        <source>--plot needs a plot number.</source>
+        <translation>--plot heeft een plotnummer nodig.</translation>
+    </message>
+    <message>
+        <source>--off needs penetrations 1 to %1, separated by commas.</source>
+        <translation>--off heeft penetraties 1 tot en met %1 nodig, gescheiden door komma&apos;s.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -224,7 +224,9 @@ bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& o
     if (command.hasOption("--plot")) {
         const auto value = leadingInteger(command.option("--plot"));
         if (!value || *value < 1 || *value > 1500) {
-            std::fprintf(stderr, "--plot needs a plot number.\n");
+            const std::string text = translationBeforeSession(command.option("--lang"))
+                                         .text(QT_TRANSLATE_NOOP("talmaro-cli", "--plot needs a plot number."));
+            std::fprintf(stderr, "%s\n", text.c_str());
             return false;
         }
         plot = static_cast<int>(*value);
@@ -239,7 +241,11 @@ bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& o
             const auto value = leadingInteger(item);
             // Penetrations are counted from 1, as the table columns and the legend show them.
             if (!value || *value < 1 || *value > kLegendSlots) {
-                std::fprintf(stderr, "--off needs penetrations 1 to 20, separated by commas.\n");
+                const std::string text =
+                    cliFill(translationBeforeSession(command.option("--lang"))
+                                .text(QT_TRANSLATE_NOOP("talmaro-cli", "--off needs penetrations 1 to %1, separated by commas.")),
+                            {std::to_string(kLegendSlots)});
+                std::fprintf(stderr, "%s\n", text.c_str());
                 return false;
             }
             off.push_back(static_cast<int>(*value) - 1);

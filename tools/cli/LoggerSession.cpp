@@ -31,7 +31,10 @@ std::optional<int> LoggerSession::choosePort(const CommandLine& command) {
     if (command.hasOption("--port")) {
         const auto value = leadingInteger(command.option("--port"));
         if (!value || *value < 1 || *value > kPortCount) {
-            std::fprintf(stderr, "--port needs a port number 1 to %d.\n", kPortCount);
+            const std::string text = cliFill(
+                session.translation().text(QT_TRANSLATE_NOOP("talmaro-cli", "--port needs a port number 1 to %1.")),
+                {std::to_string(kPortCount)});
+            std::fprintf(stderr, "%s\n", text.c_str());
             return std::nullopt;
         }
         port = static_cast<int>(*value);

@@ -25,7 +25,9 @@ int runSendPlan(const CommandLine& command) {
     }
     // The menu offers Send plan only with a plan project: an empty plan would only erase.
     if (app.plan.projectCount < 1) {
-        std::fprintf(stderr, "The plan has no projects; nothing was sent.\n");
+        const std::string text = logger.session.translation().text(
+            QT_TRANSLATE_NOOP("talmaro-cli", "The plan has no projects; nothing was sent."));
+        std::fprintf(stderr, "%s\n", text.c_str());
         return 1;
     }
     if (!logger.lockDataFolder() || !logger.connect(command)) return 1;
