@@ -1,8 +1,8 @@
 // The wait for a reply on a real serial device (the emulator's pseudo-terminal) when the
 // device goes away in the middle of it, as when a USB adapter is pulled out: the exchange ends
 // as "no reply", and the wait sleeps instead of spinning on the port's error. The processor
-// time of the waiting thread is measured around the exchange. Both serial ports are tried:
-// QSerialPort's (the desktop program) and termios's (talmaro-cli).
+// time of the waiting thread is measured around the exchange, on the serial ports both
+// programs use (QSerialPort).
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
