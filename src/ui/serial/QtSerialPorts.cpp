@@ -1,5 +1,9 @@
 #include "ui/serial/QtSerialPorts.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace talmaro::ui {
 
 QSerialPort* QtSerialPorts::find(int port) const {
@@ -9,6 +13,12 @@ QSerialPort* QtSerialPorts::find(int port) const {
 
 bool QtSerialPorts::open(int port, const LineSettings* settings) {
     close(port);
+    settings_[port] = settings ? std::optional<LineSettings>(*settings) : std::nullopt;
+    return openDevice(port);
+}
+
+bool QtSerialPorts::openDevice(int port) {
+    const std::optional<LineSettings>& settings = settings_[port];
     const std::string device = table_->device(port);
     if (device.empty()) return false;
     auto serial = std::make_unique<QSerialPort>();
@@ -29,6 +39,7 @@ bool QtSerialPorts::open(int port, const LineSettings* settings) {
 }
 
 void QtSerialPorts::close(int port) {
+    settings_.erase(port);
     const auto it = open_.find(port);
     if (it == open_.end()) return;
     it->second->close();
@@ -60,7 +71,28 @@ bool QtSerialPorts::writeByte(int port, std::uint8_t value) {
     return serial->waitForBytesWritten(it == writeTimeoutMs_.end() ? 10000 : it->second);
 }
 
+void QtSerialPorts::reopenIfHungUp(int port) {
+    QSerialPort* serial = find(port);
+    if (!serial) return;
+    serial->waitForReadyRead(0);  // lets the port notice a hang-up without waiting
+    bool gone = serial->error() == QSerialPort::ResourceError || serial->error() == QSerialPort::ReadError;
+#ifdef Q_OS_UNIX
+    // The device name now stands for another device (a terminal made again): the open one
+    // will never answer.
+    struct stat opened {}, named {};
+    if (!gone && fstat(static_cast<int>(serial->handle()), &opened) == 0 &&
+        stat(table_->device(port).c_str(), &named) == 0)
+        gone = opened.st_rdev != named.st_rdev;
+#endif
+    if (!gone) return;
+    serial->close();
+    open_.erase(port);
+    openDevice(port);
+}
+
 void QtSerialPorts::flushQueues(int port) {
+    // Every exchange begins here: the place to find a device that went away meanwhile.
+    reopenIfHungUp(port);
     if (QSerialPort* serial = find(port)) {
         serial->waitForReadyRead(0);
         serial->clear(QSerialPort::AllDirections);

@@ -2,6 +2,7 @@
 // The serial ports of this machine through QSerialPort, numbered by the port table.
 #include <QSerialPort>
 #include <map>
+#include <optional>
 #include <memory>
 
 #include "link/PortTable.h"
@@ -31,10 +32,16 @@ public:
 
 private:
     QSerialPort* find(int port) const;
+    // A port whose device hung up (a USB adapter pulled out and plugged in again, a logger's
+    // terminal closed and made again under the same name) is opened again with its settings,
+    // so that the next exchange reaches the device that is there now.
+    void reopenIfHungUp(int port);
+    bool openDevice(int port);
     PortTable owned_;
     PortTable* table_;
     std::map<int, std::unique_ptr<QSerialPort>> open_;
     std::map<int, int> writeTimeoutMs_;
+    std::map<int, std::optional<LineSettings>> settings_;  // as each open port was opened
 };
 
 }  // namespace talmaro::ui
