@@ -27,18 +27,25 @@ stop() {
 trap stop EXIT
 trap "exit 1" INT TERM HUP
 
-# A free local port: one that nothing answers on.
-port=
-for candidate in $(shuf -i 20000-60000 -n 50); do
-  if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
-done
-[ -n "$port" ] || { echo "no free port"; exit 1; }
-
 "${as_server[@]}" "$pgbin/initdb" -D "$pgdata/data" -U postgres --auth=trust -E UTF8 >"$work/initdb.log" 2>&1 ||
   { cat "$work/initdb.log"; exit 1; }
-"${as_server[@]}" "$pgbin/pg_ctl" -D "$pgdata/data" -l "$pgdata/server.log" -w \
-  -o "-p $port -k $pgdata -c listen_addresses=127.0.0.1" start >/dev/null ||
-  { cat "$pgdata/server.log"; exit 1; }
+# A free local port: one that nothing answers on, below the system's range of ephemeral
+# ports (whose ports in use by outgoing connections answer nothing but cannot be bound). A
+# port taken between the look and the start (by another test starting its own server) is
+# tried again with another.
+port=
+for attempt in 1 2 3 4 5; do
+  port=
+  for candidate in $(shuf -i 10000-32000 -n 50); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$candidate") 2>/dev/null; then port=$candidate; break; fi
+  done
+  [ -n "$port" ] || { echo "no free port"; exit 1; }
+  rm -f "$pgdata/server.log"
+  "${as_server[@]}" "$pgbin/pg_ctl" -D "$pgdata/data" -l "$pgdata/server.log" -w \
+    -o "-p $port -k $pgdata -c listen_addresses=127.0.0.1" start >/dev/null && break
+  grep -q "Address already in use" "$pgdata/server.log" || { cat "$pgdata/server.log"; exit 1; }
+  [ "$attempt" -lt 5 ] || { cat "$pgdata/server.log"; exit 1; }
+done
 psql() { command psql -X -q -t -A -h 127.0.0.1 -p "$port" -U postgres "$@"; }
 psql -d postgres -c "create database soil" && psql -d soil -c "create extension postgis" ||
   { echo "could not prepare the database"; exit 1; }
