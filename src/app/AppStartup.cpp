@@ -75,7 +75,9 @@ void App::createDataFolders() {
 }
 
 void App::openProtocolLog() {
-    // The protocol log is switched on by the file's existence, for helping with a logger.
+    // The protocol log is switched on by the file's existence, for helping with a logger; a
+    // file made while the program runs is followed from the next logger command on.
+    if (protocolLog.isOpen()) return;
     const std::string path = paths.settingsDir + "/protocol.log";
     std::error_code error;
     if (fs::exists(path, error) && protocolLog.open(path)) protocolLog.attach(link);

@@ -30,6 +30,7 @@ void App::sendPlanCommand() {
     // The menu item is dimmed without a plan project; a plan without projects would only
     // erase the logger.
     if (plan.projectCount < 1) return;
+    openProtocolLog();
     const std::string question = texts[214] + "\n      " + texts[215] + "\n\n\n" + texts[216];
     if (person.question(question, texts[188], texts[189], 1) == 1) {
         if (!logger.eraseLoggerMemory(false)) {
@@ -46,6 +47,7 @@ bool App::uploadPlan() {
 }
 
 void App::readDataCommand() {
+    openProtocolLog();
     if (logger.readLoggerData()) {
         link.reopenPort(preferences.comPort);
         if (dataFile.dataProjectCount() > 0) {
@@ -101,11 +103,13 @@ void App::reportDownload() {
 
 void App::clearMemoryCommand() {
     if (person.question(texts[9], texts[188], texts[189], 2) != 1) return;
+    openProtocolLog();
     if (logger.eraseLoggerMemory(true)) person.message(texts[119]);
     link.sendSessionEnd();
 }
 
 void App::identifyCommand() {
+    openProtocolLog();
     if (statusView) logger.showLoggerStatus(*statusView);
     link.reopenPort(preferences.comPort);
 }

@@ -4,7 +4,8 @@
 // sent to the logger or '<' for bytes received, then the bytes in hexadecimal.
 //
 // The desktop program and talmaro-cli write it when the file PenSettings/protocol.log
-// exists: create an empty file to switch it on, delete it to switch it off.
+// exists: create an empty file to switch it on (the next logger command starts it, also in a
+// program that is running), delete it to switch it off (at the next start).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     // Appends to `path`; false when it cannot be opened.
     bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
     // Routes every byte of `link` through this log.
     void attach(LoggerLink& link);
     void byte(bool sent, std::uint8_t value);

@@ -155,6 +155,17 @@ TEST_F(LoggerCommandsTest, ThePresenceMarkGoesOffWithinTwoSecondsOfTheLastAnswer
     EXPECT_LE(seconds, 2);
 }
 
+// The protocol log is switched on by making its file, also while the program runs: the next
+// logger command writes to it.
+TEST_F(LoggerCommandsTest, AProtocolLogMadeWhileTheProgramRunsIsWrittenByTheNextCommand) {
+    attachLogger({kOne});
+    const std::string log = app->paths.settingsDir + "/protocol.log";
+    ASSERT_FALSE(std::filesystem::exists(log));
+    std::ofstream{log};
+    choose(menu::IDENTIFYSX);
+    EXPECT_NE(fileText(log).find("> "), std::string::npos) << fileText(log);
+}
+
 TEST_F(LoggerCommandsTest, SkippingASaveDialogKeepsTheDataUnsaved) {
     attachLogger({"foulum-v5.pen"});
     person.fileAnswers = {std::nullopt};
