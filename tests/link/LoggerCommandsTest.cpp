@@ -162,7 +162,8 @@ TEST_F(LoggerCommandsTest, AProtocolLogMadeWhileTheProgramRunsIsWrittenByTheNext
     const std::string log = app->paths.settingsDir + "/protocol.log";
     ASSERT_FALSE(std::filesystem::exists(log));
     std::ofstream{log};
-    choose(menu::IDENTIFYSX);
+    person.fileAnswers = {std::nullopt};
+    choose(menu::READ);
     EXPECT_NE(fileText(log).find("> "), std::string::npos) << fileText(log);
 }
 
