@@ -5,6 +5,7 @@
 
 #include "analysis/AnalysisUnit.h"
 #include "analysis/SampleStatistics.h"
+#include "data/FieldValues.h"
 
 namespace talmaro::analysis {
 
@@ -60,8 +61,10 @@ bool hasMoisture(const PenetrationRecord& record) {
 }
 
 bool hasPosition(const PenetrationRecord& record) {
-    // A latitude and a longitude of 0 each is the logger's "no position".
-    return std::any_of(record.gps.begin(), record.gps.end(), [](std::uint8_t b) { return b != 0; });
+    // A latitude and a longitude of 0 each is the logger's "no position"; a place off the
+    // earth is no position either (the readers' rule, data/FieldValues.h).
+    return std::any_of(record.gps.begin(), record.gps.end(), [](std::uint8_t b) { return b != 0; }) &&
+           isOnEarth(record);
 }
 
 FlagSet profileFlags(const PenetrationRecord& record, std::optional<int> target,

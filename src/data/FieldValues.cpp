@@ -1,15 +1,23 @@
 #include "data/FieldValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/FixedText.h"
 #include "data/GpsText.h"
 
 namespace talmaro {
 
+bool isOnEarth(const PenetrationRecord& record) {
+    const GpsPosition position = bytesToGps(record.gps);
+    // A text such as "N99 99.999 E999 99.999" is no place on the earth.
+    return std::fabs(gpsDegrees(position.latitude)) <= 90 && std::fabs(gpsDegrees(position.longitude)) <= 180;
+}
+
 std::optional<GeoPosition> penetrationPosition(const PenetrationRecord& record) {
     const GpsPosition position = bytesToGps(record.gps);
     if (position.latitude == 0 || position.longitude == 0) return std::nullopt;
+    if (!isOnEarth(record)) return std::nullopt;
     return GeoPosition{gpsDegrees(position.latitude), gpsDegrees(position.longitude)};
 }
 

@@ -20,8 +20,11 @@ struct GeoPosition {
     double longitude = 0;  // degrees, positive east
 };
 
-// The penetration's position in degrees; none when latitude or longitude is 0 (no position).
+// The penetration's position in degrees; none when latitude or longitude is 0 (the logger's
+// "no position") or outside -90..90 / -180..180. Every reader of positions goes through this.
 std::optional<GeoPosition> penetrationPosition(const PenetrationRecord& record);
+// Whether the stored position lies within -90..90 / -180..180.
+bool isOnEarth(const PenetrationRecord& record);
 
 // The moisture in per cent by volume (the low byte, 1..100); none for 0 (not measured) and for
 // values above 100 (not a valid reading).

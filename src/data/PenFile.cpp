@@ -328,6 +328,7 @@ private:
         line = readKeywordLine(lines_, kPenPenetrationCountKeyword);
         if (line.result != kPenReadOk) return line.result;
         penetrationCount_ = convertPenNumber(line.value);
+        if (penetrationCount_ > kMaxPenetrationsPerFile) return kPenReadTooManyPenetrations;
         const std::optional<int> plots =
             plotsHoldingPenetrations(plotsStarted_, pensPerPlot, penetrationCount_);
         if (!plots || !sink_.setCounts(penetrationCount_, *plots, pensPerPlot))

@@ -59,6 +59,13 @@ constexpr int kPenReadNoLine = -1;
 constexpr int kPenReadWrongKeyword = -2;
 // A value is missing or unusable (see readPenFile).
 constexpr int kPenReadBadValue = -3;
+// The file has more than kMaxPenetrationsPerFile penetrations.
+constexpr int kPenReadTooManyPenetrations = -4;
+
+// The most penetrations one .pen file may hold, the same for every reader: what the project
+// data file holds in one project in every layout of plots (1500 plots and their penetrations
+// in 2^23 words), so that a file one job reads is read by every other.
+constexpr int kMaxPenetrationsPerFile = 90000;
 
 // A number field as the format defines it: leading white space and a sign allowed, decimal
 // digits up to the first other character, 0 when there are none. Values beyond the int range
@@ -101,6 +108,8 @@ int convertPenNumber(std::string_view field);
 //   - a penetration line without fields, one that ends before its moisture field, or one
 //     with no GPS text after it;
 //   - a moisture below 0 or above 255.
+// Refused with kPenReadTooManyPenetrations: NUMBER OF PENETRATIONS above
+// kMaxPenetrationsPerFile.
 // A GPS text too short for its form is not refused: it gives no position (GpsText.h).
 int readPenFile(std::istream& in, ProjectDataFile& dataFile, PenImportView& view,
                 TransferProgress* progress);

@@ -61,7 +61,7 @@ JobResult runAnalyse(const JobOptions& options, JobContext& context) {
     for (const std::string& file : files) {
         projects.push_back(std::make_unique<PenProject>());
         const std::string name = std::filesystem::path(file).filename().string();
-        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back()))
+        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts))
             return JobResult::failure(aboutFile(*fault, file, files.size()));
         sources.push_back({name, projects.back().get()});
     }

@@ -146,11 +146,22 @@ std::string uiMessage(const std::string& latin1) {
     return text;
 }
 
-Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project) {
+Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project, const JobTexts* t) {
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path)) return uiMessage(uiTexts[111]);
-    if (readPenProject(in, project) != kPenReadOk) return uiMessage(uiTexts[114]);
+    const int result = readPenProject(in, project);
+    if (result == kPenReadTooManyPenetrations) {
+        const EnglishTexts english;
+        return tooManyPenetrationsText(t != nullptr ? *t : static_cast<const JobTexts&>(english));
+    }
+    if (result != kPenReadOk) return uiMessage(uiTexts[114]);
     return std::nullopt;
+}
+
+std::string tooManyPenetrationsText(const JobTexts& t) {
+    return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                      "The file has more than %1 penetrations, more than the program reads from one file.")),
+                  {std::to_string(kMaxPenetrationsPerFile)});
 }
 
 Fault offFault(const JobTexts& t, const std::vector<int>& off, const PenProject& project) {

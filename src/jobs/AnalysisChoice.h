@@ -40,7 +40,10 @@ Fault readAnalysisChoice(const JobOptions& options, const JobTexts& texts, Analy
 // Reads --format csv|json into `format` (left as it is without the option).
 Fault readTableFormat(const JobOptions& options, const JobTexts& texts, TableFormat& format);
 // Reads a .pen file into memory; the message of Load file when it cannot (UTF-8).
-Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project);
+Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project,
+                  const JobTexts* t = nullptr);
+// "The file has more than N penetrations ..." (kMaxPenetrationsPerFile), in the run's language.
+std::string tooManyPenetrationsText(const JobTexts& t);
 // A numbered UI text (Latin-1, as the language files hold it) as a message line (UTF-8).
 std::string uiMessage(const std::string& latin1);
 // When --off names a penetration the file's plots do not have.

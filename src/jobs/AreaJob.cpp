@@ -53,7 +53,7 @@ JobResult runArea(const JobOptions& options, JobContext& context, const GeoAcces
     Request request;
     if (Fault fault = readRequest(options, context.texts, request)) return JobResult::wrongUse(*fault);
     PenProject project;
-    if (Fault fault = loadPenFile(options.arguments().front(), context.uiTexts, project))
+    if (Fault fault = loadPenFile(options.arguments().front(), context.uiTexts, project, &context.texts))
         return JobResult::failure(*fault);
     return areaOfProject(project, options, context, geo);
 }

@@ -174,7 +174,7 @@ JobResult runGis(const JobOptions& options, JobContext& context) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
         const std::string& file = arguments[i];
         projects.push_back(std::make_unique<PenProject>());
-        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back())) return JobResult::failure(*fault);
+        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts)) return JobResult::failure(*fault);
         if (Fault fault = offFault(context.texts, analysis.off, *projects.back())) return JobResult::wrongUse(*fault);
         sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get()});
     }

@@ -201,7 +201,7 @@ JobResult runZones(const JobOptions& options, JobContext& context, const GeoProv
     for (std::size_t i = 0; i < files; ++i) {
         const std::string& file = arguments[i];
         projects.push_back(std::make_unique<PenProject>());
-        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back()))
+        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts))
             return JobResult::failure(aboutFile(*fault, file, files));
         const ExclusionsRead exclusions = readExclusions(exclusionsPath(file));
         sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get(), exclusions.exclusions});

@@ -33,6 +33,14 @@ TEST(FieldValuesTest, PositionsInDegreesWithTheirHemisphere) {
     EXPECT_NEAR(position->longitude, -(5 + 12.345 / 60), 1e-12);
     record.gps = gpsToBytes({312123400, 0});
     EXPECT_FALSE(penetrationPosition(record));
+    // No place on the earth ("N99 99.999 E999 99.999" and the like) is no position either.
+    for (const GpsPosition impossible : {GpsPosition{599999900, 31234500}, GpsPosition{312123400, 1086000000},
+                                         GpsPosition{-540000100, 31234500}}) {
+        record.gps = gpsToBytes(impossible);
+        EXPECT_FALSE(penetrationPosition(record)) << impossible.latitude << " " << impossible.longitude;
+    }
+    record.gps = gpsToBytes({540000000, -1080000000});  // 90 S, 180 W: the edges are places
+    EXPECT_TRUE(penetrationPosition(record));
 }
 
 TEST(FieldValuesTest, MoistureOnlyWhenAValidReading) {

@@ -15,6 +15,7 @@
 #include "common/WordFile.h"
 #include "data/PenFile.h"
 #include "data/PenImportView.h"
+#include "jobs/AnalysisChoice.h"
 #include "settings/LanguageFile.h"
 #include "settings/Preferences.h"
 
@@ -146,6 +147,10 @@ bool HeadlessSession::importPenFile(const std::string& path) {
     SilentPenImportView view;
     const int result = readPenFile(in, a.dataFile, view, nullptr);
     const bool written = a.dataFile.close() && !a.dataFile.writeFailed();
+    if (result == kPenReadTooManyPenetrations) {
+        std::fprintf(stderr, "%s\n", jobs::tooManyPenetrationsText(translation_).c_str());
+        return false;
+    }
     if (result < 0) {
         person_.message(a.texts[114]);
         return false;

@@ -1,15 +1,22 @@
 #include "JobRun.h"
 
 #include <cstdio>
+#include <unistd.h>
+
+#include "common/TerminalText.h"
 
 namespace talmaro::cli {
 
 jobs::JobOptions jobOptionsOf(const CommandLine& command) { return jobs::JobOptions(command.arguments, command.options); }
 
 int reportJob(const jobs::JobResult& result) {
-    for (const std::string& message : result.messages) std::fprintf(stderr, "%s\n", message.c_str());
-    if (!result.output.empty() &&
-        (std::fwrite(result.output.data(), 1, result.output.size(), stdout) != result.output.size() ||
+    for (const std::string& message : result.messages)
+        std::fprintf(stderr, "%s\n", escapedForTerminal(message).c_str());
+    // Names from files reach a terminal with their control characters shown, a file or a
+    // pipe with their bytes.
+    const std::string output = ::isatty(STDOUT_FILENO) ? escapedForTerminal(result.output) : result.output;
+    if (!output.empty() &&
+        (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() ||
          std::fflush(stdout) != 0))
         return static_cast<int>(jobs::JobStatus::failed);
     return result.exitCode();

@@ -6,6 +6,7 @@
 #include "Verbs.h"
 #include "WriteFailure.h"
 #include "common/FixedText.h"
+#include "common/TerminalText.h"
 #include "data/PenFile.h"
 #include "view/PlotScreens.h"
 
@@ -13,7 +14,11 @@ namespace talmaro::cli {
 
 namespace {
 
-void printUtf8(const std::string& latin1) { std::printf("%s\n", latin1ToUtf8(latin1).c_str()); }
+// Names may hold control characters: they are shown escaped (common/TerminalText.h).
+void printUtf8(const std::string& latin1) {
+    const std::string text = escapedForTerminal(latin1ToUtf8(latin1)) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 int usage(const char* text) {
     std::fprintf(stderr, "Usage: talmaro-cli %s\n", text);

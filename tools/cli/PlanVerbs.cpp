@@ -6,6 +6,7 @@
 #include "HeadlessSession.h"
 #include "Verbs.h"
 #include "common/FixedText.h"
+#include "common/TerminalText.h"
 #include "plan/PlanFile.h"
 
 namespace talmaro::cli {
@@ -14,7 +15,7 @@ namespace {
 
 // Writes a Latin-1 line as UTF-8; names may hold any byte, a 0 byte included.
 void printLine(const std::string& latin1) {
-    const std::string text = latin1ToUtf8(latin1) + "\n";
+    const std::string text = escapedForTerminal(latin1ToUtf8(latin1)) + "\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
