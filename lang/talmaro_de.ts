@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>WriteFailure</name>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation>%1 wurde nicht geschrieben: der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 wurde nicht geschrieben: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 wurde nicht geschrieben: es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 wurde nicht geschrieben: die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation>%1 wurde nicht geschrieben: es fehlt die Berechtigung, in den Ordner zu schreiben.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 wurde nicht geschrieben: sein Inhalt konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 wurde nicht geschrieben: %2.</translation>
+    </message>
+</context>
+<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -703,6 +734,34 @@
     <message>
         <source>--off needs penetrations 1 to %1, separated by commas.</source>
         <translation>--off braucht Einstiche von 1 bis %1, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 wurde nicht geschrieben: es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 wurde nicht geschrieben: es ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 wurde nicht geschrieben: die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 wurde nicht geschrieben: sein Inhalt konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 wurde nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 penetrations, more than the program reads from one file.</source>
+        <translation>Die Datei hat mehr als %1 Einstiche, mehr als das Programm aus einer Datei liest.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
+        <translation>%1 wurde nicht geschrieben: die Tabelle %2 hat %3 Zeilen, mehr als ein Tabellenblatt fasst (1048575). Schreiben Sie sie als CSV, das beliebig viele Zeilen fasst, oder schreiben Sie die breite Tabelle (eine Zeile je Einstich).</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1414,10 @@ Blatt „layers“: %3 Schichten.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
+        <translation>%1 wurde nicht geschrieben: die Tabelle %2 hat %3 Zeilen, mehr als ein Tabellenblatt fasst (1048575). Exportieren Sie sie als CSV, das beliebig viele Zeilen fasst.</translation>
     </message>
 </context>
 </TS>

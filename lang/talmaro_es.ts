@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>WriteFailure</name>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation>%1 no se ha escrito: su carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 no se ha escrito: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 no se ha escrito: no es un archivo normal (un dispositivo, una tubería o un socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 no se ha escrito: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation>%1 no se ha escrito: no hay permiso para escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 no se ha escrito: no se pudo crear su contenido.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 no se ha escrito: %2.</translation>
+    </message>
+</context>
+<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -703,6 +734,34 @@
     <message>
         <source>--off needs penetrations 1 to %1, separated by commas.</source>
         <translation>--off necesita penetraciones de 1 a %1, separadas por comas.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 no se ha escrito: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 no se ha escrito: no es un archivo normal (un dispositivo, una tubería o un socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 no se ha escrito: el archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 no se ha escrito: no se pudo crear su contenido.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 no se ha escrito: %2.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 penetrations, more than the program reads from one file.</source>
+        <translation>El archivo tiene más de %1 penetraciones, más de las que el programa lee de un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
+        <translation>%1 no se ha escrito: la tabla %2 tiene %3 filas, más de las que cabe en una hoja de cálculo (1048575). Escríbala como CSV, que admite cualquier número de filas, o escriba la tabla ancha (una fila por penetración).</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1414,10 @@ Hoja &quot;layers&quot;: %3 capas.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Escrito: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
+        <translation>%1 no se ha escrito: la tabla %2 tiene %3 filas, más de las que cabe en una hoja (1048575). Expórtela como CSV, que admite cualquier número de filas.</translation>
     </message>
 </context>
 </TS>

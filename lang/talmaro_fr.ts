@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>WriteFailure</name>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation>%1 n'a pas été écrit : son dossier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 n'a pas été écrit : c'est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 n'a pas été écrit : ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 n'a pas été écrit : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation>%1 n'a pas été écrit : il n'y a pas l'autorisation d'écrire dans son dossier.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 n'a pas été écrit : son contenu n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 n'a pas été écrit : %2.</translation>
+    </message>
+</context>
+<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -703,6 +734,34 @@
     <message>
         <source>--off needs penetrations 1 to %1, separated by commas.</source>
         <translation>--off demande des pénétrations de 1 à %1, séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 n'a pas été écrit : c'est un dossier.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 n'a pas été écrit : ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 n'a pas été écrit : le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 n'a pas été écrit : son contenu n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 n'a pas été écrit : %2.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 penetrations, more than the program reads from one file.</source>
+        <translation>Le fichier contient plus de %1 pénétrations, plus que le programme n'en lit dans un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
+        <translation>%1 n'a pas été écrit : la table %2 a %3 lignes, plus qu'une feuille de calcul n'en contient (1048575). Écrivez-la en CSV, qui contient n'importe quel nombre de lignes, ou écrivez la table large (une ligne par pénétration).</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1414,10 @@ Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
+        <translation>%1 n'a pas été écrit : la table %2 a %3 lignes, plus qu'une feuille n'en contient (1048575). Exportez-la en CSV, qui contient n'importe quel nombre de lignes.</translation>
     </message>
 </context>
 </TS>

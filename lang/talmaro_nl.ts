@@ -261,6 +261,37 @@
     </message>
 </context>
 <context>
+    <name>WriteFailure</name>
+    <message>
+        <source>%1 was not written: its folder does not exist.</source>
+        <translation>%1 is niet geschreven: de map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 is niet geschreven: het is een map.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 is niet geschreven: het is geen gewoon bestand (een apparaat, een pipe of een socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 is niet geschreven: het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: there is no permission to write in its folder.</source>
+        <translation>%1 is niet geschreven: er is geen toestemming om in de map te schrijven.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 is niet geschreven: de inhoud kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 is niet geschreven: %2.</translation>
+    </message>
+</context>
+<context>
     <name>talmaro-cli</name>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -703,6 +734,34 @@
     <message>
         <source>--off needs penetrations 1 to %1, separated by commas.</source>
         <translation>--off heeft penetraties 1 tot en met %1 nodig, gescheiden door komma&apos;s.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is a folder.</source>
+        <translation>%1 is niet geschreven: het is een map.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
+        <translation>%1 is niet geschreven: het is geen gewoon bestand (een apparaat, een pipe of een socket).</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the file is read-only.</source>
+        <translation>%1 is niet geschreven: het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: its content could not be made.</source>
+        <translation>%1 is niet geschreven: de inhoud kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: %2.</source>
+        <translation>%1 is niet geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>The file has more than %1 penetrations, more than the program reads from one file.</source>
+        <translation>Het bestand heeft meer dan %1 penetraties, meer dan het programma uit één bestand leest.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
+        <translation>%1 is niet geschreven: de tabel %2 heeft %3 rijen, meer dan een werkblad bevat (1048575). Schrijf hem als CSV, dat elk aantal rijen bevat, of schrijf de brede tabel (één rij per penetratie).</translation>
     </message>
 </context>
 <context>
@@ -1355,6 +1414,10 @@ Blad &quot;layers&quot;: %3 lagen.</translation>
     <message>
         <source>Written: %1</source>
         <translation>Geschreven: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
+        <translation>%1 is niet geschreven: de tabel %2 heeft %3 rijen, meer dan een werkblad bevat (1048575). Exporteer hem als CSV, dat elk aantal rijen bevat.</translation>
     </message>
 </context>
 </TS>
