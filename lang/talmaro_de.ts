@@ -763,6 +763,10 @@
         <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
         <translation>%1 wurde nicht geschrieben: die Tabelle %2 hat %3 Zeilen, mehr als ein Tabellenblatt fasst (1048575). Schreiben Sie sie als CSV, das beliebig viele Zeilen fasst, oder schreiben Sie die breite Tabelle (eine Zeile je Einstich).</translation>
     </message>
+    <message>
+        <source>%1 is given twice: each file can go into the output once.</source>
+        <translation>%1 ist zweimal angegeben: jede Datei kann nur einmal in die Ausgabe.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

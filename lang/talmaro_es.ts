@@ -763,6 +763,10 @@
         <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
         <translation>%1 no se ha escrito: la tabla %2 tiene %3 filas, más de las que cabe en una hoja de cálculo (1048575). Escríbala como CSV, que admite cualquier número de filas, o escriba la tabla ancha (una fila por penetración).</translation>
     </message>
+    <message>
+        <source>%1 is given twice: each file can go into the output once.</source>
+        <translation>%1 se ha indicado dos veces: cada archivo solo puede ir una vez a la salida.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -763,6 +763,10 @@
         <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
         <translation>%1 n'a pas été écrit : la table %2 a %3 lignes, plus qu'une feuille de calcul n'en contient (1048575). Écrivez-la en CSV, qui contient n'importe quel nombre de lignes, ou écrivez la table large (une ligne par pénétration).</translation>
     </message>
+    <message>
+        <source>%1 is given twice: each file can go into the output once.</source>
+        <translation>%1 est donné deux fois : chaque fichier ne peut aller qu'une fois dans la sortie.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

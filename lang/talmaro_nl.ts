@@ -763,6 +763,10 @@
         <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
         <translation>%1 is niet geschreven: de tabel %2 heeft %3 rijen, meer dan een werkblad bevat (1048575). Schrijf hem als CSV, dat elk aantal rijen bevat, of schrijf de brede tabel (één rij per penetratie).</translation>
     </message>
+    <message>
+        <source>%1 is given twice: each file can go into the output once.</source>
+        <translation>%1 is twee keer opgegeven: elk bestand kan maar één keer in de uitvoer.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

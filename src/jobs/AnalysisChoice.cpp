@@ -3,6 +3,11 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #include "common/FixedText.h"
 #include "data/PenFile.h"
@@ -155,6 +160,28 @@ Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& p
         return tooManyPenetrationsText(t != nullptr ? *t : static_cast<const JobTexts&>(english));
     }
     if (result != kPenReadOk) return uiMessage(uiTexts[114]);
+    return std::nullopt;
+}
+
+Fault givenTwice(const std::vector<std::string>& files, const JobTexts& t) {
+    std::set<std::pair<unsigned long long, unsigned long long>> seen;
+    std::set<std::string> seenPaths;
+    for (const std::string& file : files) {
+#if !defined(_WIN32)
+        struct stat status {};
+        const bool known = ::stat(file.c_str(), &status) == 0;
+        const bool again = known ? !seen.insert({static_cast<unsigned long long>(status.st_dev),
+                                                 static_cast<unsigned long long>(status.st_ino)}).second
+                                 : !seenPaths.insert(file).second;
+#else
+        std::error_code error;
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(file, error);
+        const bool again = !seenPaths.insert(error ? file : canonical.string()).second;
+#endif
+        if (again)
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                              "%1 is given twice: each file can go into the output once.")), {file});
+    }
     return std::nullopt;
 }
 

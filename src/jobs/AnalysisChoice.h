@@ -42,6 +42,9 @@ Fault readTableFormat(const JobOptions& options, const JobTexts& texts, TableFor
 // Reads a .pen file into memory; the message of Load file when it cannot (UTF-8).
 Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& project,
                   const JobTexts* t = nullptr);
+// "FILE is given twice." when two of `files` name the same file (by device and inode where the
+// system tells, by path otherwise), so that no measurement goes into one output twice.
+Fault givenTwice(const std::vector<std::string>& files, const JobTexts& t);
 // "The file has more than N penetrations ..." (kMaxPenetrationsPerFile), in the run's language.
 std::string tooManyPenetrationsText(const JobTexts& t);
 // A numbered UI text (Latin-1, as the language files hold it) as a message line (UTF-8).

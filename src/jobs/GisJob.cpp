@@ -171,10 +171,12 @@ JobResult runGis(const JobOptions& options, JobContext& context) {
         return JobResult::wrongUse(*fault);
     std::vector<std::unique_ptr<PenProject>> projects;
     std::vector<GisSource> sources;
-    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
-        const std::string& file = arguments[i];
+    const std::vector<std::string> files(arguments.begin(), arguments.end() - 1);
+    if (Fault fault = givenTwice(files, context.texts)) return JobResult::failure(*fault);
+    for (const std::string& file : files) {
         projects.push_back(std::make_unique<PenProject>());
-        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts)) return JobResult::failure(*fault);
+        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts))
+            return JobResult::failure(files.size() > 1 ? file + ": " + *fault : *fault);
         if (Fault fault = offFault(context.texts, analysis.off, *projects.back())) return JobResult::wrongUse(*fault);
         sources.push_back({std::filesystem::path(file).filename().string(), projects.back().get()});
     }

@@ -88,10 +88,11 @@ Fault readSheetRequest(const JobOptions& options, const std::string& output, con
 
 JobResult loadSheetSources(const std::vector<std::string>& files, const JobContext& context,
                            std::vector<SheetSource>& sources) {
+    if (Fault fault = givenTwice(files, context.texts)) return JobResult::failure(*fault);
     sources.assign(files.size(), SheetSource());
     for (std::size_t i = 0; i < files.size(); ++i) {
         sources[i].name = std::filesystem::path(files[i]).filename().string();
-        if (Fault fault = loadPenFile(files[i], context.uiTexts, sources[i].project))
+        if (Fault fault = loadPenFile(files[i], context.uiTexts, sources[i].project, &context.texts))
             return JobResult::failure(files[i] + ": " + *fault);
     }
     return {};

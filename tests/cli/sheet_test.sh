@@ -112,5 +112,14 @@ refused "a folder that does not exist" 1 "folder" "$home/hand.pen" "$home/none/x
 "$cli" sheet "$examples"/*.pen "$out/examples.xlsx" 2>/dev/null
 check "examples into one workbook" test $? -eq 0 -a -s "$out/examples.xlsx"
 
+# Several files: a file given twice, and one that cannot be read, are named.
+ln -sf "$home/hand.pen" "$home/again.pen"
+"$cli" sheet "$home/hand.pen" "$home/again.pen" "$out/twice.csv" 2>"$home/err.txt"
+check "a file given twice is refused" test $? -eq 1 -a ! -e "$out/twice.csv"
+check "and said to be given twice" grep -q "again.pen is given twice" "$home/err.txt"
+printf 'not a pen file\r\n' > "$home/broken.pen"
+"$cli" sheet "$home/hand.pen" "$home/broken.pen" "$out/broken.csv" 2>"$home/err.txt"
+check "the file that cannot be read is named" grep -q "broken.pen: " "$home/err.txt"
+
 echo "sheet: $passed passed, $failed failed"
 test "$failed" -eq 0

@@ -27,7 +27,9 @@ bool parseTableFormat(const CommandLine& command, const CliTranslation& t, Table
 }
 
 bool loadPenProject(HeadlessSession& session, const std::string& path, PenProject& project) {
-    return told(jobs::loadPenFile(path, session.app().texts, project));
+    // Several files may be read (compare's --a and --b): the message names the one at fault.
+    const jobs::Fault fault = jobs::loadPenFile(path, session.app().texts, project, &session.translation());
+    return told(fault ? jobs::Fault(path + ": " + *fault) : fault);
 }
 
 bool offFitsProject(const CliTranslation& t, const std::vector<int>& off, const PenProject& project) {
