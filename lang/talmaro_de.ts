@@ -294,6 +294,10 @@
 <context>
     <name>talmaro-cli</name>
     <message>
+        <source>The port %1 (%2) is in use by another program, process %3; close it there first.</source>
+        <translation>Der Anschluss %1 (%2) wird von einem anderen Programm benutzt, Prozess %3; schließen Sie ihn dort zuerst.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: Eintrag %1 ist keine Schicht „oben-unten“ in ganzen Zentimetern.</translation>
     </message>

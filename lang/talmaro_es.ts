@@ -294,6 +294,10 @@
 <context>
     <name>talmaro-cli</name>
     <message>
+        <source>The port %1 (%2) is in use by another program, process %3; close it there first.</source>
+        <translation>El puerto %1 (%2) está en uso por otro programa, proceso %3; ciérrelo allí primero.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: el elemento %1 no es una capa &quot;superior-inferior&quot; en centímetros enteros.</translation>
     </message>

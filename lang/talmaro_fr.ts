@@ -294,6 +294,10 @@
 <context>
     <name>talmaro-cli</name>
     <message>
+        <source>The port %1 (%2) is in use by another program, process %3; close it there first.</source>
+        <translation>Le port %1 (%2) est utilisé par un autre programme, processus %3&#xa0;; fermez-le d&apos;abord dans celui-ci.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers&#xa0;: l&apos;élément %1 n&apos;est pas une couche «&#xa0;haut-bas&#xa0;» en centimètres entiers.</translation>
     </message>

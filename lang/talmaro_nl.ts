@@ -294,6 +294,10 @@
 <context>
     <name>talmaro-cli</name>
     <message>
+        <source>The port %1 (%2) is in use by another program, process %3; close it there first.</source>
+        <translation>De poort %1 (%2) is in gebruik door een ander programma, proces %3; sluit hem daar eerst.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: onderdeel %1 is geen laag &quot;boven-onder&quot; in hele centimeters.</translation>
     </message>

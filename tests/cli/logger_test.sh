@@ -113,6 +113,19 @@ check "a download onto a full disk names the working file" \
   grep -qxF "$(sed -n 114p "$examples/../lang/en.txt")" <<<"$msg"
 check "a download onto a full disk is no reply out of order" test -z "$(grep 'out of order' <<<"$msg")"
 
+# A port that another talmaro-cli holds (a download waiting for a slow reply) is reported as in
+# use, naming the process, not as a missing logger.
+start_emulator --pen "$examples/broadbalk-2023.pen" --fault "delay:0x47:6"
+mkdir -p "$home/held" "$home/other"
+HOME=$home/other "$cli" download --dir "$home/held" --device "$home/logger" >/dev/null 2>&1 &
+downloader=$!
+sleep 2
+msg=$("$cli" identify --device "$home/logger" --lang en 2>&1 >/dev/null)
+check "identify on a port in use exits 1" test $? -eq 1
+check "identify on a port in use says so" grep -q "in use by another program" <<<"$msg"
+check "identify on a port in use names the process" grep -q "$downloader (talmaro-cli)" <<<"$msg"
+kill "$downloader" 2>/dev/null; wait "$downloader" 2>/dev/null
+
 # While another program holds the data folder, the commands that write there refuse (UI text
 # 123); identify, which only reads, still works.
 if command -v flock >/dev/null; then

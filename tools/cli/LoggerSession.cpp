@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "AnalysisOptions.h"
+#include "CliTranslation.h"
 #include "common/FixedText.h"
+#include "link/SerialDeviceCheck.h"
 
 #include "ui/serial/QtSerialPorts.h"
 
@@ -52,7 +55,23 @@ bool LoggerSession::connect(const CommandLine& command) {
     app.preferences.comPort = *port;
     app.link.resetLink(*port);
     if (!app.link.linkReady()) {
-        session.person().message(app.texts[107]);
+        // A port that could not be opened while another program holds it (the desktop
+        // program, another talmaro-cli) is no missing logger: say who has it, where the
+        // system tells.
+        const std::string device = deviceOf(*port);
+        const std::vector<DeviceHolder> holders =
+            ports_->isOpen(*port) ? std::vector<DeviceHolder>() : deviceHolders(device);
+        if (holders.empty()) {
+            session.person().message(app.texts[107]);
+            return false;
+        }
+        std::string who;
+        for (const DeviceHolder& holder : holders)
+            who += (who.empty() ? "" : ", ") + std::to_string(holder.pid) + " (" + holder.command + ")";
+        say(cliFill(
+            session.translation().text(QT_TRANSLATE_NOOP(
+                "talmaro-cli", "The port %1 (%2) is in use by another program, process %3; close it there first.")),
+            {std::to_string(*port), device, who}));
         return false;
     }
     return true;
