@@ -48,7 +48,11 @@ bool App::uploadPlan() {
 
 void App::readDataCommand() {
     openProtocolLog();
-    if (logger.readLoggerData()) {
+    const bool shownBefore = plotOnScreen();
+    const bool read = logger.readLoggerData();
+    // A download that brought nothing leaves what was on screen there.
+    if (logger.previousDataKept && shownBefore && dataFile.dataProjectCount() > 0) display.showLoadedProject();
+    if (read) {
         link.reopenPort(preferences.comPort);
         if (dataFile.dataProjectCount() > 0) {
             // Downloaded projects are unsaved until every one of them was written.

@@ -67,6 +67,15 @@ bool ProjectDataFile::close() {
     return flushed && closed && !diskFailed_;
 }
 
+void ProjectDataFile::abandon() {
+    if (file_ == nullptr) return;
+    pending_.clear();
+    std::fclose(file_);
+    file_ = nullptr;
+    if (replacement_) replacement_->discard();
+    replacement_.reset();
+}
+
 bool ProjectDataFile::writePending() {
     if (pending_.empty()) return true;
     const bool written = std::fseek(file_, static_cast<long>(2 * pendingStart_), SEEK_SET) == 0 &&

@@ -92,6 +92,9 @@ public:
     // Closes the file; false when it was not open or closing reported an error (data that
     // could not be written out).
     bool close();
+    // Closes a file opened for writing without replacing the file: what was there before
+    // stays (a download that failed, or brought nothing). After a read opening: as close().
+    void abandon();
     bool isOpen() const { return file_ != nullptr; }
 
     // Positions the file at word wordIndex (byte 2 x wordIndex). Refused (false) outside

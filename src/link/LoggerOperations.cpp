@@ -136,6 +136,10 @@ bool LoggerOperations::readLoggerData() {
     link.transferAborted = false;
     link.linkFailed = false;
     c_.penFiles.askSaveFirst();
+    // What is loaded now stays, on screen and in the working file, until the logger has
+    // delivered data to replace it.
+    const ProjectDirectory previous = c_.dataFile.directory();
+    previousDataKept = false;
     if (!c_.dataFile.openDataFile(DataFileMode::write)) {
         c_.person.message(c_.texts[112]);
         return false;
@@ -171,10 +175,20 @@ bool LoggerOperations::readLoggerData() {
     } else {
         result = true;
     }
-    c_.dataFile.close();
+    if (result && c_.dataFile.dataProjectCount() > 0) {
+        c_.dataFile.close();
+    } else {
+        keepPreviousData(previous);
+    }
     c_.person.closeWaitPanel();
     c_.person.setBusyCursor(false);
     return result;
+}
+
+void LoggerOperations::keepPreviousData(const ProjectDirectory& previous) {
+    c_.dataFile.abandon();
+    c_.dataFile.directory() = previous;
+    previousDataKept = true;
 }
 
 bool LoggerOperations::requestSummary() {

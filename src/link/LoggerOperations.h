@@ -5,6 +5,7 @@
 // shown through the wait panel and ended, on failure, by one of the communication reports.
 #include <functional>
 
+#include "data/ProjectDirectory.h"
 #include "link/CommReports.h"
 #include "link/LoggerLink.h"
 #include "settings/TransferProgress.h"
@@ -55,7 +56,9 @@ public:
     // The three lines of the status panel, for the panel and for talmaro-cli.
     std::string statusText() const;
     // Read data: identity, summary, directory and every penetration into the project data
-    // file. True when the logger was read completely (also when it holds nothing).
+    // file. True when the logger was read completely (also when it holds nothing). The data
+    // loaded before (file and screen) are replaced only when the logger delivered projects;
+    // otherwise they stay as they were.
     bool readLoggerData();
     bool requestSummary();
     bool readDirectory();
@@ -67,6 +70,9 @@ public:
     int loggerPenetrationTotal = 0;
     // Set by the last summary request that got a good reply.
     bool summaryReceived = false;
+    // The last readLoggerData left the data loaded before as they were (the screen may show
+    // them again).
+    bool previousDataKept = false;
 
 private:
     // Sends nothing; waits for the reply and runs the standard check. True for a good reply
@@ -74,6 +80,9 @@ private:
     bool standardCheck(int expected, double seconds);
     void pauseBeforeRequest();
     int word(int index) const;
+    // After a download that delivered nothing: the working file and its directory as they
+    // were.
+    void keepPreviousData(const ProjectDirectory& previous);
 
     LoggerContext c_;
     bool directoryTooLarge_ = false;

@@ -167,6 +167,26 @@ TEST_F(LoggerCommandsTest, AProtocolLogMadeWhileTheProgramRunsIsWrittenByTheNext
     EXPECT_NE(fileText(log).find("> "), std::string::npos) << fileText(log);
 }
 
+// A failed download, or one that brings nothing, leaves the project on screen and the working
+// file as they were.
+TEST_F(LoggerCommandsTest, AReadThatDeliversNothingKeepsTheDataOnScreen) {
+    for (const std::vector<std::string>& faults : {std::vector<std::string>{"no-reply:0x53"},
+                                                   std::vector<std::string>{"wrong-reply:0x47@2:0x52"}}) {
+        attachLogger({kOne}, faults);
+        ASSERT_TRUE(app->openFile(deliveredDir + "/examples/broadbalk-2023.pen"));
+        ASSERT_TRUE(app->plotOnScreen());
+        const std::string before = fileText(app->paths.projectDataFilePath);
+        const int projects = app->dataFile.dataProjectCount();
+        ASSERT_GT(before.size(), 0u);
+        choose(menu::READ);
+        EXPECT_FALSE(person.messages.empty()) << faults[0];
+        EXPECT_TRUE(app->plotOnScreen()) << faults[0];
+        EXPECT_EQ(app->dataFile.dataProjectCount(), projects) << faults[0];
+        EXPECT_EQ(fileText(app->paths.projectDataFilePath), before) << faults[0];
+        person.messages.clear();
+    }
+}
+
 TEST_F(LoggerCommandsTest, SkippingASaveDialogKeepsTheDataUnsaved) {
     attachLogger({"foulum-v5.pen"});
     person.fileAnswers = {std::nullopt};
