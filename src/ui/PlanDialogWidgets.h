@@ -113,6 +113,13 @@ private:
     QTimer calm_;
 };
 
+// Takes the dialog's own slots off its inputs before the dialog goes: a focused input that
+// loses its focus while the dialog is taken down would otherwise finish its editing into a
+// dialog that is half gone.
+inline void disconnectInputs(QDialog* dialog) {
+    for (QWidget* input : dialog->findChildren<QWidget*>()) QObject::disconnect(input, nullptr, dialog, nullptr);
+}
+
 // A dialog at least as wide as its title needs beside the window buttons, so that a window
 // manager does not cut the title of a small dialog.
 inline void keepTitleWhole(QDialog* dialog) {

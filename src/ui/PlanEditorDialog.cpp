@@ -293,4 +293,6 @@ void QtPlanEditorView::runPlanEditor(PlanEditorFlow& flow) {
 
 void QtPlanEditorView::closePlanEditor() { dialog_.reset(); }
 
+PlanEditorDialog::~PlanEditorDialog() { disconnectInputs(this); }
+
 }  // namespace talmaro::ui

@@ -20,6 +20,7 @@ class PlanEditorDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PlanEditorDialog(const PlanEditorTexts& texts, QWidget* parent = nullptr);
+    ~PlanEditorDialog() override;
     void showValues(const PlanEditorValues& values);
     PlanEditorInputs inputs() const;
     std::optional<PlanEditorControl> focusedControl() const;

@@ -183,4 +183,6 @@ void QtPlotNamesView::runPlotNames(PlotNamesFlow& flow) {
 
 void QtPlotNamesView::closePlotNames() { dialog_.reset(); }
 
+PlotNamesDialog::~PlotNamesDialog() { disconnectInputs(this); }
+
 }  // namespace talmaro::ui

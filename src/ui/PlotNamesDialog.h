@@ -18,6 +18,7 @@ class PlotNamesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PlotNamesDialog(const PlotNamesTexts& texts, QWidget* parent = nullptr);
+    ~PlotNamesDialog() override;
     // Rows 1..10.
     void showRow(int row, const QString& number, const QString& name, bool visible);
     QLineEdit* nameInput(int row) const;
