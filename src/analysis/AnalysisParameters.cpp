@@ -30,6 +30,11 @@ std::string exponentText(double exponent) {
     return error == std::errc() ? std::string(buffer, end) : "0";
 }
 
+std::string thresholdName(const AnalysisParameters& parameters) {
+    const auto preset = findThresholdPreset(parameters.thresholdPreset);
+    return preset ? preset->name : kCustomThresholdName;
+}
+
 AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
                                           std::vector<std::string>& faultyKeys) {
     AnalysisParameters parameters;

@@ -34,9 +34,14 @@ struct AnalysisParameters {
     int minThickness = 1;
     // Penetrations with any of these flags are left out of the results.
     FlagSet excludeFlags = 0;
+    // The penetrations a person left out (PenProject::exclusions) are left out; false: all count.
+    bool useExclusions = true;
     // Cone index corrected to a reference moisture; none: the values as measured.
     std::optional<MoistureChoice> moisture;
 };
+
+// The name the threshold is recorded under: the preset's name, or "custom".
+std::string thresholdName(const AnalysisParameters& parameters);
 
 // Thickest minimum thickness: the whole profile.
 constexpr int kThickestMinimum = kDeepestDepth + 1;

@@ -56,16 +56,9 @@ bool hasSpike(const ForceProfile& force, double spikeRise) {
     return false;
 }
 
-bool hasMoisture(const PenetrationRecord& record) {
-    return record.moisture[1] >= 1 && record.moisture[1] <= 100;
-}
+bool hasMoisture(const PenetrationRecord& record) { return moisturePercent(record).has_value(); }
 
-bool hasPosition(const PenetrationRecord& record) {
-    // A latitude and a longitude of 0 each is the logger's "no position"; a place off the
-    // earth is no position either (the readers' rule, data/FieldValues.h).
-    return std::any_of(record.gps.begin(), record.gps.end(), [](std::uint8_t b) { return b != 0; }) &&
-           isOnEarth(record);
-}
+bool hasPosition(const PenetrationRecord& record) { return penetrationPosition(record).has_value(); }
 
 FlagSet profileFlags(const PenetrationRecord& record, std::optional<int> target,
                      std::optional<double> thresholdForce, double spikeRise) {

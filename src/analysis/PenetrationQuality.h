@@ -38,7 +38,8 @@ double spikeForce(int coneArea);
 // Some depth has a reading exceeding the median of its neighbours' by spikeRise or more.
 bool hasSpike(const ForceProfile& force, double spikeRise);
 
-// The moisture byte the logger gives is a reading (1..100 % by volume).
+// The moisture byte the logger gives is a reading (1..100 % by volume); the position has a
+// latitude and a longitude (either 0 is the logger's "no position").
 bool hasMoisture(const PenetrationRecord& record);
 bool hasPosition(const PenetrationRecord& record);
 

@@ -9,6 +9,7 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
     result.thresholdAvailable = hasConeIndex(coneArea);
     result.classDepth = parameters.classDepth;
     result.minThickness = parameters.minThickness;
+    result.thresholdName = thresholdName(parameters);
     if (result.thresholdAvailable) {
         result.thresholdForce = unitToForce(parameters.threshold, coneArea, parameters.thresholdUnit);
         result.threshold = forceToUnit(result.thresholdForce, coneArea, result.unit);

@@ -55,8 +55,13 @@ struct PlotAnalysis {
     bool thresholdAvailable = false;        // the project has a cone index
     double threshold = 0;                   // in `unit`, when available
     double thresholdForce = 0;              // in newtons, when available
+    std::string thresholdName;              // the preset's name, or "custom"
     int classDepth = kDefaultClassDepth;
     int minThickness = 1;
+    // The correction the values were made with; none: as measured.
+    std::optional<double> moistureReference;
+    std::optional<double> moistureExponent;
+    FlagSet projectFlags = 0;  // the flags of the project the plot belongs to
     std::vector<LayerSummary> layers;
     std::vector<PenetrationSummary> penetrations;  // in the order given, also those left out
     int excluded = 0;                              // penetrations left out

@@ -57,8 +57,15 @@ std::optional<double> thresholdForceOf(const PenProject& project, const Analysis
 }
 
 ProjectResults analyseMeasurement(const PenProject& project, const std::vector<int>& plots,
+                                  const std::vector<int>& off, const AnalysisParameters& parameters) {
+    return analyseMeasurement(project, plots, off, parameters, project.exclusions);
+}
+
+ProjectResults analyseMeasurement(const PenProject& project, const std::vector<int>& plots,
                                   const std::vector<int>& off, const AnalysisParameters& parameters,
-                                  const ExclusionList& exclusions) {
+                                  const ExclusionList& given) {
+    static const ExclusionList none;
+    const ExclusionList& exclusions = parameters.useExclusions ? given : none;
     ProjectResults results;
     results.quality = assessProject(project, parameters.layers, thresholdForceOf(project, parameters));
     const std::vector<std::string> reasons = reasonsOf(project, results.quality, parameters, exclusions);
@@ -88,8 +95,13 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
                                                       *results.moistureExponent);
             penetrations.push_back(std::move(penetration));
         }
-        results.plots.push_back({plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName,
-                                 analysePlot(penetrations, project.header.coneArea, parameters)});
+        PlotAnalysis analysis = analysePlot(penetrations, project.header.coneArea, parameters);
+        analysis.projectFlags = results.quality.projectFlags;
+        if (parameters.moisture) {
+            analysis.moistureReference = parameters.moisture->reference;
+            analysis.moistureExponent = results.moistureExponent;
+        }
+        results.plots.push_back({plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName, std::move(analysis)});
     }
     return results;
 }
@@ -97,7 +109,7 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
 std::vector<AnalysedPlot> analyseProject(const PenProject& project, const std::vector<int>& plots,
                                          const std::vector<int>& off,
                                          const AnalysisParameters& parameters) {
-    return analyseMeasurement(project, plots, off, parameters, {}).plots;
+    return analyseMeasurement(project, plots, off, parameters).plots;
 }
 
 }  // namespace talmaro::analysis

@@ -10,7 +10,6 @@
 #include "analysis/MoistureCorrection.h"
 #include "analysis/PenetrationQuality.h"
 #include "analysis/PlotAnalysis.h"
-#include "data/ExclusionsFile.h"
 #include "data/PenProject.h"
 
 namespace talmaro::analysis {
@@ -41,12 +40,18 @@ std::optional<double> thresholdForceOf(const PenProject& project, const Analysis
 
 // The analyses of `plots` (numbers 1..plotCount, in the order given), leaving out in each the
 // penetrations whose number within the plot (from 1) is in `off` (they are not listed), and
-// those `exclusions` or parameters.excludeFlags leave out (listed, with their reason).
+// those the project's exclusions (unless parameters.useExclusions is false) or
+// parameters.excludeFlags leave out (listed, with their reason).
+ProjectResults analyseMeasurement(const PenProject& project, const std::vector<int>& plots,
+                                  const std::vector<int>& off, const AnalysisParameters& parameters);
+
+// The same with the person's exclusions given apart from the project (left out as well when
+// parameters.useExclusions is false).
 ProjectResults analyseMeasurement(const PenProject& project, const std::vector<int>& plots,
                                   const std::vector<int>& off, const AnalysisParameters& parameters,
                                   const ExclusionList& exclusions);
 
-// The same without exclusions from a file: the plots alone.
+// The plots alone, for whoever needs no fit report (a fit that was refused gives none).
 std::vector<AnalysedPlot> analyseProject(const PenProject& project, const std::vector<int>& plots,
                                          const std::vector<int>& off,
                                          const AnalysisParameters& parameters);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ExclusionsFile.h"
 #include "data/ProjectRecords.h"
 
 namespace talmaro {
@@ -18,6 +19,9 @@ struct PenProject {
     // The penetrations in file order: plot p holds penetrations (p - 1) x pensPerPlot + 1 ..
     // p x pensPerPlot (the last plot possibly fewer), at index penetration - 1.
     std::vector<PenetrationRecord> penetrations;
+    // The penetrations a person left out, and why: the exclusions file beside the .pen file,
+    // read with it (see ExclusionsFile.h); never part of the .pen file itself.
+    ExclusionList exclusions;
 
     int plotCount() const { return static_cast<int>(plots.size()); }
     // The index range [first, end) of plot p's penetrations (1 <= p <= plotCount()).

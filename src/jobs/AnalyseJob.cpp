@@ -93,7 +93,9 @@ JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOpt
         else
             for (int p = 1; p <= project.plotCount(); ++p) plots.push_back(p);
         plotCount += static_cast<long>(plots.size());
-        analysed.push_back({source.name, analysis::analyseProject(project, plots, request.analysis.off, parameters)});
+        analysis::ProjectResults results = analysis::analyseMeasurement(project, plots, request.analysis.off, parameters);
+        if (Fault fault = fitFault(t, results)) return JobResult::failure(aboutFile(*fault, source.name, sources.size()));
+        analysed.push_back({source.name, std::move(results.plots)});
         context.progress.step(static_cast<long>(i + 1), static_cast<long>(sources.size()));
     }
     JobResult result;

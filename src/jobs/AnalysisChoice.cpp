@@ -11,6 +11,7 @@
 
 #include "common/FixedText.h"
 #include "data/PenFile.h"
+#include "analysis/ThresholdPresets.h"
 #include "settings/AnalysisTexts.h"
 
 namespace talmaro::jobs {
@@ -25,6 +26,15 @@ bool wholeNumber(const std::string& text, long& value) {
     return error == std::errc() && stop == end && !text.empty();
 }
 
+std::string presetKeys() {
+    std::string keys;
+    for (const analysis::ThresholdPreset& preset : analysis::kThresholdPresets) {
+        if (!keys.empty()) keys += '|';
+        keys += preset.key;
+    }
+    return keys;
+}
+
 std::vector<OptionDeclaration> analysisOptions() {
     return {
         offOption(),
@@ -32,6 +42,15 @@ std::vector<OptionDeclaration> analysisOptions() {
         valueOption("--threshold", "2.0", "the threshold of compaction, in the unit of --unit", "the saved settings"),
         valueOption("--unit", "MPa|kPa|psi|N", "the unit of the analysis", "the saved settings"),
         valueOption("--class-depth", "38", "the depth in cm down to which the class is judged", "the saved settings"),
+        valueOption("--threshold-preset", presetKeys(), "a named threshold, in place of --threshold", "the saved settings"),
+        valueOption("--min-thickness", "CM", "the thinnest run at or above the threshold that is a hardpan",
+                    "the saved settings"),
+        valueOption("--exclude", "FLAG,FLAG...", "leave out the penetrations with any of these quality flags", "none"),
+        flagOption("--no-exclusions", "let the penetrations left out in NAME.pen.exclusions count"),
+        valueOption("--moisture-ref", "PERCENT|none", "correct cone index to this moisture (% by volume)",
+                    "the saved settings"),
+        valueOption("--moisture-exponent", "B|fit", "the exponent of the moisture correction, or fit it on the project",
+                    "the saved settings"),
     };
 }
 
@@ -73,6 +92,61 @@ std::string layerFaultText(const JobTexts& t, const analysis::LayerCheck& check,
             break;
     }
     return {};
+}
+
+bool readNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// The options of how the results are made sound: preset, thickness, exclusions, moisture.
+Fault readQualityChoice(const JobOptions& options, const JobTexts& t, AnalysisChoice& choice) {
+    if (options.has("--threshold-preset")) {
+        if (options.has("--threshold"))
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Give either --threshold or --threshold-preset, not both."));
+        const auto preset = analysis::findThresholdPreset(options.value("--threshold-preset"));
+        if (!preset)
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--threshold-preset: unknown preset \"%1\" (use %2).")),
+                          {options.value("--threshold-preset"), presetKeys()});
+        choice.thresholdPreset = preset->key;
+    }
+    if (options.has("--min-thickness")) {
+        long cm = 0;
+        if (!wholeNumber(options.value("--min-thickness"), cm) || !analysis::validMinThickness(static_cast<int>(cm)))
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--min-thickness needs a whole number of cm from 1 to 81."));
+        choice.minThickness = static_cast<int>(cm);
+    }
+    if (options.has("--exclude")) {
+        analysis::FlagSet flags = 0;
+        std::string unknown;
+        if (!analysis::parseFlagList(options.value("--exclude"), flags, unknown))
+            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--exclude: unknown flag \"%1\" (use empty, short, refusal, spike, outlier, no_moisture, no_position, "
+                "outside).")), {unknown});
+        choice.exclude = flags;
+    }
+    choice.noExclusions = options.has("--no-exclusions");
+    if (options.value("--moisture-ref") == "none") {
+        choice.moistureReference = 0;
+    } else if (options.has("--moisture-ref")) {
+        double reference = 0;
+        if (!readNumber(options.value("--moisture-ref"), reference) || !analysis::validMoistureReference(reference))
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--moisture-ref needs a moisture in % by volume above 0 and up to 100, with \".\" as decimal sign."));
+        choice.moistureReference = reference;
+    }
+    if (options.has("--moisture-exponent")) {
+        const std::string text = options.value("--moisture-exponent");
+        const std::optional<double> exponent = analysis::exponentFromText(text);
+        if (text != "fit" && !exponent)
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit."));
+        if (!options.has("--moisture-ref") || choice.moistureReference == 0.0)
+            return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--moisture-exponent needs --moisture-ref PERCENT."));
+        choice.moistureExponent = exponent;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -122,7 +196,7 @@ Fault readAnalysisChoice(const JobOptions& options, const JobTexts& t, AnalysisC
             return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--class-depth needs a whole number of cm from 0 to 80."));
         choice.classDepth = static_cast<int>(depth);
     }
-    return std::nullopt;
+    return readQualityChoice(options, t, choice);
 }
 
 Fault readTableFormat(const JobOptions& options, const JobTexts& t, TableFormat& format) {
@@ -142,6 +216,24 @@ AnalysisParameters AnalysisChoice::over(AnalysisParameters parameters) const {
         parameters.thresholdUnit = parameters.unit;
     }
     if (classDepth) parameters.classDepth = *classDepth;
+    if (threshold) parameters.thresholdPreset.clear();
+    if (thresholdPreset) {
+        const auto preset = analysis::findThresholdPreset(*thresholdPreset);
+        parameters.threshold = preset->value;
+        parameters.thresholdUnit = preset->unit;
+        parameters.thresholdPreset = preset->key;
+    }
+    if (minThickness) parameters.minThickness = *minThickness;
+    if (exclude) parameters.excludeFlags = *exclude;
+    if (noExclusions) parameters.useExclusions = false;
+    if (moistureReference || moistureExponent) {
+        analysis::MoistureChoice moisture = parameters.moisture.value_or(analysis::MoistureChoice{0, std::nullopt});
+        if (moistureReference) moisture.reference = *moistureReference;
+        if (moistureExponent) moisture.exponent = *moistureExponent;
+        // --moisture-ref none: the values as measured.
+        if (moisture.reference > 0) parameters.moisture = moisture;
+        else parameters.moisture.reset();
+    }
     return parameters;
 }
 
@@ -160,6 +252,7 @@ Fault loadPenFile(const std::string& path, const UiTexts& uiTexts, PenProject& p
         return tooManyPenetrationsText(t != nullptr ? *t : static_cast<const JobTexts&>(english));
     }
     if (result != kPenReadOk) return uiMessage(uiTexts[114]);
+    project.exclusions = readExclusions(exclusionsPath(path)).exclusions;
     return std::nullopt;
 }
 
@@ -199,6 +292,18 @@ Fault offFault(const JobTexts& t, const std::vector<int>& off, const PenProject&
                 {std::to_string(project.pensPerPlot), std::to_string(number)});
     }
     return std::nullopt;
+}
+
+Fault fitFault(const JobTexts& t, const analysis::ProjectResults& results) {
+    if (!results.fitRefused()) return std::nullopt;
+    if (results.fit->fault == analysis::MoistureFitFault::tooFewPairs)
+        return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least "
+            "%2. Give it with --moisture-exponent.")),
+            {std::to_string(results.fit->fit.pairs), std::to_string(analysis::kFewestFitPairs)});
+    return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+        "The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with "
+        "--moisture-exponent."));
 }
 
 Fault unitFault(const JobTexts& t, const PenProject& project, const AnalysisParameters& parameters) {

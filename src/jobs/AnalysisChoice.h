@@ -3,11 +3,14 @@
 // grid, compare, sheet): the penetrations switched off and the analysis settings given over
 // the saved ones, and the checks of those options against a file.
 //   --off LIST  --layers 0-10,10-20,...  --threshold 2.0  --unit MPa|kPa|psi|N  --class-depth 38
+//   --threshold-preset KEY  --min-thickness CM  --exclude FLAG,...  --no-exclusions
+//   --moisture-ref PERCENT  --moisture-exponent B|fit
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "analysis/ProjectAnalysis.h"
 #include "data/PenProject.h"
 #include "jobs/JobOptions.h"
 #include "jobs/JobTexts.h"
@@ -22,12 +25,20 @@ struct AnalysisChoice {
     std::optional<double> threshold;  // in the unit of `unit` (or of the saved settings)
     std::optional<analysis::AnalysisUnit> unit;
     std::optional<int> classDepth;
+    std::optional<std::string> thresholdPreset;  // a preset's key
+    std::optional<int> minThickness;
+    std::optional<analysis::FlagSet> exclude;
+    bool noExclusions = false;
+    std::optional<double> moistureReference;
+    // The exponent given; "fit" gives an empty one (fitted on the project).
+    std::optional<std::optional<double>> moistureExponent;
 
     // The saved parameters with what the options give instead.
     analysis::AnalysisParameters over(analysis::AnalysisParameters saved) const;
 };
 
-// The declarations of --off, --layers, --threshold, --unit and --class-depth.
+// The declarations of --off, --layers, --threshold, --unit, --class-depth and the options of
+// the quality of the results (preset, minimum thickness, exclusions, moisture correction).
 std::vector<OptionDeclaration> analysisOptions();
 // --off alone, for the jobs that take no other analysis option.
 OptionDeclaration offOption();
@@ -35,7 +46,7 @@ OptionDeclaration offOption();
 // A message, or nothing when all is well.
 using Fault = std::optional<std::string>;
 
-// Reads --off, --layers, --threshold, --unit and --class-depth.
+// Reads the options analysisOptions() declares.
 Fault readAnalysisChoice(const JobOptions& options, const JobTexts& texts, AnalysisChoice& choice);
 // Reads --format csv|json into `format` (left as it is without the option).
 Fault readTableFormat(const JobOptions& options, const JobTexts& texts, TableFormat& format);
@@ -51,6 +62,8 @@ std::string tooManyPenetrationsText(const JobTexts& t);
 std::string uiMessage(const std::string& latin1);
 // When --off names a penetration the file's plots do not have.
 Fault offFault(const JobTexts& texts, const std::vector<int>& off, const PenProject& project);
+// When the moisture exponent was to be fitted on the project and could not be (UTF-8).
+Fault fitFault(const JobTexts& texts, const analysis::ProjectResults& results);
 // When a project without a cone index is asked for a cone-index unit.
 Fault unitFault(const JobTexts& texts, const PenProject& project, const analysis::AnalysisParameters& parameters);
 

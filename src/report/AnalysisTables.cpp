@@ -23,9 +23,11 @@ const std::vector<std::string_view>& headerOf(AnalysisTable table) {
                                                          "sd", "median", "min", "max", "unit"};
     static const std::vector<std::string_view> hardpan = {"plot", "plot_name", "penetration", "top_cm",
                                                           "bottom_cm", "thickness_cm", "reaches_end", "runs",
-                                                          "peak", "peak_cm", "unit"};
+                                                          "peak", "peak_cm", "unit", "flags", "excluded"};
     static const std::vector<std::string_view> plots = {"plot", "plot_name", "penetrations", "share_pct", "class",
-                                                        "threshold", "class_depth_cm", "unit", "mean_moisture"};
+                                                        "threshold", "class_depth_cm", "unit", "mean_moisture",
+                                                        "excluded", "threshold_preset", "min_thickness_cm",
+                                                        "moisture_ref", "moisture_exponent", "project_flags"};
     switch (table) {
         case AnalysisTable::layers: return layers;
         case AnalysisTable::hardpan: return hardpan;
@@ -58,7 +60,8 @@ void addRows(const AnalysedPlot& plot, AnalysisTable table, TableWriter& writer)
                 writer.row({number, named, whole(p.number), h ? whole(h->top) : none(), h ? whole(h->bottom) : none(),
                             h ? whole(h->thickness()) : none(), h ? whole(h->reachesEnd ? 1 : 0) : none(),
                             h ? whole(h->runs) : none(), fixedOr(p.peak, decimals),
-                            p.peak ? whole(p.peakDepth) : none(), text(unit)});
+                            p.peak ? whole(p.peakDepth) : none(), text(unit),
+                            text(analysis::formatFlags(p.flags)), text(p.excluded)});
             }
             break;
         case AnalysisTable::plots:
@@ -66,7 +69,10 @@ void addRows(const AnalysedPlot& plot, AnalysisTable table, TableWriter& writer)
                         a.compaction ? text(analysis::compactionClassCode(*a.compaction)) : none(),
                         a.thresholdAvailable ? fixed(a.threshold, decimals) : none(),
                         a.thresholdAvailable ? whole(a.classDepth) : none(), text(unit),
-                        fixedOr(a.meanMoisture, 1)});
+                        fixedOr(a.meanMoisture, 1), whole(a.excluded),
+                        a.thresholdAvailable ? text(a.thresholdName) : none(),
+                        a.thresholdAvailable ? whole(a.minThickness) : none(), fixedOr(a.moistureReference, 1),
+                        fixedOr(a.moistureExponent, 3), text(analysis::formatProjectFlags(a.projectFlags))});
             break;
     }
 }

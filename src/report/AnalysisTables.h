@@ -6,9 +6,17 @@
 //
 //   layers   plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
 //   hardpan  plot,plot_name,penetration,top_cm,bottom_cm,thickness_cm,reaches_end,runs,peak,
-//            peak_cm,unit
+//            peak_cm,unit,flags,excluded
 //   plots    plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,
-//            mean_moisture
+//            mean_moisture,excluded,threshold_preset,min_thickness_cm,moisture_ref,
+//            moisture_exponent,project_flags
+//
+// `flags` are the quality flags of the penetration ("short,refusal"), `excluded` why it was
+// left out (the person's reason or the flags it was left out for; empty when it counts: a
+// penetration left out has no values). In the plots table `excluded` counts those left out,
+// `threshold_preset` names the threshold's preset or says "custom", and moisture_ref and
+// moisture_exponent are the correction the values were made with (empty: as measured);
+// project_flags are the flags of the project ("speed,cone").
 //
 // Values in the analysis unit carry 3 decimals in MPa and 1 in kPa, psi and N; the share and
 // the moisture 1. A field without a value is empty: statistics of a layer without values, the

@@ -104,9 +104,9 @@ TEST(QualityFlags, NoMoistureAndNoPosition) {
     EXPECT_EQ(flagsOf(record), 0u);
     record.gps.fill(0);
     EXPECT_EQ(flagsOf(record), kFlagNoPosition);
-    // A position on the equator east of Greenwich is a position.
-    record.gps = {0, 0, 0, 0, 0, 0, 0, 1};
-    EXPECT_EQ(flagsOf(record), 0u);
+    // A latitude or a longitude of 0 is the logger's "no position".
+    record.gps = {0, 0, 0, 0, 0, 0x1E, 0x84, 0x80};
+    EXPECT_EQ(flagsOf(record), kFlagNoPosition);
 }
 
 using Values = std::vector<std::vector<std::optional<double>>>;

@@ -31,7 +31,8 @@ protected:
         parameters.layers = {{0, 80}};
     }
     PlotAnalysis analyse(const ExclusionList& exclusions = {}) {
-        const ProjectResults results = analyseMeasurement(project, {1}, {}, parameters, exclusions);
+        project.exclusions = exclusions;
+        const ProjectResults results = analyseMeasurement(project, {1}, {}, parameters);
         EXPECT_EQ(results.plots.size(), 1u);
         return results.plots.at(0).analysis;
     }
@@ -49,6 +50,9 @@ TEST_F(FourPenetrations, APersonsExclusionIsListedWithItsReasonAndCountsNowhere)
     EXPECT_DOUBLE_EQ(a.layers[0].stats.mean, 1.5);
     // Another plot's exclusion of the same number does not touch this one.
     EXPECT_EQ(analyse({{2, 3, "stone"}}).excluded, 0);
+    // Ignored when asked.
+    parameters.useExclusions = false;
+    EXPECT_EQ(analyse({{1, 3, "stone"}}).excluded, 0);
 }
 
 TEST_F(FourPenetrations, FlagsLeaveOutOnlyWhenAsked) {
@@ -63,9 +67,11 @@ TEST_F(FourPenetrations, FlagsLeaveOutOnlyWhenAsked) {
 
 TEST_F(FourPenetrations, CorrectedToAReferenceMoistureWithAGivenExponent) {
     parameters.moisture = MoistureChoice{25, -1.5};
-    const ProjectResults results = analyseMeasurement(project, {1}, {}, parameters, {});
+    const ProjectResults results = analyseMeasurement(project, {1}, {}, parameters);
     ASSERT_EQ(results.moistureExponent, -1.5);
     const PlotAnalysis& a = results.plots[0].analysis;
+    EXPECT_EQ(a.moistureReference, 25);
+    EXPECT_EQ(a.moistureExponent, -1.5);
     // Without a moisture reading it cannot be corrected: left out, and said why.
     EXPECT_EQ(a.penetrations[2].excluded, "no_moisture");
     // 2.0 MPa at 20 % -> 1.431 MPa at 25 %: no longer at the threshold.
@@ -80,7 +86,7 @@ TEST_F(FourPenetrations, CorrectedToAReferenceMoistureWithAGivenExponent) {
 
 TEST_F(FourPenetrations, TheFittedExponentNeedsTenPairs) {
     parameters.moisture = MoistureChoice{25, std::nullopt};
-    const ProjectResults refused = analyseMeasurement(project, {1}, {}, parameters, {});
+    const ProjectResults refused = analyseMeasurement(project, {1}, {}, parameters);
     ASSERT_TRUE(refused.fitRefused());
     EXPECT_EQ(refused.fit->fault, MoistureFitFault::tooFewPairs);
     EXPECT_EQ(refused.fit->fit.pairs, 3);
@@ -96,7 +102,7 @@ TEST_F(FourPenetrations, TheFittedExponentNeedsTenPairs) {
         project.penetrations.push_back(record);
     }
     parameters.layers = {{0, 40}, {40, 80}};
-    const ProjectResults fitted = analyseMeasurement(project, {1}, {}, parameters, {});
+    const ProjectResults fitted = analyseMeasurement(project, {1}, {}, parameters);
     ASSERT_FALSE(fitted.fitRefused());
     EXPECT_EQ(fitted.fit->fit.pairs, 10);
     EXPECT_NEAR(*fitted.moistureExponent, -2.0, 0.01);

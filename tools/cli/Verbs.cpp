@@ -5,6 +5,7 @@
 #include "jobs/AnalyseJob.h"
 #include "jobs/CompareJob.h"
 #include "jobs/GisJob.h"
+#include "jobs/QualityJob.h"
 #include "jobs/SheetJob.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/AreaJob.h"
@@ -85,6 +86,7 @@ const std::vector<Verb>& verbs() {
           {plotOption(), averageOption(), jobs::offOption()}},
          runGraph},
         {jobs::analyseJob(), runAnalyse},
+        {jobs::qualityJob(), runQuality},
         {jobs::gisJob(), runGis},
         {jobs::compareJob(), runCompare},
         {jobs::sheetJob(), runSheet},

@@ -38,6 +38,7 @@ int runGraph(const CommandLine& command);
 int runPlanShow(const CommandLine& command);
 int runEmulate(const CommandLine& command);
 int runAnalyse(const CommandLine& command);
+int runQuality(const CommandLine& command);
 int runCompare(const CommandLine& command);
 int runDoctor(const CommandLine& command);
 int runGis(const CommandLine& command);

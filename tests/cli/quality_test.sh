@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# talmaro-cli quality: the flags of a small project worked out by hand, the reasons of the
+# exclusions file, --exclude, JSON, several files and the refusals.
+# Usage: quality_test.sh CLI EXAMPLES_DIR
+set -u
+cli=$1
+examples=$2
+source "$(dirname "$0")/checks.sh"
+
+{
+  printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tHAND    \r\n'
+  printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t2\r\nNUMBER OF PLOTS STARTED:\t2\r\n'
+  printf 'PLOTNAME 1\tWEST    \r\nPLOTDATE 1\t14-05-24\r\nPLOTNAME 2\tEAST    \r\nPLOTDATE 2\t15-05-24\r\n'
+  printf 'NUMBER OF PEN/PLOT:\t2\r\nNUMBER OF PENETRATIONS:\t4\r\nCONE TYPE:\t1.0 cm\xB2, 60\xB0\r\nPENETRATION SPEED:\t3\r\n'
+  pen_line 20 'N52 01.234 E005 12.345' 100 0 40 250 41 41  # stopped on a stone at 41 cm
+  pen_line 30 'N52 01.234 E005 12.345' 100 0 80 300 30 30  # a spike at 30 cm
+  pen_line 0 'N52 01.234 E005 12.345'                      # no reading, no moisture
+  pen_line 25 'N00 00.000 E000 00.000' 100 0 79                              # no position; 79 cm is not short
+} > "$home/hand.pen"
+crlf() { tr -d '\r'; }
+
+same "one row per penetration" "source,plot,plot_name,pen,last_cm,flags,excluded
+hand.pen,1,WEST,1,41,\"short,refusal\",
+hand.pen,1,WEST,2,80,spike,
+hand.pen,2,EAST,1,,\"empty,no_moisture\",
+hand.pen,2,EAST,2,79,no_position," "$("$cli" quality "$home/hand.pen" | crlf)"
+"$cli" quality "$home/hand.pen" > /dev/null
+check "exit 0" test $? -eq 0
+
+printf '1\t2\ton the wheel track\n' > "$home/hand.pen.exclusions"
+same "the person's reason, and the flags asked to leave out" "hand.pen,1,WEST,1,41,\"short,refusal\",refusal
+hand.pen,1,WEST,2,80,spike,on the wheel track
+hand.pen,2,EAST,1,,\"empty,no_moisture\",empty" \
+  "$("$cli" quality "$home/hand.pen" --exclude refusal,empty | crlf | sed -n 2,4p)"
+same "--no-exclusions" "hand.pen,1,WEST,2,80,spike," \
+  "$("$cli" quality "$home/hand.pen" --no-exclusions | crlf | sed -n 3p)"
+same "a threshold above the stone: no refusal" "hand.pen,1,WEST,1,41,short," \
+  "$("$cli" quality "$home/hand.pen" --threshold-preset forest-turf | crlf | sed -n 2p)"
+
+json=$("$cli" quality "$home/hand.pen" --format json)
+check "JSON: numbers, null and the reason" python3 -c '
+import json, sys
+rows = json.loads(sys.argv[1])
+assert len(rows) == 4, rows
+assert rows[2]["last_cm"] is None and rows[2]["pen"] == 1 and rows[2]["plot"] == 2, rows[2]
+assert rows[1]["excluded"] == "on the wheel track" and rows[1]["flags"] == "spike", rows[1]
+' "$json"
+
+cp "$home/hand.pen" "$home/second.pen"
+check "two files: eight rows after the header" test "$("$cli" quality "$home/hand.pen" "$home/second.pen" | crlf | \
+  grep -c '^second.pen,')" -eq 4
+"$cli" quality "$examples"/*.pen > /dev/null
+check "the examples exit 0" test $? -eq 0
+
+"$cli" quality "$home/hand.pen" --exclude stones > /dev/null 2>&1
+check "an unknown flag exits 2" test $? -eq 2
+"$cli" quality "$home/missing.pen" > /dev/null 2>&1
+check "a missing file exits 1" test $? -eq 1
+"$cli" quality > /dev/null 2>&1
+check "no file exits 2" test $? -eq 2
+
+echo "quality: $passed passed, $failed failed"
+test "$failed" -eq 0
