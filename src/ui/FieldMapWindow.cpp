@@ -40,23 +40,44 @@ void FieldMapCanvas::setMap(const FieldMap& map, const FieldMapTexts& texts, boo
     texts_ = texts;
     surface_ = surface;
     surfaceMade_ = false;
+    pictureMade_ = false;
+    hovered_ = -1;
     update();
 }
 
 void FieldMapCanvas::resizeEvent(QResizeEvent* event) {
-    surfaceMade_ = false;
+    pictureMade_ = false;
     QWidget::resizeEvent(event);
 }
 
-void FieldMapCanvas::paintEvent(QPaintEvent*) {
-    const QRectF area(rect());
-    // The surface is computed once for a size and a map, not at every repaint.
+void FieldMapCanvas::renderPicture() {
     if (!surfaceMade_) {
-        surfaceImage_ = surface_ ? fieldMapSurface(map_, fieldMapLayout(area, map_)) : QImage();
+        // The surface is made once per content, at the size the map first shows, and drawn
+        // scaled into every size after: a resize does not interpolate again.
+        surfaceImage_ = surface_ ? fieldMapSurface(map_, fieldMapLayout(QRectF(rect()), map_)) : QImage();
         surfaceMade_ = true;
     }
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QPixmap(size() * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    paintFieldMap(painter, QRectF(rect()), map_, texts_, surface_, surfaceImage_);
+    pictureMade_ = true;
+}
+
+void FieldMapCanvas::paintEvent(QPaintEvent*) {
+    if (!pictureMade_ || picture_.deviceIndependentSize() != QSizeF(size())) renderPicture();
     QPainter painter(this);
-    paintFieldMap(painter, area, map_, texts_, surface_, surfaceImage_);
+    painter.drawPixmap(0, 0, picture_);
+    if (hovered_ >= 0 && hovered_ < static_cast<int>(map_.penetrations.size())) {
+        const FieldMapLayout layout = fieldMapLayout(QRectF(rect()), map_);
+        const double radius = penetrationDotRadius(map_, layout) + 3;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(220, 30, 30), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(layout.toPixel(map_.penetrations[static_cast<std::size_t>(hovered_)].at), radius, radius);
+    }
 }
 
 int FieldMapCanvas::penetrationAt(const QPointF& pixel) const {
@@ -91,6 +112,10 @@ QString FieldMapCanvas::hoverText(int index) const {
 
 void FieldMapCanvas::mouseMoveEvent(QMouseEvent* event) {
     const int index = penetrationAt(event->position());
+    if (index != hovered_) {
+        hovered_ = index;
+        update();
+    }
     if (index >= 0)
         QToolTip::showText(event->globalPosition().toPoint(), hoverText(index), this);
     else

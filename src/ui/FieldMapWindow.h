@@ -9,6 +9,7 @@
 //
 // The window holds no program state: whoever owns it (FieldMapMenu) builds the map from the
 // loaded project and the analysis settings and hands it over with setMap().
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -25,8 +26,9 @@ class QTableWidget;
 
 namespace talmaro::ui {
 
-// The map itself (MAP_CANVAS): draws the picture, keeps the surface for its size, answers the
-// mouse.
+// The map itself (MAP_CANVAS): draws the picture from a cached pixmap (the points, labels and
+// surface rendered once per change of content or size; the surface once per content), the
+// penetration under the mouse ringed over it; answers the mouse.
 class FieldMapCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -47,11 +49,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The picture of the map for the current size, with the surface made first if needed.
+    void renderPicture();
+
     FieldMap map_;
     FieldMapTexts texts_;
     bool surface_ = false;
-    QImage surfaceImage_;  // for the current size; null until painted
+    QImage surfaceImage_;  // for the current content, drawn scaled at any size
     bool surfaceMade_ = false;
+    QPixmap picture_;      // for the current content and size
+    bool pictureMade_ = false;
+    int hovered_ = -1;     // the penetration ringed, -1 for none
 };
 
 class FieldMapWindow : public QWidget {

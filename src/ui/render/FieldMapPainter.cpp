@@ -12,6 +12,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "common/DecimalText.h"
 #include "view/LabelPlacement.h"
@@ -165,13 +166,53 @@ double penetrationDotRadius(const FieldMap& map, const FieldMapLayout& layout) {
 
 namespace {
 
+// One dot of `colour`, drawn once as a small picture.
+QPixmap dotSprite(const QColor& colour, double radius, double penWidth, qreal ratio) {
+    const double side = 2 * (radius + penWidth) + 2;
+    QPixmap sprite(QSize(static_cast<int>(std::ceil(side * ratio)), static_cast<int>(std::ceil(side * ratio))));
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 40), penWidth));
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+    return sprite;
+}
+
 void paintPenetrations(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, double unit) {
     const double radius = penetrationDotRadius(map, layout);
-    painter.setPen(QPen(QColor(40, 40, 40), std::min(std::max(0.8, unit * 0.07), radius * 0.4)));
-    for (const MapPenetration& penetration : map.penetrations) {
-        if (penetration.outside) continue;
-        painter.setBrush(classColour(map, penetration.valueClass));
-        painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
+    const double penWidth = std::min(std::max(0.8, unit * 0.07), radius * 0.4);
+    const int devType = painter.device()->devType();
+    if (devType == QInternal::Image || devType == QInternal::Pixmap) {
+        // On pixels: one sprite per class and one batched call for all the dots of that class.
+        std::map<int, std::vector<QPainter::PixmapFragment>> byClass;
+        for (const MapPenetration& penetration : map.penetrations) {
+            if (penetration.outside) continue;
+            const QPointF at = layout.toPixel(penetration.at);
+            byClass[penetration.valueClass].push_back(QPainter::PixmapFragment::create(at, QRectF()));
+        }
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        for (auto& [valueClass, fragments] : byClass) {
+            const QPixmap sprite = dotSprite(classColour(map, valueClass), radius, penWidth, ratio);
+            const QRectF source(QPointF(0, 0), QSizeF(sprite.size()));
+            for (QPainter::PixmapFragment& fragment : fragments) {
+                fragment.sourceLeft = 0;
+                fragment.sourceTop = 0;
+                fragment.width = source.width();
+                fragment.height = source.height();
+                fragment.scaleX = fragment.scaleY = 1 / ratio;
+            }
+            painter.drawPixmapFragments(fragments.data(), static_cast<int>(fragments.size()), sprite);
+        }
+    } else {
+        // On paper and in vector files the dots stay shapes.
+        painter.setPen(QPen(QColor(40, 40, 40), penWidth));
+        for (const MapPenetration& penetration : map.penetrations) {
+            if (penetration.outside) continue;
+            painter.setBrush(classColour(map, penetration.valueClass));
+            painter.drawEllipse(layout.toPixel(penetration.at), radius, radius);
+        }
     }
     // Outside the boundary: hollow rings in the class colour.
     painter.setBrush(Qt::NoBrush);
