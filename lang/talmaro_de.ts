@@ -298,6 +298,118 @@
         <translation>Der Anschluss %1 (%2) wird von einem anderen Programm benutzt, Prozess %3; schließen Sie ihn dort zuerst.</translation>
     </message>
     <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation>%1 braucht eine ganze Zahl Zentimeter.</translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation>--min-share braucht ganze Prozent von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation>--min-depth darf nicht tiefer als --max-depth sein.</translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation>--max-depth braucht 1 bis 100 cm.</translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation>--step braucht 1 cm bis --max-depth.</translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation>--margin darf nicht tiefer als --max-depth sein.</translation>
+    </message>
+    <message>
+        <source>--format: unknown format "%1" (use shp, isoxml, gpkg or geojson).</source>
+        <translation>--format: unbekanntes Format „%1“ (shp, isoxml, gpkg oder geojson verwenden).</translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation>--zones und --grid schließen einander aus.</translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation>--grid braucht eine Zellgröße von 1 bis 10000 Metern.</translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation>--zones braucht eine Zonenzahl von 2 bis 6.</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation>Feld: %1 ha (die Hülle der Einstiche)</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation>Feld: %1 ha</translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation>Gelockert: %1 ha; nicht gelockert: %2 ha</translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation>  auf %1 cm: %2 ha</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation>Mittlere Tiefe über der gelockerten Fläche: %1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation>Bewegter Boden: %1 m³ gegenüber %2 m³ beim Lockern des ganzen Feldes auf %3 cm (%4 % gespart)</translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation>%1: ein Auftrag mit %2 Behandlungszonen geschrieben.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation>Die Einstiche ergeben keine Bewirtschaftungszonen (zu wenige mit allen Größen, oder keine, die sich ändert): --grid ZELLE angeben.</translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation>%1 ergibt keine Feldgrenze.</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation>Kein Einstich hat eine Position: es gibt kein Feld zu planen.</translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation>Die Positionen ließen sich nicht in ihre UTM-Zone projizieren.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation>Die Einstiche umspannen keine Fläche (weniger als drei Orte, oder alle auf einer Linie): --boundary angeben.</translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation>Durch Ausschlüsse oder Qualitätsmerkmale ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation>Mangels Position ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>The zones' polygons could not be made: %1.</source>
+        <translation>Die Polygone der Zonen ließen sich nicht bilden: %1.</translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation>Der Plan hat %1 Polygone; Terminals lesen höchstens %2: weniger Zonen oder größere Zellen wählen. Nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation>Warnung: der Name von %1 ist länger als 8 Zeichen; viele Terminals lesen nur 8.3-Namen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation>%1: %2 Zonen geschrieben.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: Eintrag %1 ist keine Schicht „oben-unten“ in ganzen Zentimetern.</translation>
     </message>

@@ -298,6 +298,118 @@
         <translation>El puerto %1 (%2) está en uso por otro programa, proceso %3; ciérrelo allí primero.</translation>
     </message>
     <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation>%1 necesita un número entero de centímetros.</translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation>--min-share necesita un porcentaje entero de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation>--min-depth no debe ser más profundo que --max-depth.</translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation>--max-depth necesita de 1 a 100 cm.</translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation>--step necesita de 1 cm a --max-depth.</translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation>--margin no debe ser más profundo que --max-depth.</translation>
+    </message>
+    <message>
+        <source>--format: unknown format "%1" (use shp, isoxml, gpkg or geojson).</source>
+        <translation>--format: formato desconocido "%1" (use shp, isoxml, gpkg o geojson).</translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation>--zones y --grid se excluyen.</translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation>--grid necesita un tamaño de celda de 1 a 10000 metros.</translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation>--zones necesita un número de zonas de 2 a 6.</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation>Campo: %1 ha (la envolvente de las penetraciones)</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation>Campo: %1 ha</translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation>Descompactado: %1 ha; sin descompactar: %2 ha</translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation>  a %1 cm: %2 ha</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation>Profundidad media en la superficie descompactada: %1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation>Suelo removido: %1 m³ frente a %2 m³ descompactando todo el campo a %3 cm (%4 % ahorrado)</translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation>%1: escrita una tarea de %2 zonas de tratamiento.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation>Las penetraciones no dan zonas de manejo (muy pocas con todas las variables, o ninguna que varíe): indique --grid CELDA.</translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation>%1 no da ningún límite de campo.</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation>Ninguna penetración tiene posición: no hay campo que planificar.</translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation>No se pudieron proyectar las posiciones en su zona UTM.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation>Las penetraciones no abarcan superficie (menos de tres lugares, o todos en línea): indique --boundary.</translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation>Omitidas por las exclusiones o los indicadores de calidad: %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation>Omitidas por falta de posición: %1.</translation>
+    </message>
+    <message>
+        <source>The zones' polygons could not be made: %1.</source>
+        <translation>No se pudieron construir los polígonos de las zonas: %1.</translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation>El plan tiene %1 polígonos; los terminales leen como máximo %2: elija menos zonas o celdas más grandes. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation>Aviso: el nombre de %1 tiene más de 8 caracteres; muchos terminales solo leen nombres 8.3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation>%1: %2 zonas escritas.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: el elemento %1 no es una capa &quot;superior-inferior&quot; en centímetros enteros.</translation>
     </message>

@@ -298,6 +298,118 @@
         <translation>Le port %1 (%2) est utilisé par un autre programme, processus %3&#xa0;; fermez-le d&apos;abord dans celui-ci.</translation>
     </message>
     <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation>%1 demande un nombre entier de centimètres.</translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation>--min-share demande un pourcentage entier de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation>--min-depth ne doit pas être plus profond que --max-depth.</translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation>--max-depth demande de 1 à 100 cm.</translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation>--step demande de 1 cm à --max-depth.</translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation>--margin ne doit pas être plus profond que --max-depth.</translation>
+    </message>
+    <message>
+        <source>--format: unknown format "%1" (use shp, isoxml, gpkg or geojson).</source>
+        <translation>--format : format inconnu « %1 » (utilisez shp, isoxml, gpkg ou geojson).</translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation>--zones et --grid s'excluent.</translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation>--grid demande une taille de cellule de 1 à 10000 mètres.</translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation>--zones demande un nombre de zones de 2 à 6.</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation>Champ : %1 ha (l'enveloppe des pénétrations)</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation>Champ : %1 ha</translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation>Décompacté : %1 ha ; non décompacté : %2 ha</translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation>  à %1 cm : %2 ha</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation>Profondeur moyenne sur la surface décompactée : %1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation>Sol travaillé : %1 m³ contre %2 m³ en décompactant tout le champ à %3 cm (%4 % économisés)</translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation>%1 : une tâche de %2 zones de traitement écrite.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation>Les pénétrations ne donnent pas de zones de gestion (trop peu avec toutes les variables, ou aucune qui varie) : donnez --grid CELLULE.</translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation>%1 ne donne pas de limite de champ.</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation>Aucune pénétration n'a de position : il n'y a pas de champ à planifier.</translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation>Les positions n'ont pas pu être projetées dans leur zone UTM.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation>Les pénétrations ne couvrent aucune surface (moins de trois lieux, ou tous alignés) : donnez --boundary.</translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation>Écartées par les exclusions ou les indicateurs de qualité : %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation>Écartées faute de position : %1.</translation>
+    </message>
+    <message>
+        <source>The zones' polygons could not be made: %1.</source>
+        <translation>Les polygones des zones n'ont pas pu être construits : %1.</translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation>Le plan a %1 polygones ; les terminaux en lisent au plus %2 : choisissez moins de zones ou des cellules plus grandes. Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation>Attention : le nom de %1 dépasse 8 caractères ; beaucoup de terminaux ne lisent que les noms 8.3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation>%1 : %2 zones écrites.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers&#xa0;: l&apos;élément %1 n&apos;est pas une couche «&#xa0;haut-bas&#xa0;» en centimètres entiers.</translation>
     </message>

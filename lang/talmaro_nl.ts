@@ -298,6 +298,118 @@
         <translation>De poort %1 (%2) is in gebruik door een ander programma, proces %3; sluit hem daar eerst.</translation>
     </message>
     <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation>%1 vraagt een geheel aantal centimeters.</translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation>--min-share vraagt een geheel percentage van 0 tot 100.</translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation>--min-depth mag niet dieper zijn dan --max-depth.</translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation>--max-depth vraagt 1 tot 100 cm.</translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation>--step vraagt 1 cm tot --max-depth.</translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation>--margin mag niet dieper zijn dan --max-depth.</translation>
+    </message>
+    <message>
+        <source>--format: unknown format "%1" (use shp, isoxml, gpkg or geojson).</source>
+        <translation>--format: onbekend formaat "%1" (gebruik shp, isoxml, gpkg of geojson).</translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation>--zones en --grid sluiten elkaar uit.</translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation>--grid vraagt een celgrootte van 1 tot 10000 meter.</translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation>--zones vraagt een aantal zones van 2 tot 6.</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation>Perceel: %1 ha (de omhullende van de penetraties)</translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation>Perceel: %1 ha</translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation>Gewoeld: %1 ha; niet gewoeld: %2 ha</translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation>  op %1 cm: %2 ha</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation>Gemiddelde diepte over het gewoelde oppervlak: %1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation>Bewerkte grond: %1 m³ tegen %2 m³ bij woelen van het hele perceel op %3 cm (%4 % bespaard)</translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation>%1: een taak met %2 behandelzones geschreven.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation>De penetraties geven geen beheerzones (te weinig met alle variabelen, of geen die varieert): geef --grid CEL.</translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation>%1 geeft geen perceelsgrens.</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation>Geen penetratie heeft een positie: er is geen perceel om te plannen.</translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation>De posities konden niet naar hun UTM-zone worden geprojecteerd.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation>De penetraties beslaan geen oppervlak (minder dan drie plaatsen, of alle op een lijn): geef --boundary.</translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation>Weggelaten door de uitsluitingen of de kwaliteitsvlaggen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation>Weggelaten bij gebrek aan een positie: %1.</translation>
+    </message>
+    <message>
+        <source>The zones' polygons could not be made: %1.</source>
+        <translation>De polygonen van de zones konden niet worden gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation>Het plan heeft %1 polygonen; terminals lezen er hoogstens %2: kies minder zones of grotere cellen. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation>Waarschuwing: de naam van %1 is langer dan 8 tekens; veel terminals lezen alleen 8.3-namen.</translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation>%1: %2 zones geschreven.</translation>
+    </message>
+    <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
         <translation>--layers: onderdeel %1 is geen laag &quot;boven-onder&quot; in hele centimeters.</translation>
     </message>
