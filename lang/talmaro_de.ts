@@ -434,10 +434,6 @@
         <translation>--layers: Schicht %1 überlappt Schicht %2.</translation>
     </message>
     <message>
-        <source>--plot needs a plot number from 1.</source>
-        <translation>--plot braucht eine Messpunktnummer ab 1.</translation>
-    </message>
-    <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
         <translation>--off braucht Einstichnummern ab 1, durch Kommas getrennt (wie die Legende sie zählt).</translation>
     </message>
@@ -562,18 +558,6 @@
         <translation>Schreiben von %1 fehlgeschlagen: nichts wurde geschrieben.</translation>
     </message>
     <message>
-        <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1: %2 Einstiche, %3 Messpunkte, %4 Messwerte geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations written.</source>
-        <translation>%1: %2 Einstiche geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1: %2 plots written.</source>
-        <translation>%1: %2 Messpunkte geschrieben.</translation>
-    </message>
-    <message>
         <source>Written without a point, for want of a position: %1.</source>
         <translation>Mangels Position ohne Punkt geschrieben: %1.</translation>
     </message>
@@ -646,10 +630,6 @@
         <translation>--dialect braucht comma oder semicolon.</translation>
     </message>
     <message>
-        <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation>%1 wurde nicht geschrieben: die lange Tabelle hat mehr Zeilen, als ein Tabellenblatt fasst (1048575); schreiben Sie sie als CSV.</translation>
-    </message>
-    <message>
         <source>%1 was not written: its folder does not exist.</source>
         <translation>%1 wurde nicht geschrieben: der Ordner existiert nicht.</translation>
     </message>
@@ -664,18 +644,6 @@
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
         <translation>%1 existiert bereits; geben Sie --overwrite an, um es zu ersetzen.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1: %2 Einstiche (Blatt wide), %3 Messwerte (Blatt long), %4 Schichten (Blatt layers).</translation>
-    </message>
-    <message>
-        <source>%1: %2 readings (long table).</source>
-        <translation>%1: %2 Messwerte (lange Tabelle).</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1: %2 Einstiche (breite Tabelle).</translation>
     </message>
     <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
@@ -730,8 +698,6 @@
         <translation>Feldgrenze: %1.</translation>
     </message>
     <message>
-        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Diese Datei hat keinen Eindringwiderstand (Konusfläche unter 0,9 cm²): es gibt keinen Schwellenwert, nach dem Hektar gezählt werden könnten.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones verlangt eine ganze Zahl von Zonen von 2 bis 6.</translation>
     </message>
@@ -883,6 +849,158 @@
         <source>%1 is given twice: each file can go into the output once.</source>
         <translation>%1 ist zweimal angegeben: jede Datei kann nur einmal in die Ausgabe.</translation>
     </message>
+    <message>
+        <source>Give either --threshold or --threshold-preset, not both.</source>
+        <translation>Geben Sie entweder --threshold oder --threshold-preset an, nicht beides.</translation>
+    </message>
+    <message>
+        <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
+        <translation>--threshold-preset: unbekannte Vorgabe &quot;%1&quot; (verwenden Sie %2).</translation>
+    </message>
+    <message>
+        <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
+        <translation>--min-thickness braucht eine ganze Zahl von cm von 1 bis 81.</translation>
+    </message>
+    <message>
+        <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
+        <translation>--exclude: unbekanntes Merkmal &quot;%1&quot; (verwenden Sie empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+    </message>
+    <message>
+        <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
+        <translation>--moisture-ref braucht eine Feuchte in Vol.-% über 0 und bis 100, mit &quot;.&quot; als Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
+        <translation>--moisture-exponent braucht eine Zahl (negativ: feuchterer Boden ist weicher, z. B. -1.5) oder fit.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
+        <translation>--moisture-exponent braucht --moisture-ref PROZENT.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
+        <translation>Der Feuchteexponent lässt sich nicht aus %1 Paaren von Feuchte und Schicht-Eindringwiderstand anpassen: Es braucht mindestens %2. Geben Sie ihn mit --moisture-exponent an.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
+        <translation>Der Feuchteexponent lässt sich nicht anpassen: Die Feuchte ist bei allen Messungen gleich. Geben Sie ihn mit --moisture-exponent an.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: unknown format &quot;%1&quot; (use shp, isoxml, gpkg or geojson).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zones&apos; polygons could not be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -909,14 +1027,6 @@
     <message>
         <source>Default layers</source>
         <translation>Standardschichten</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -958,6 +1068,50 @@
         <source>The threshold must be a number above 0.</source>
         <translation>Der Schwellenwert muss eine Zahl über 0 sein.</translation>
     </message>
+    <message>
+        <source>Value of my own</source>
+        <translation>Eigener Wert</translation>
+    </message>
+    <message>
+        <source>Root growth limited, 2.0 MPa</source>
+        <translation>Wurzelwachstum begrenzt, 2,0 MPa</translation>
+    </message>
+    <message>
+        <source>300 psi (2.07 MPa)</source>
+        <translation>300 psi (2,07 MPa)</translation>
+    </message>
+    <message>
+        <source>Root growth severely limited, 2.5 MPa</source>
+        <translation>Wurzelwachstum stark begrenzt, 2,5 MPa</translation>
+    </message>
+    <message>
+        <source>Forest and turf, 3.0 MPa</source>
+        <translation>Wald und Rasen, 3,0 MPa</translation>
+    </message>
+    <message>
+        <source>Correct to a moisture of</source>
+        <translation>Korrigieren auf eine Feuchte von</translation>
+    </message>
+    <message>
+        <source>fit b on the project</source>
+        <translation>b am Projekt anpassen</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Thinnest hardpan</source>
+        <translation>Dünnste Verdichtungsschicht</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5).</source>
+        <translation>Der Feuchteexponent b muss eine Zahl sein (negativ: feuchterer Boden ist weicher, z. B. -1,5).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisMenus</name>
@@ -984,6 +1138,10 @@
     <message>
         <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Die Analyseeinstellungen (%1) waren beschädigt; wo sie es waren, gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Quality...</source>
+        <translation>Qualität...</translation>
     </message>
 </context>
 <context>
@@ -1056,20 +1214,12 @@
         <translation>Haken Sie die Messpunkte der Gruppe A und der Gruppe B an.</translation>
     </message>
     <message>
-        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Projekte ohne Eindringwiderstand (Konusfläche unter 0,9 cm²) werden in Newton verglichen, und nur untereinander: die Gruppen mischen sie mit Projekten mit Eindringwiderstand.</translation>
-    </message>
-    <message>
         <source>Save the comparison</source>
         <translation>Vergleich speichern</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
@@ -1124,14 +1274,6 @@
         <translation>Die Karte braucht das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
     </message>
     <message>
-        <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Kein (eingeschalteter) Einstich dieses Projekts hat eine Position: es gibt keine Karte zu zeichnen.</translation>
-    </message>
-    <message>
-        <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation>Die Positionen konnten nicht projiziert werden (GDAL kennt die UTM-Zone nicht).</translation>
-    </message>
-    <message>
         <source>Field map...</source>
         <translation>Feldkarte...</translation>
     </message>
@@ -1181,10 +1323,6 @@
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf);;SVG-Zeichnung (*.svg)</translation>
-    </message>
-    <message>
-        <source>The map could not be saved as %1.</source>
-        <translation>Die Karte konnte nicht als %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Field boundary</source>
@@ -1253,38 +1391,6 @@
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
-    <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 Einstiche, %2 Messpunkte und %3 Messwerte in %4 geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 Einstiche in %2 geschrieben.</translation>
-    </message>
-    <message>
-        <source>Written without a point, for want of a position: %1.</source>
-        <translation>Mangels Position ohne Punkt geschrieben: %1.</translation>
-    </message>
-    <message>
-        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation>Mangels Position ausgelassen: %1 (das Format kennt keine Objekte ohne Punkt).</translation>
-    </message>
-    <message>
-        <source>%1 exists already.</source>
-        <translation>%1 existiert bereits.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created or opened: nothing was written.</source>
-        <translation>%1 konnte nicht angelegt oder geöffnet werden: nichts wurde geschrieben.</translation>
-    </message>
-    <message>
-        <source>GDAL has no driver for the format of %1.</source>
-        <translation>GDAL hat keinen Treiber für das Format von %1.</translation>
-    </message>
-    <message>
-        <source>Writing %1 failed: nothing was written.</source>
-        <translation>Schreiben von %1 fehlgeschlagen: nichts wurde geschrieben.</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::MainWindow</name>
@@ -1299,6 +1405,116 @@
     <message>
         <source>Export</source>
         <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::QualityScreen</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>zu kurz</translation>
+    </message>
+    <message>
+        <source>refusal</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>spike</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>Ausreißer</translation>
+    </message>
+    <message>
+        <source>no moisture</source>
+        <translation>keine Feuchte</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>außerhalb der Feldgrenze</translation>
+    </message>
+    <message>
+        <source>The project was measured at another speed than 3 cm/s.</source>
+        <translation>Das Projekt wurde mit einer anderen Geschwindigkeit als 3 cm/s gemessen.</translation>
+    </message>
+    <message>
+        <source>Its cone is not one of the two standard 30° cones (3.23 or 1.30 cm²).</source>
+        <translation>Sein Konus ist keiner der beiden Normkonen mit 30° (3,23 oder 1,30 cm²).</translation>
+    </message>
+    <message>
+        <source>Quality of the penetrations</source>
+        <translation>Qualität der Messungen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished">Messpunkt</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation type="unfinished">Einstich</translation>
+    </message>
+    <message>
+        <source>Last (cm)</source>
+        <translation>Letzte (cm)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>Left out because</source>
+        <translation>Ausgelassen wegen</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude...</source>
+        <translation>&amp;Auslassen...</translation>
+    </message>
+    <message>
+        <source>&amp;Include</source>
+        <translation>&amp;Einbeziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetration(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
+        <translation>Das angezeigte Projekt wurde nicht aus einer .pen-Datei gelesen: speichern Sie es als solche, um Auslassungen daneben aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>Not saved yet.</source>
+        <translation>Noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Auslassen</translation>
+    </message>
+    <message>
+        <source>Why is it left out (e.g. stone, on the wheel track)?</source>
+        <translation>Warum wird sie ausgelassen (z. B. Stein, in der Fahrspur)?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the exclusions saved before stay as they were.</source>
+        <translation>%1 konnte nicht geschrieben werden; die zuvor gespeicherten Auslassungen bleiben, wie sie waren.</translation>
     </message>
 </context>
 <context>
@@ -1486,58 +1702,6 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existiert bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation>%1 wurde nicht geschrieben: die lange Tabelle hat mehr Zeilen, als ein Tabellenblatt fasst (1048575). Exportieren Sie sie als CSV.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: its folder does not exist.</source>
-        <translation>%1 wurde nicht geschrieben: der Ordner existiert nicht.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation>%1 wurde nicht geschrieben: es fehlt die Berechtigung, in den Ordner zu schreiben.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation>%1 wurde nicht geschrieben: der Datenträger hat es abgelehnt (voll oder entfernt).</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations.
-Sheet &quot;long&quot;: %2 readings.
-Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blatt „wide“: %1 Einstiche.
-Blatt „long“: %2 Messwerte.
-Blatt „layers“: %3 Schichten.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Lange Tabelle: %1 Messwerte.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Breite Tabelle: %1 Einstiche.</translation>
-    </message>
-    <message>
-        <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (in N für die Dateien ohne Eindringwiderstand)</translation>
-    </message>
-    <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Aus 1 Datei; Werte in %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Aus %1 Dateien; Werte in %2.</translation>
-    </message>
-    <message>
-        <source>Written: %1</source>
-        <translation>Geschrieben: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
-        <translation>%1 wurde nicht geschrieben: die Tabelle %2 hat %3 Zeilen, mehr als ein Tabellenblatt fasst (1048575). Exportieren Sie sie als CSV, das beliebig viele Zeilen fasst.</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@
         <translation>--layers: la capa %1 se solapa con la capa %2.</translation>
     </message>
     <message>
-        <source>--plot needs a plot number from 1.</source>
-        <translation>--plot necesita un número de parcela desde 1.</translation>
-    </message>
-    <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
         <translation>--off necesita números de penetración desde 1, separados por comas (como los cuenta la leyenda).</translation>
     </message>
@@ -562,18 +558,6 @@
         <translation>Falló la escritura de %1: no se escribió nada.</translation>
     </message>
     <message>
-        <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1: %2 penetraciones, %3 parcelas, %4 lecturas escritas.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations written.</source>
-        <translation>%1: %2 penetraciones escritas.</translation>
-    </message>
-    <message>
-        <source>%1: %2 plots written.</source>
-        <translation>%1: %2 parcelas escritas.</translation>
-    </message>
-    <message>
         <source>Written without a point, for want of a position: %1.</source>
         <translation>Escritas sin punto, por falta de posición: %1.</translation>
     </message>
@@ -646,10 +630,6 @@
         <translation>--dialect necesita comma o semicolon.</translation>
     </message>
     <message>
-        <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation>No se escribió %1: la tabla larga tiene más filas de las que caben en una hoja de cálculo (1048575); escríbala como CSV.</translation>
-    </message>
-    <message>
         <source>%1 was not written: its folder does not exist.</source>
         <translation>No se escribió %1: su carpeta no existe.</translation>
     </message>
@@ -664,18 +644,6 @@
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
         <translation>%1 ya existe; añada --overwrite para reemplazarlo.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1: %2 penetraciones (hoja wide), %3 lecturas (hoja long), %4 capas (hoja layers).</translation>
-    </message>
-    <message>
-        <source>%1: %2 readings (long table).</source>
-        <translation>%1: %2 lecturas (tabla larga).</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1: %2 penetraciones (tabla ancha).</translation>
     </message>
     <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
@@ -730,8 +698,6 @@
         <translation>Límite: %1.</translation>
     </message>
     <message>
-        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Este archivo no tiene índice de cono (área del cono inferior a 0,9 cm²): no hay umbral con el que contar hectáreas.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones necesita un número entero de zonas de 2 a 6.</translation>
     </message>
@@ -883,6 +849,158 @@
         <source>%1 is given twice: each file can go into the output once.</source>
         <translation>%1 se ha indicado dos veces: cada archivo solo puede ir una vez a la salida.</translation>
     </message>
+    <message>
+        <source>Give either --threshold or --threshold-preset, not both.</source>
+        <translation>Indique --threshold o --threshold-preset, no ambos.</translation>
+    </message>
+    <message>
+        <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
+        <translation>--threshold-preset: valor predefinido desconocido &quot;%1&quot; (use %2).</translation>
+    </message>
+    <message>
+        <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
+        <translation>--min-thickness necesita un número entero de cm de 1 a 81.</translation>
+    </message>
+    <message>
+        <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
+        <translation>--exclude: indicador desconocido &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+    </message>
+    <message>
+        <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
+        <translation>--moisture-ref necesita una humedad en % en volumen mayor que 0 y hasta 100, con &quot;.&quot; como signo decimal.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
+        <translation>--moisture-exponent necesita un número (negativo: el suelo más húmedo es más blando, p. ej. -1.5) o fit.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
+        <translation>--moisture-exponent necesita --moisture-ref PORCENTAJE.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
+        <translation>El exponente de humedad no se puede ajustar con %1 pares de humedad e índice de cono por capa: se necesitan al menos %2. Indíquelo con --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
+        <translation>El exponente de humedad no se puede ajustar: la humedad no varía entre las penetraciones. Indíquelo con --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: unknown format &quot;%1&quot; (use shp, isoxml, gpkg or geojson).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zones&apos; polygons could not be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -909,14 +1027,6 @@
     <message>
         <source>Default layers</source>
         <translation>Capas por defecto</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -958,6 +1068,50 @@
         <source>The threshold must be a number above 0.</source>
         <translation>El umbral debe ser un número mayor que 0.</translation>
     </message>
+    <message>
+        <source>Value of my own</source>
+        <translation>Valor propio</translation>
+    </message>
+    <message>
+        <source>Root growth limited, 2.0 MPa</source>
+        <translation>Crecimiento radicular limitado, 2,0 MPa</translation>
+    </message>
+    <message>
+        <source>300 psi (2.07 MPa)</source>
+        <translation>300 psi (2,07 MPa)</translation>
+    </message>
+    <message>
+        <source>Root growth severely limited, 2.5 MPa</source>
+        <translation>Crecimiento radicular muy limitado, 2,5 MPa</translation>
+    </message>
+    <message>
+        <source>Forest and turf, 3.0 MPa</source>
+        <translation>Bosque y césped, 3,0 MPa</translation>
+    </message>
+    <message>
+        <source>Correct to a moisture of</source>
+        <translation>Corregir a una humedad de</translation>
+    </message>
+    <message>
+        <source>fit b on the project</source>
+        <translation>ajustar b al proyecto</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Thinnest hardpan</source>
+        <translation>Capa compactada más delgada</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5).</source>
+        <translation>El exponente de humedad b debe ser un número (negativo: el suelo más húmedo es más blando, p. ej. -1,5).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisMenus</name>
@@ -984,6 +1138,10 @@
     <message>
         <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Los ajustes del análisis (%1) estaban dañados; se usan los valores por defecto donde lo estaban.</translation>
+    </message>
+    <message>
+        <source>Quality...</source>
+        <translation>Calidad...</translation>
     </message>
 </context>
 <context>
@@ -1056,20 +1214,12 @@
         <translation>Marque las parcelas del grupo A y del grupo B.</translation>
     </message>
     <message>
-        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Los proyectos sin índice de cono (área del cono inferior a 0,9 cm²) se comparan en newtons, y solo entre sí: los grupos los mezclan con proyectos en índice de cono.</translation>
-    </message>
-    <message>
         <source>Save the comparison</source>
         <translation>Guardar la comparación</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>Imagen PNG (*.png);;Documento PDF (*.pdf);;Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>No se pudo escribir %1.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
@@ -1124,14 +1274,6 @@
         <translation>El mapa necesita el módulo GDAL del programa, que no se pudo cargar:</translation>
     </message>
     <message>
-        <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Ninguna penetración de este proyecto (de las activadas) tiene posición: no hay mapa que dibujar.</translation>
-    </message>
-    <message>
-        <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation>No se pudieron proyectar las posiciones (GDAL no conoce la zona UTM).</translation>
-    </message>
-    <message>
         <source>Field map...</source>
         <translation>Mapa del campo...</translation>
     </message>
@@ -1181,10 +1323,6 @@
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>Imagen PNG (*.png);;Documento PDF (*.pdf);;Dibujo SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>The map could not be saved as %1.</source>
-        <translation>No se pudo guardar el mapa como %1.</translation>
     </message>
     <message>
         <source>Field boundary</source>
@@ -1253,38 +1391,6 @@
         <source>%1 exists already. Replace it?</source>
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
-    <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 penetraciones, %2 parcelas y %3 lecturas escritas en %4.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 penetraciones escritas en %2.</translation>
-    </message>
-    <message>
-        <source>Written without a point, for want of a position: %1.</source>
-        <translation>Escritas sin punto, por falta de posición: %1.</translation>
-    </message>
-    <message>
-        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation>Omitidas por falta de posición: %1 (el formato no admite entidades sin punto).</translation>
-    </message>
-    <message>
-        <source>%1 exists already.</source>
-        <translation>%1 ya existe.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created or opened: nothing was written.</source>
-        <translation>No se pudo crear ni abrir %1: no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>GDAL has no driver for the format of %1.</source>
-        <translation>GDAL no tiene controlador para el formato de %1.</translation>
-    </message>
-    <message>
-        <source>Writing %1 failed: nothing was written.</source>
-        <translation>Falló la escritura de %1: no se escribió nada.</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::MainWindow</name>
@@ -1299,6 +1405,116 @@
     <message>
         <source>Export</source>
         <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::QualityScreen</name>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>corta</translation>
+    </message>
+    <message>
+        <source>refusal</source>
+        <translation>rechazo</translation>
+    </message>
+    <message>
+        <source>spike</source>
+        <translation>pico</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>valor atípico</translation>
+    </message>
+    <message>
+        <source>no moisture</source>
+        <translation>sin humedad</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>fuera del límite</translation>
+    </message>
+    <message>
+        <source>The project was measured at another speed than 3 cm/s.</source>
+        <translation>El proyecto se midió a una velocidad distinta de 3 cm/s.</translation>
+    </message>
+    <message>
+        <source>Its cone is not one of the two standard 30° cones (3.23 or 1.30 cm²).</source>
+        <translation>Su cono no es ninguno de los dos conos normalizados de 30° (3,23 o 1,30 cm²).</translation>
+    </message>
+    <message>
+        <source>Quality of the penetrations</source>
+        <translation>Calidad de las penetraciones</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished">Parcela</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation type="unfinished">Penetración</translation>
+    </message>
+    <message>
+        <source>Last (cm)</source>
+        <translation>Última (cm)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Left out because</source>
+        <translation>Excluida porque</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude...</source>
+        <translation>&amp;Excluir...</translation>
+    </message>
+    <message>
+        <source>&amp;Include</source>
+        <translation>&amp;Incluir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetration(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
+        <translation>El proyecto en pantalla no se leyó de un archivo .pen: guárdelo como tal para conservar las exclusiones a su lado.</translation>
+    </message>
+    <message>
+        <source>Not saved yet.</source>
+        <translation>Aún no guardado.</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Why is it left out (e.g. stone, on the wheel track)?</source>
+        <translation>¿Por qué se excluye (p. ej. piedra, en la rodada)?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the exclusions saved before stay as they were.</source>
+        <translation>No se pudo escribir %1; las exclusiones guardadas antes siguen como estaban.</translation>
     </message>
 </context>
 <context>
@@ -1486,58 +1702,6 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation>No se escribió %1: la tabla larga tiene más filas de las que caben en una hoja (1048575). Expórtela como CSV.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: its folder does not exist.</source>
-        <translation>No se escribió %1: su carpeta no existe.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation>No se escribió %1: no hay permiso para escribir en su carpeta.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation>No se escribió %1: el disco lo rechazó (lleno o retirado).</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations.
-Sheet &quot;long&quot;: %2 readings.
-Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Hoja &quot;wide&quot;: %1 penetraciones.
-Hoja &quot;long&quot;: %2 lecturas.
-Hoja &quot;layers&quot;: %3 capas.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Tabla larga: %1 lecturas.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Tabla ancha: %1 penetraciones.</translation>
-    </message>
-    <message>
-        <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (en N para los archivos sin índice de cono)</translation>
-    </message>
-    <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>De 1 archivo; valores en %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>De %1 archivos; valores en %2.</translation>
-    </message>
-    <message>
-        <source>Written: %1</source>
-        <translation>Escrito: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
-        <translation>%1 no se ha escrito: la tabla %2 tiene %3 filas, más de las que cabe en una hoja (1048575). Expórtela como CSV, que admite cualquier número de filas.</translation>
     </message>
 </context>
 </TS>

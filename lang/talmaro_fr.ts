@@ -264,31 +264,31 @@
     <name>WriteFailure</name>
     <message>
         <source>%1 was not written: its folder does not exist.</source>
-        <translation>%1 n'a pas été écrit : son dossier n'existe pas.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: son dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 was not written: it is a folder.</source>
-        <translation>%1 n'a pas été écrit : c'est un dossier.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
-        <translation>%1 n'a pas été écrit : ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
     </message>
     <message>
         <source>%1 was not written: the file is read-only.</source>
-        <translation>%1 n'a pas été écrit : le fichier est en lecture seule.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation>%1 n'a pas été écrit : il n'y a pas l'autorisation d'écrire dans son dossier.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: il n&apos;y a pas l&apos;autorisation d&apos;écrire dans son dossier.</translation>
     </message>
     <message>
         <source>%1 was not written: its content could not be made.</source>
-        <translation>%1 n'a pas été écrit : son contenu n'a pas pu être créé.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: son contenu n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>%1 was not written: %2.</source>
-        <translation>%1 n'a pas été écrit : %2.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -434,10 +434,6 @@
         <translation>--layers&#xa0;: la couche %1 chevauche la couche %2.</translation>
     </message>
     <message>
-        <source>--plot needs a plot number from 1.</source>
-        <translation>--plot demande un numéro de parcelle à partir de 1.</translation>
-    </message>
-    <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
         <translation>--off demande des numéros de pénétration à partir de 1, séparés par des virgules (comme la légende les compte).</translation>
     </message>
@@ -562,18 +558,6 @@
         <translation>L&apos;écriture de %1 a échoué&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1&#xa0;: %2 pénétrations, %3 parcelles, %4 mesures écrites.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations written.</source>
-        <translation>%1&#xa0;: %2 pénétrations écrites.</translation>
-    </message>
-    <message>
-        <source>%1: %2 plots written.</source>
-        <translation>%1&#xa0;: %2 parcelles écrites.</translation>
-    </message>
-    <message>
         <source>Written without a point, for want of a position: %1.</source>
         <translation>Écrites sans point, faute de position&#xa0;: %1.</translation>
     </message>
@@ -646,10 +630,6 @@
         <translation>--dialect demande comma ou semicolon.</translation>
     </message>
     <message>
-        <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: le tableau long a plus de lignes qu&apos;une feuille de tableur n&apos;en contient (1048575)&#xa0;; écrivez-le en CSV.</translation>
-    </message>
-    <message>
         <source>%1 was not written: its folder does not exist.</source>
         <translation>%1 n&apos;a pas été écrit&#xa0;: son dossier n&apos;existe pas.</translation>
     </message>
@@ -666,36 +646,24 @@
         <translation>%1 existe déjà&#xa0;; ajoutez --overwrite pour le remplacer.</translation>
     </message>
     <message>
-        <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1&#xa0;: %2 pénétrations (feuille wide), %3 mesures (feuille long), %4 couches (feuille layers).</translation>
-    </message>
-    <message>
-        <source>%1: %2 readings (long table).</source>
-        <translation>%1&#xa0;: %2 mesures (tableau long).</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1&#xa0;: %2 pénétrations (tableau large).</translation>
-    </message>
-    <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
         <translation>Option inconnue %1 pour %2 (talmaro-cli %2 --help en donne les options).</translation>
     </message>
     <message>
         <source>Option %1 is given twice; give it once.</source>
-        <translation>L'option %1 est donnée deux fois&#xa0;; donnez-la une seule fois.</translation>
+        <translation>L&apos;option %1 est donnée deux fois&#xa0;; donnez-la une seule fois.</translation>
     </message>
     <message>
         <source>Option %1 needs a value.</source>
-        <translation>L'option %1 demande une valeur.</translation>
+        <translation>L&apos;option %1 demande une valeur.</translation>
     </message>
     <message>
         <source>Option %1 takes no value (given: %2).</source>
-        <translation>L'option %1 ne prend pas de valeur (donnée&#xa0;: %2).</translation>
+        <translation>L&apos;option %1 ne prend pas de valeur (donnée&#xa0;: %2).</translation>
     </message>
     <message>
         <source>Option %1 needs a whole number from %2 to %3 (given: %4).</source>
-        <translation>L'option %1 demande un nombre entier de %2 à %3 (donné&#xa0;: %4).</translation>
+        <translation>L&apos;option %1 demande un nombre entier de %2 à %3 (donné&#xa0;: %4).</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -730,8 +698,6 @@
         <translation>Limite&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Ce fichier n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²)&#xa0;: aucun seuil pour compter les hectares.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones demande un nombre entier de zones de 2 à 6.</translation>
     </message>
@@ -741,11 +707,11 @@
     </message>
     <message>
         <source>The format of %1 is not known from its name: the zones are written as .gpkg, .shp, .geojson or .csv.</source>
-        <translation>Le format de %1 ne se déduit pas de son nom&#xa0;: les zones s'écrivent en .gpkg, .shp, .geojson ou .csv.</translation>
+        <translation>Le format de %1 ne se déduit pas de son nom&#xa0;: les zones s&apos;écrivent en .gpkg, .shp, .geojson ou .csv.</translation>
     </message>
     <message>
         <source>Left out by the analysis (exclusions, flags): %1.</source>
-        <translation>Écartées par l'analyse (exclusions, indicateurs)&#xa0;: %1.</translation>
+        <translation>Écartées par l&apos;analyse (exclusions, indicateurs)&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1 penetrations.</source>
@@ -757,15 +723,15 @@
     </message>
     <message>
         <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 pénétrations, c'est trop peu&#xa0;: %2 zones en demandent au moins %3.</translation>
+        <translation>%1 pénétrations, c&apos;est trop peu&#xa0;: %2 zones en demandent au moins %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Chaque variable est la même dans chaque pénétration&#xa0;: il n'y a pas de zones à trouver.</translation>
+        <translation>Chaque variable est la même dans chaque pénétration&#xa0;: il n&apos;y a pas de zones à trouver.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>Les pénétrations avec une position ne couvrent pas de surface&#xa0;: il n'y a pas de champ à diviser en zones.</translation>
+        <translation>Les pénétrations avec une position ne couvrent pas de surface&#xa0;: il n&apos;y a pas de champ à diviser en zones.</translation>
     </message>
     <message>
         <source>--cell makes too many cells for this field: choose larger cells.</source>
@@ -777,7 +743,7 @@
     </message>
     <message>
         <source>The GDAL module could not be loaded.</source>
-        <translation>Le module GDAL n'a pas pu être chargé.</translation>
+        <translation>Le module GDAL n&apos;a pas pu être chargé.</translation>
     </message>
     <message>
         <source>%1 exists: give --overwrite to replace it.</source>
@@ -853,35 +819,187 @@
     </message>
     <message>
         <source>%1 was not written: it is a folder.</source>
-        <translation>%1 n'a pas été écrit : c'est un dossier.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: c&apos;est un dossier.</translation>
     </message>
     <message>
         <source>%1 was not written: it is not a regular file (a device, a pipe or a socket).</source>
-        <translation>%1 n'a pas été écrit : ce n'est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: ce n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un socket).</translation>
     </message>
     <message>
         <source>%1 was not written: the file is read-only.</source>
-        <translation>%1 n'a pas été écrit : le fichier est en lecture seule.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>%1 was not written: its content could not be made.</source>
-        <translation>%1 n'a pas été écrit : son contenu n'a pas pu être créé.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: son contenu n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>%1 was not written: %2.</source>
-        <translation>%1 n'a pas été écrit : %2.</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file has more than %1 penetrations, more than the program reads from one file.</source>
-        <translation>Le fichier contient plus de %1 pénétrations, plus que le programme n'en lit dans un fichier.</translation>
+        <translation>Le fichier contient plus de %1 pénétrations, plus que le programme n&apos;en lit dans un fichier.</translation>
     </message>
     <message>
         <source>%1 was not written: the %2 table has %3 rows, more than a spreadsheet sheet holds (1048575). Write it as CSV, which holds any number of rows, or write the wide table (one row per penetration).</source>
-        <translation>%1 n'a pas été écrit : la table %2 a %3 lignes, plus qu'une feuille de calcul n'en contient (1048575). Écrivez-la en CSV, qui contient n'importe quel nombre de lignes, ou écrivez la table large (une ligne par pénétration).</translation>
+        <translation>%1 n&apos;a pas été écrit&#xa0;: la table %2 a %3 lignes, plus qu&apos;une feuille de calcul n&apos;en contient (1048575). Écrivez-la en CSV, qui contient n&apos;importe quel nombre de lignes, ou écrivez la table large (une ligne par pénétration).</translation>
     </message>
     <message>
         <source>%1 is given twice: each file can go into the output once.</source>
-        <translation>%1 est donné deux fois : chaque fichier ne peut aller qu'une fois dans la sortie.</translation>
+        <translation>%1 est donné deux fois&#xa0;: chaque fichier ne peut aller qu&apos;une fois dans la sortie.</translation>
+    </message>
+    <message>
+        <source>Give either --threshold or --threshold-preset, not both.</source>
+        <translation>Donnez soit --threshold, soit --threshold-preset, pas les deux.</translation>
+    </message>
+    <message>
+        <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
+        <translation>--threshold-preset : préréglage inconnu « %1 » (utilisez %2).</translation>
+    </message>
+    <message>
+        <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
+        <translation>--min-thickness demande un nombre entier de cm de 1 à 81.</translation>
+    </message>
+    <message>
+        <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
+        <translation>--exclude : indicateur inconnu « %1 » (utilisez empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+    </message>
+    <message>
+        <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
+        <translation>--moisture-ref demande une humidité en % volumique supérieure à 0 et jusqu'à 100, avec « . » comme séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
+        <translation>--moisture-exponent demande un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1.5) ou fit.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
+        <translation>--moisture-exponent demande --moisture-ref POURCENTAGE.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
+        <translation>L'exposant d'humidité ne peut pas être ajusté sur %1 paires d'humidité et de résistance de couche : il en faut au moins %2. Donnez-le avec --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
+        <translation>L'exposant d'humidité ne peut pas être ajusté : l'humidité ne varie pas d'une pénétration à l'autre. Donnez-le avec --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: unknown format &quot;%1&quot; (use shp, isoxml, gpkg or geojson).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zones&apos; polygons could not be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -909,14 +1027,6 @@
     <message>
         <source>Default layers</source>
         <translation>Couches par défaut</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -958,6 +1068,50 @@
         <source>The threshold must be a number above 0.</source>
         <translation>Le seuil doit être un nombre supérieur à 0.</translation>
     </message>
+    <message>
+        <source>Value of my own</source>
+        <translation>Valeur personnelle</translation>
+    </message>
+    <message>
+        <source>Root growth limited, 2.0 MPa</source>
+        <translation>Croissance racinaire limitée, 2,0 MPa</translation>
+    </message>
+    <message>
+        <source>300 psi (2.07 MPa)</source>
+        <translation>300 psi (2,07 MPa)</translation>
+    </message>
+    <message>
+        <source>Root growth severely limited, 2.5 MPa</source>
+        <translation>Croissance racinaire fortement limitée, 2,5 MPa</translation>
+    </message>
+    <message>
+        <source>Forest and turf, 3.0 MPa</source>
+        <translation>Forêt et gazon, 3,0 MPa</translation>
+    </message>
+    <message>
+        <source>Correct to a moisture of</source>
+        <translation>Corriger à une humidité de</translation>
+    </message>
+    <message>
+        <source>fit b on the project</source>
+        <translation>ajuster b sur le projet</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Thinnest hardpan</source>
+        <translation>Semelle la plus mince</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5).</source>
+        <translation>L'exposant d'humidité b doit être un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1,5).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisMenus</name>
@@ -984,6 +1138,10 @@
     <message>
         <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>Les réglages d&apos;analyse (%1) étaient endommagés&#xa0;; les valeurs par défaut s&apos;appliquent là où ils l&apos;étaient.</translation>
+    </message>
+    <message>
+        <source>Quality...</source>
+        <translation>Qualité...</translation>
     </message>
 </context>
 <context>
@@ -1056,20 +1214,12 @@
         <translation>Cochez les parcelles du groupe A et du groupe B.</translation>
     </message>
     <message>
-        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Les projets sans indice de cône (surface du cône inférieure à 0,9 cm²) se comparent en newtons, et seulement entre eux&#xa0;: les groupes les mélangent avec des projets en indice de cône.</translation>
-    </message>
-    <message>
         <source>Save the comparison</source>
         <translation>Enregistrer la comparaison</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>Image PNG (*.png);;Document PDF (*.pdf);;Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
@@ -1124,14 +1274,6 @@
         <translation>La carte a besoin du module GDAL du programme, qui n&apos;a pas pu être chargé&#xa0;:</translation>
     </message>
     <message>
-        <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Aucune pénétration de ce projet (parmi celles activées) n&apos;a de position&#xa0;: il n&apos;y a pas de carte à dessiner.</translation>
-    </message>
-    <message>
-        <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation>Les positions n&apos;ont pas pu être projetées (GDAL ne connaît pas la zone UTM).</translation>
-    </message>
-    <message>
         <source>Field map...</source>
         <translation>Carte du champ...</translation>
     </message>
@@ -1181,10 +1323,6 @@
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>Image PNG (*.png);;Document PDF (*.pdf);;Dessin SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>The map could not be saved as %1.</source>
-        <translation>La carte n&apos;a pas pu être enregistrée sous %1.</translation>
     </message>
     <message>
         <source>Field boundary</source>
@@ -1253,38 +1391,6 @@
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
-    <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 pénétrations, %2 parcelles et %3 mesures écrites dans %4.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 pénétrations écrites dans %2.</translation>
-    </message>
-    <message>
-        <source>Written without a point, for want of a position: %1.</source>
-        <translation>Écrites sans point, faute de position&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation>Omises faute de position&#xa0;: %1 (le format n&apos;admet aucune entité sans point).</translation>
-    </message>
-    <message>
-        <source>%1 exists already.</source>
-        <translation>%1 existe déjà.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created or opened: nothing was written.</source>
-        <translation>%1 n&apos;a pu être ni créé ni ouvert&#xa0;: rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>GDAL has no driver for the format of %1.</source>
-        <translation>GDAL n&apos;a pas de pilote pour le format de %1.</translation>
-    </message>
-    <message>
-        <source>Writing %1 failed: nothing was written.</source>
-        <translation>L&apos;écriture de %1 a échoué&#xa0;: rien n&apos;a été écrit.</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::MainWindow</name>
@@ -1299,6 +1405,116 @@
     <message>
         <source>Export</source>
         <translation>Exporter</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::QualityScreen</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>trop courte</translation>
+    </message>
+    <message>
+        <source>refusal</source>
+        <translation>refus</translation>
+    </message>
+    <message>
+        <source>spike</source>
+        <translation>pic isolé</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>valeur aberrante</translation>
+    </message>
+    <message>
+        <source>no moisture</source>
+        <translation>sans humidité</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>sans position</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>hors de la limite</translation>
+    </message>
+    <message>
+        <source>The project was measured at another speed than 3 cm/s.</source>
+        <translation>Le projet a été mesuré à une autre vitesse que 3 cm/s.</translation>
+    </message>
+    <message>
+        <source>Its cone is not one of the two standard 30° cones (3.23 or 1.30 cm²).</source>
+        <translation>Son cône n'est aucun des deux cônes normalisés de 30° (3,23 ou 1,30 cm²).</translation>
+    </message>
+    <message>
+        <source>Quality of the penetrations</source>
+        <translation>Qualité des pénétrations</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished">Parcelle</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation type="unfinished">Pénétration</translation>
+    </message>
+    <message>
+        <source>Last (cm)</source>
+        <translation>Dernière (cm)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Left out because</source>
+        <translation>Écartée car</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude...</source>
+        <translation>É&amp;carter...</translation>
+    </message>
+    <message>
+        <source>&amp;Include</source>
+        <translation>&amp;Inclure</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetration(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
+        <translation>Le projet affiché n'a pas été lu d'un fichier .pen : enregistrez-le comme tel pour garder les exclusions à côté.</translation>
+    </message>
+    <message>
+        <source>Not saved yet.</source>
+        <translation>Pas encore enregistré.</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Écarter</translation>
+    </message>
+    <message>
+        <source>Why is it left out (e.g. stone, on the wheel track)?</source>
+        <translation>Pourquoi est-elle écartée (p. ex. pierre, dans la trace de roue) ?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the exclusions saved before stay as they were.</source>
+        <translation>%1 n'a pas pu être écrit ; les exclusions enregistrées auparavant restent inchangées.</translation>
     </message>
 </context>
 <context>
@@ -1486,58 +1702,6 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: le tableau long a plus de lignes qu&apos;une feuille n&apos;en contient (1048575). Exportez-le en CSV.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: its folder does not exist.</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: son dossier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: pas d&apos;autorisation d&apos;écrire dans son dossier.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation>%1 n&apos;a pas été écrit&#xa0;: le disque l&apos;a refusé (plein ou retiré).</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations.
-Sheet &quot;long&quot;: %2 readings.
-Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Feuille «&#xa0;wide&#xa0;»&#xa0;: %1 pénétrations.
-Feuille «&#xa0;long&#xa0;»&#xa0;: %2 mesures.
-Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Tableau long&#xa0;: %1 mesures.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Tableau large&#xa0;: %1 pénétrations.</translation>
-    </message>
-    <message>
-        <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (en N pour les fichiers sans indice de cône)</translation>
-    </message>
-    <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Depuis 1 fichier&#xa0;; valeurs en %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Depuis %1 fichiers&#xa0;; valeurs en %2.</translation>
-    </message>
-    <message>
-        <source>Written: %1</source>
-        <translation>Écrit&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
-        <translation>%1 n'a pas été écrit : la table %2 a %3 lignes, plus qu'une feuille n'en contient (1048575). Exportez-la en CSV, qui contient n'importe quel nombre de lignes.</translation>
     </message>
 </context>
 </TS>

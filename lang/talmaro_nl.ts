@@ -434,10 +434,6 @@
         <translation>--layers: laag %1 overlapt laag %2.</translation>
     </message>
     <message>
-        <source>--plot needs a plot number from 1.</source>
-        <translation>--plot heeft een plotnummer vanaf 1 nodig.</translation>
-    </message>
-    <message>
         <source>--off needs penetration numbers from 1, separated by commas (as the legend counts them).</source>
         <translation>--off heeft penetratienummers vanaf 1 nodig, gescheiden door komma&apos;s (zoals de legenda ze telt).</translation>
     </message>
@@ -562,18 +558,6 @@
         <translation>Schrijven van %1 mislukt: er is niets geschreven.</translation>
     </message>
     <message>
-        <source>%1: %2 penetrations, %3 plots, %4 readings written.</source>
-        <translation>%1: %2 penetraties, %3 plots, %4 meetwaarden geschreven.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations written.</source>
-        <translation>%1: %2 penetraties geschreven.</translation>
-    </message>
-    <message>
-        <source>%1: %2 plots written.</source>
-        <translation>%1: %2 plots geschreven.</translation>
-    </message>
-    <message>
         <source>Written without a point, for want of a position: %1.</source>
         <translation>Zonder punt geschreven, bij gebrek aan een positie: %1.</translation>
     </message>
@@ -646,10 +630,6 @@
         <translation>--dialect heeft comma of semicolon nodig.</translation>
     </message>
     <message>
-        <source>%1 was not written: the long table has more rows than a spreadsheet sheet holds (1048575); write it as CSV.</source>
-        <translation>%1 is niet geschreven: de lange tabel heeft meer rijen dan een werkblad bevat (1048575); schrijf hem als CSV.</translation>
-    </message>
-    <message>
         <source>%1 was not written: its folder does not exist.</source>
         <translation>%1 is niet geschreven: de map bestaat niet.</translation>
     </message>
@@ -664,18 +644,6 @@
     <message>
         <source>%1 exists already; add --overwrite to replace it.</source>
         <translation>%1 bestaat al; voeg --overwrite toe om het te vervangen.</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (sheet wide), %3 readings (sheet long), %4 layers (sheet layers).</source>
-        <translation>%1: %2 penetraties (blad wide), %3 meetwaarden (blad long), %4 lagen (blad layers).</translation>
-    </message>
-    <message>
-        <source>%1: %2 readings (long table).</source>
-        <translation>%1: %2 meetwaarden (lange tabel).</translation>
-    </message>
-    <message>
-        <source>%1: %2 penetrations (wide table).</source>
-        <translation>%1: %2 penetraties (brede tabel).</translation>
     </message>
     <message>
         <source>Unknown option %1 for %2 (talmaro-cli %2 --help lists its options).</source>
@@ -730,8 +698,6 @@
         <translation>Perceelgrens: %1.</translation>
     </message>
     <message>
-        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
-        <translation>Dit bestand heeft geen conusindex (conusoppervlak onder 0,9 cm²): er is geen drempel om hectares mee te tellen.</translation>
         <source>--zones needs a whole number of zones from 2 to 6.</source>
         <translation>--zones vraagt een geheel aantal zones van 2 tot 6.</translation>
     </message>
@@ -883,6 +849,158 @@
         <source>%1 is given twice: each file can go into the output once.</source>
         <translation>%1 is twee keer opgegeven: elk bestand kan maar één keer in de uitvoer.</translation>
     </message>
+    <message>
+        <source>Give either --threshold or --threshold-preset, not both.</source>
+        <translation>Geef --threshold of --threshold-preset, niet allebei.</translation>
+    </message>
+    <message>
+        <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
+        <translation>--threshold-preset: onbekende voorinstelling &quot;%1&quot; (gebruik %2).</translation>
+    </message>
+    <message>
+        <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
+        <translation>--min-thickness vraagt een geheel aantal cm van 1 tot 81.</translation>
+    </message>
+    <message>
+        <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
+        <translation>--exclude: onbekende vlag &quot;%1&quot; (gebruik empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+    </message>
+    <message>
+        <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
+        <translation>--moisture-ref vraagt een vochtgehalte in volume-% boven 0 en tot 100, met &quot;.&quot; als decimaalteken.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
+        <translation>--moisture-exponent vraagt een getal (negatief: nattere grond is zachter, bv. -1.5) of fit.</translation>
+    </message>
+    <message>
+        <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
+        <translation>--moisture-exponent vraagt --moisture-ref PROCENT.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
+        <translation>De vochtexponent kan niet worden geschat uit %1 paren van vocht en laagconusweerstand: er zijn er minstens %2 nodig. Geef hem op met --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
+        <translation>De vochtexponent kan niet worden geschat: het vocht verschilt niet tussen de metingen. Geef hem op met --moisture-exponent.</translation>
+    </message>
+    <message>
+        <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of centimetres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-share needs a whole per cent from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--min-depth must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--max-depth needs 1 to 100 cm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--step needs 1 cm up to --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--margin must not be deeper than --max-depth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: unknown format &quot;%1&quot; (use shp, isoxml, gpkg or geojson).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones and --grid exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--grid needs a cell size from 1 to 10000 metres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zones needs a number of zones from 2 to 6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha (the hull of the penetrations)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field: %1 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripped: %1 ha; not ripped: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  at %1 cm: %2 ha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area: %1 cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a task of %2 treatment zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no field boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No penetration has a position: there is no field to plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The positions could not be projected into their UTM zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): give --boundary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out by the exclusions or the quality flags: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out for want of a position: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zones&apos; polygons could not be made: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan has %1 polygons; terminals read at most %2: choose fewer zones or larger cells. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 zones written.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -909,14 +1027,6 @@
     <message>
         <source>Default layers</source>
         <translation>Standaardlagen</translation>
-    </message>
-    <message>
-        <source>2.0 MPa</source>
-        <translation>2,0 MPa</translation>
-    </message>
-    <message>
-        <source>2.07 MPa (300 psi)</source>
-        <translation>2,07 MPa (300 psi)</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -958,6 +1068,50 @@
         <source>The threshold must be a number above 0.</source>
         <translation>De drempelwaarde moet een getal boven 0 zijn.</translation>
     </message>
+    <message>
+        <source>Value of my own</source>
+        <translation>Eigen waarde</translation>
+    </message>
+    <message>
+        <source>Root growth limited, 2.0 MPa</source>
+        <translation>Wortelgroei beperkt, 2,0 MPa</translation>
+    </message>
+    <message>
+        <source>300 psi (2.07 MPa)</source>
+        <translation>300 psi (2,07 MPa)</translation>
+    </message>
+    <message>
+        <source>Root growth severely limited, 2.5 MPa</source>
+        <translation>Wortelgroei sterk beperkt, 2,5 MPa</translation>
+    </message>
+    <message>
+        <source>Forest and turf, 3.0 MPa</source>
+        <translation>Bos en gras, 3,0 MPa</translation>
+    </message>
+    <message>
+        <source>Correct to a moisture of</source>
+        <translation>Corrigeren naar een vochtgehalte van</translation>
+    </message>
+    <message>
+        <source>fit b on the project</source>
+        <translation>b op het project schatten</translation>
+    </message>
+    <message>
+        <source>b =</source>
+        <translation>b =</translation>
+    </message>
+    <message>
+        <source>Thinnest hardpan</source>
+        <translation>Dunste verdichte laag</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Vocht</translation>
+    </message>
+    <message>
+        <source>The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5).</source>
+        <translation>De vochtexponent b moet een getal zijn (negatief: nattere grond is zachter, bv. -1,5).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisMenus</name>
@@ -984,6 +1138,10 @@
     <message>
         <source>The analysis settings (%1) were damaged; the defaults are used where they were.</source>
         <translation>De analyse-instellingen (%1) waren beschadigd; waar dat zo was, gelden de standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>Quality...</source>
+        <translation>Kwaliteit...</translation>
     </message>
 </context>
 <context>
@@ -1056,20 +1214,12 @@
         <translation>Vink de plots van groep A en van groep B aan.</translation>
     </message>
     <message>
-        <source>Projects without cone index (cone area below 0.9 cm²) are compared in newtons, and only with each other: the groups mix them with projects in cone index.</source>
-        <translation>Projecten zonder conusindex (conusoppervlak onder 0,9 cm²) worden in newton vergeleken, en alleen met elkaar: de groepen mengen ze met projecten met conusindex.</translation>
-    </message>
-    <message>
         <source>Save the comparison</source>
         <translation>Vergelijking opslaan</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>PNG-afbeelding (*.png);;PDF-document (*.pdf);;SVG-tekening (*.svg)</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 kon niet worden geschreven.</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
@@ -1124,14 +1274,6 @@
         <translation>De kaart heeft de GDAL-module van het programma nodig, die niet kon worden geladen:</translation>
     </message>
     <message>
-        <source>No penetration of this project (of those switched on) has a position: there is no map to draw.</source>
-        <translation>Geen (ingeschakelde) penetratie van dit project heeft een positie: er is geen kaart te tekenen.</translation>
-    </message>
-    <message>
-        <source>The positions could not be projected (the UTM zone is unknown to GDAL).</source>
-        <translation>De posities konden niet worden geprojecteerd (de UTM-zone is onbekend voor GDAL).</translation>
-    </message>
-    <message>
         <source>Field map...</source>
         <translation>Veldkaart...</translation>
     </message>
@@ -1181,10 +1323,6 @@
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf);;SVG drawing (*.svg)</source>
         <translation>PNG-afbeelding (*.png);;PDF-document (*.pdf);;SVG-tekening (*.svg)</translation>
-    </message>
-    <message>
-        <source>The map could not be saved as %1.</source>
-        <translation>De kaart kon niet als %1 worden opgeslagen.</translation>
     </message>
     <message>
         <source>Field boundary</source>
@@ -1253,38 +1391,6 @@
         <source>%1 exists already. Replace it?</source>
         <translation>%1 bestaat al. Vervangen?</translation>
     </message>
-    <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 penetraties, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 penetraties naar %2 geschreven.</translation>
-    </message>
-    <message>
-        <source>Written without a point, for want of a position: %1.</source>
-        <translation>Zonder punt geschreven, bij gebrek aan een positie: %1.</translation>
-    </message>
-    <message>
-        <source>Left out for want of a position: %1 (the format holds no feature without a point).</source>
-        <translation>Weggelaten bij gebrek aan een positie: %1 (het formaat kent geen objecten zonder punt).</translation>
-    </message>
-    <message>
-        <source>%1 exists already.</source>
-        <translation>%1 bestaat al.</translation>
-    </message>
-    <message>
-        <source>%1 could not be created or opened: nothing was written.</source>
-        <translation>%1 kon niet worden aangemaakt of geopend: er is niets geschreven.</translation>
-    </message>
-    <message>
-        <source>GDAL has no driver for the format of %1.</source>
-        <translation>GDAL heeft geen driver voor het formaat van %1.</translation>
-    </message>
-    <message>
-        <source>Writing %1 failed: nothing was written.</source>
-        <translation>Schrijven van %1 mislukt: er is niets geschreven.</translation>
-    </message>
 </context>
 <context>
     <name>talmaro::ui::MainWindow</name>
@@ -1299,6 +1405,116 @@
     <message>
         <source>Export</source>
         <translation>Exporteren</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::QualityScreen</name>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>te kort</translation>
+    </message>
+    <message>
+        <source>refusal</source>
+        <translation>weigering</translation>
+    </message>
+    <message>
+        <source>spike</source>
+        <translation>piek</translation>
+    </message>
+    <message>
+        <source>outlier</source>
+        <translation>uitschieter</translation>
+    </message>
+    <message>
+        <source>no moisture</source>
+        <translation>geen vocht</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>geen positie</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>buiten de perceelgrens</translation>
+    </message>
+    <message>
+        <source>The project was measured at another speed than 3 cm/s.</source>
+        <translation>Het project is gemeten met een andere snelheid dan 3 cm/s.</translation>
+    </message>
+    <message>
+        <source>Its cone is not one of the two standard 30° cones (3.23 or 1.30 cm²).</source>
+        <translation>De conus is geen van de twee standaardconussen van 30° (3,23 of 1,30 cm²).</translation>
+    </message>
+    <message>
+        <source>Quality of the penetrations</source>
+        <translation>Kwaliteit van de metingen</translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished">Plot</translation>
+    </message>
+    <message>
+        <source>Penetration</source>
+        <translation type="unfinished">Penetratie</translation>
+    </message>
+    <message>
+        <source>Last (cm)</source>
+        <translation>Laatste (cm)</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Vlaggen</translation>
+    </message>
+    <message>
+        <source>Left out because</source>
+        <translation>Weggelaten omdat</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude...</source>
+        <translation>&amp;Weglaten...</translation>
+    </message>
+    <message>
+        <source>&amp;Include</source>
+        <translation>&amp;Meenemen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;luiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetration(s) left out.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
+        <translation>Het getoonde project is niet uit een .pen-bestand gelezen: sla het als zodanig op om weglatingen ernaast te bewaren.</translation>
+    </message>
+    <message>
+        <source>Not saved yet.</source>
+        <translation>Nog niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Exclude</source>
+        <translation>Weglaten</translation>
+    </message>
+    <message>
+        <source>Why is it left out (e.g. stone, on the wheel track)?</source>
+        <translation>Waarom wordt ze weggelaten (bv. steen, in het wielspoor)?</translation>
+    </message>
+    <message>
+        <source>%1 could not be written; the exclusions saved before stay as they were.</source>
+        <translation>%1 kon niet worden geschreven; de eerder opgeslagen weglatingen blijven zoals ze waren.</translation>
     </message>
 </context>
 <context>
@@ -1486,58 +1702,6 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 bestaat al. Vervangen?</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the long table has more rows than a sheet holds (1048575). Export it as CSV.</source>
-        <translation>%1 is niet geschreven: de lange tabel heeft meer rijen dan een werkblad bevat (1048575). Exporteer hem als CSV.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: its folder does not exist.</source>
-        <translation>%1 is niet geschreven: de map bestaat niet.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: there is no permission to write in its folder.</source>
-        <translation>%1 is niet geschreven: er is geen toestemming om in de map te schrijven.</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the disk refused it (full, or removed).</source>
-        <translation>%1 is niet geschreven: de schijf weigerde het (vol of verwijderd).</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations.
-Sheet &quot;long&quot;: %2 readings.
-Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blad &quot;wide&quot;: %1 penetraties.
-Blad &quot;long&quot;: %2 meetwaarden.
-Blad &quot;layers&quot;: %3 lagen.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Lange tabel: %1 meetwaarden.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Brede tabel: %1 penetraties.</translation>
-    </message>
-    <message>
-        <source>%1 (in N for the files without cone index)</source>
-        <translation>%1 (in N voor de bestanden zonder conusindex)</translation>
-    </message>
-    <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Uit 1 bestand; waarden in %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Uit %1 bestanden; waarden in %2.</translation>
-    </message>
-    <message>
-        <source>Written: %1</source>
-        <translation>Geschreven: %1</translation>
-    </message>
-    <message>
-        <source>%1 was not written: the %2 table has %3 rows, more than a sheet holds (1048575). Export it as CSV, which holds any number of rows.</source>
-        <translation>%1 is niet geschreven: de tabel %2 heeft %3 rijen, meer dan een werkblad bevat (1048575). Exporteer hem als CSV, dat elk aantal rijen bevat.</translation>
     </message>
 </context>
 </TS>

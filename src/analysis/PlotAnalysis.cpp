@@ -36,8 +36,11 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
         // threshold divided by the factor.
         const double factor = penetration.factor;
         const double thresholdForce = result.thresholdForce / factor;
-        for (std::size_t i = 0; i < parameters.layers.size(); ++i)
-            if (const auto mean = layerMean(force, parameters.layers[i])) layerValues[i].push_back(inUnit(*mean * factor));
+        for (std::size_t i = 0; i < parameters.layers.size(); ++i) {
+            const auto mean = layerMean(force, parameters.layers[i]);
+            summary.layerValues.push_back(mean ? std::optional<double>(inUnit(*mean * factor)) : std::nullopt);
+            if (mean) layerValues[i].push_back(*summary.layerValues.back());
+        }
 
         if (const auto peak = findPeak(force)) {
             summary.peak = inUnit(peak->force * factor);

@@ -47,6 +47,9 @@ struct PenetrationSummary {
     std::string excluded;
     std::optional<Hardpan> hardpan;  // none without threshold or without a reading reaching it
     std::optional<double> peak;      // the largest reading in the unit; none without readings
+    // The value of each analysis layer in the unit (corrected as the analysis is); none
+    // without a reading there.
+    std::vector<std::optional<double>> layerValues;
     int peakDepth = 0;
 };
 

@@ -15,22 +15,6 @@ std::string aboutFile(const std::string& message, const std::string& name, std::
     return files > 1 ? name + ": " + message : message;
 }
 
-// The rows of one project, in file order.
-void addRows(const PenProject& project, const std::string& source, const analysis::AnalysisParameters& parameters,
-             std::vector<QualityRow>& rows) {
-    const analysis::ProjectQuality quality =
-        analysis::assessProject(project, parameters.layers, analysis::thresholdForceOf(project, parameters));
-    for (int plot = 1; plot <= project.plotCount(); ++plot) {
-        const std::size_t first = project.firstOfPlot(plot);
-        for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
-            const int number = static_cast<int>(i - first) + 1;
-            const std::string reason = parameters.useExclusions ? exclusionReason(project.exclusions, plot, number) : "";
-            rows.push_back({&source, plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName, number,
-                            quality.last[i], quality.flags[i], analysis::exclusionFor(quality.flags[i], reason, parameters)});
-        }
-    }
-}
-
 }  // namespace
 
 const JobDeclaration& qualityJob() {
@@ -61,7 +45,8 @@ JobResult runQuality(const JobOptions& options, JobContext& context) {
         PenProject project;
         if (Fault fault = loadPenFile(files[i], context.uiTexts, project))
             return JobResult::failure(aboutFile(*fault, files[i], files.size()));
-        addRows(project, names[i], parameters, rows);
+        const std::vector<QualityRow> more = qualityRows(project, names[i], parameters);
+        rows.insert(rows.end(), more.begin(), more.end());
         penetrations += static_cast<long>(project.penetrations.size());
         context.progress.step(static_cast<long>(i + 1), static_cast<long>(files.size()));
     }

@@ -71,8 +71,8 @@ std::vector<GisField> penetrationFields(const analysis::LayerList& layers) {
                                     {"moisture", T::integer}, {"cone_cm2", T::real}, {"cone_deg", T::integer},
                                     {"unit", T::text}};
     for (const analysis::Layer& layer : layers) fields.push_back({layerFieldName(layer), T::real});
-    fields.insert(fields.end(),
-                  {{"hp_top", T::integer}, {"hp_bottom", T::integer}, {"peak", T::real}, {"peak_cm", T::integer}});
+    fields.insert(fields.end(), {{"hp_top", T::integer}, {"hp_bottom", T::integer}, {"peak", T::real},
+                                 {"peak_cm", T::integer}, {"flags", T::text}, {"excluded", T::text}});
     return fields;
 }
 
@@ -82,7 +82,10 @@ std::vector<GisField> plotFields(const analysis::LayerList& layers) {
                                     {"plot_name", T::text}, {"date", T::date},    {"n_pen", T::integer},
                                     {"moisture", T::real}};
     for (const analysis::Layer& layer : layers) fields.push_back({layerFieldName(layer), T::real});
-    fields.insert(fields.end(), {{"share_pct", T::real}, {"class", T::text}, {"unit", T::text}});
+    fields.insert(fields.end(), {{"share_pct", T::real}, {"class", T::text}, {"unit", T::text},
+                                 {"n_excl", T::integer}, {"threshold", T::real}, {"thr_preset", T::text},
+                                 {"min_thick", T::integer}, {"moist_ref", T::real}, {"moist_exp", T::real},
+                                 {"proj_flags", T::text}});
     return fields;
 }
 
@@ -104,15 +107,17 @@ void addPenetration(const SourceFacts& source, const PenProject& project, const 
     v = {whole(id), source.source, source.project, source.user, source.serial, whole(facts.plot),
          text(facts.plotName), whole(facts.pen), textOrNone(facts.date), wholeOr(facts.moisture),
          rounded(coneArea / 10.0, 1), whole(project.header.coneAngle), text(analysis::unitName(plot.unit))};
-    for (const analysis::Layer& layer : layers) {
-        const auto mean = analysis::layerMean(facts.record->force, layer);
-        v.push_back(mean ? rounded(analysis::forceToUnit(*mean, coneArea, plot.unit), decimals) : none());
-    }
+    // The layer values of the analysis (corrected for moisture when it is); none for a
+    // penetration left out.
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        v.push_back(i < summary.layerValues.size() ? roundedOr(summary.layerValues[i], decimals) : none());
     const auto& hardpan = summary.hardpan;
     v.push_back(hardpan ? whole(hardpan->top) : none());
     v.push_back(hardpan ? whole(hardpan->bottom) : none());
     v.push_back(roundedOr(summary.peak, decimals));
     v.push_back(summary.peak ? whole(summary.peakDepth) : none());
+    v.push_back(textOrNone(analysis::formatFlags(summary.flags)));
+    v.push_back(textOrNone(summary.excluded));
     rows.features.push_back(std::move(feature));
 }
 
@@ -130,6 +135,13 @@ void addPlot(const SourceFacts& source, const AnalysedPlot& plot, const std::str
     v.push_back(roundedOr(a.share, 1));
     v.push_back(a.compaction ? text(analysis::compactionClassCode(*a.compaction)) : none());
     v.push_back(text(analysis::unitName(a.unit)));
+    v.push_back(whole(a.excluded));
+    v.push_back(a.thresholdAvailable ? rounded(a.threshold, decimals) : none());
+    v.push_back(a.thresholdAvailable ? text(a.thresholdName) : none());
+    v.push_back(a.thresholdAvailable ? whole(a.minThickness) : none());
+    v.push_back(roundedOr(a.moistureReference, 1));
+    v.push_back(roundedOr(a.moistureExponent, 3));
+    v.push_back(textOrNone(analysis::formatProjectFlags(a.projectFlags)));
     rows.features.push_back(std::move(feature));
 }
 
@@ -175,7 +187,7 @@ GisRows gisRows(const std::vector<GisSource>& sources, const std::vector<int>& o
                 const PenetrationFacts& pen = penetrations[next];
                 const analysis::PenetrationSummary* summary = summaryOf(plot.analysis, pen.pen);
                 if (summary == nullptr) continue;  // switched off
-                if (pen.position) positions.push_back(*pen.position);
+                if (pen.position && summary->excluded.empty()) positions.push_back(*pen.position);
                 addPenetration(facts, project, pen, plot.analysis, *summary, parameters.layers, id, rows.penetrations);
                 rows.readings.push_back({id, pen.record, project.header.coneArea, plot.analysis.unit});
                 ++id;

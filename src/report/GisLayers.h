@@ -4,9 +4,10 @@
 //
 //   penetrations  id, source, project, user, logger_sn, plot, plot_name, pen, date, moisture,
 //                 cone_cm2, cone_deg, unit, ci_<top>_<bottom> per analysis layer, hp_top,
-//                 hp_bottom, peak, peak_cm
+//                 hp_bottom, peak, peak_cm, flags, excluded
 //   plots         source, project, plot, plot_name, date, n_pen, moisture, ci_<top>_<bottom>
-//                 per analysis layer, share_pct, class, unit
+//                 per analysis layer, share_pct, class, unit, n_excl, threshold, thr_preset,
+//                 min_thick, moist_ref, moist_exp, proj_flags
 //   readings      pen_id, depth_cm, force_n, ci
 //
 // Every field name has at most 10 characters, so that a Shapefile keeps them all. A point of
@@ -14,7 +15,11 @@
 // its penetrations that have one. Values in the analysis unit are rounded to its decimals
 // (3 in MPa, 1 in kPa, psi and N), the cone area, the moisture mean and the share to 1; a field
 // without a value is null. Penetrations switched off are left out of every layer, as they are
-// left out of the plot's analysis.
+// left out of the plot's analysis; those left out by a person or for their flags are in
+// `penetrations` with their `flags` and `excluded` (the reason) and no values, counted in the
+// plot's `n_excl`. `threshold` (in the unit), `thr_preset` (the preset's name or "custom"),
+// `min_thick`, `moist_ref` and `moist_exp` (the moisture correction; null: as measured) say
+// how the values were made; `proj_flags` are the project's flags.
 #include <optional>
 #include <string>
 #include <vector>

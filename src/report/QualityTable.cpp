@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "analysis/ProjectAnalysis.h"
 #include "common/FixedText.h"
 
 namespace talmaro {
@@ -15,6 +16,23 @@ std::string plotNameText(const std::string& stored) {
 }
 
 }  // namespace
+
+std::vector<QualityRow> qualityRows(const PenProject& project, const std::string& source,
+                                    const analysis::AnalysisParameters& parameters) {
+    std::vector<QualityRow> rows;
+    const analysis::ProjectQuality quality =
+        analysis::assessProject(project, parameters.layers, analysis::thresholdForceOf(project, parameters));
+    for (int plot = 1; plot <= project.plotCount(); ++plot) {
+        const std::size_t first = project.firstOfPlot(plot);
+        for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
+            const int number = static_cast<int>(i - first) + 1;
+            const std::string reason = parameters.useExclusions ? exclusionReason(project.exclusions, plot, number) : "";
+            rows.push_back({&source, plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName, number,
+                            quality.last[i], quality.flags[i], analysis::exclusionFor(quality.flags[i], reason, parameters)});
+        }
+    }
+    return rows;
+}
 
 std::string qualityTableText(const std::vector<QualityRow>& rows, TableFormat format) {
     using namespace table;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/AnalysisParameters.h"
 #include "analysis/PenetrationQuality.h"
 #include "data/PenProject.h"
 #include "report/TableText.h"
@@ -27,6 +28,11 @@ struct QualityRow {
     analysis::FlagSet flags = 0;
     std::string excluded;
 };
+
+// The rows of every penetration of `project`, in file order, named `source` (which must
+// outlive them); `excluded` as the analysis with `parameters` leaves them out.
+std::vector<QualityRow> qualityRows(const PenProject& project, const std::string& source,
+                                    const analysis::AnalysisParameters& parameters);
 
 std::string qualityTableText(const std::vector<QualityRow>& rows, TableFormat format);
 

@@ -1,6 +1,11 @@
 #include "ui/AnalysisDialog.h"
 
+#include "analysis/ThresholdPresets.h"
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -82,21 +87,56 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
     threshold_ = new QLineEdit(this);
     threshold_->setObjectName("ANALYSIS_THRESHOLD");
     thresholdUnit_ = unitBox(this, "ANALYSIS_THRESHOLD_UNIT");
-    auto* preset20 = new QPushButton(tr("2.0 MPa"), this);
-    preset20->setObjectName("ANALYSIS_PRESET_2_0");
-    auto* preset207 = new QPushButton(tr("2.07 MPa (300 psi)"), this);
-    preset207->setObjectName("ANALYSIS_PRESET_2_07");
-    const auto preset = [this](double value) {
-        threshold_->setText(QLocale().toString(value, 'g', 6));
-        selectUnit(thresholdUnit_, AnalysisUnit::MPa);
-    };
-    connect(preset20, &QPushButton::clicked, this, [preset] { preset(analysis::kDefaultThreshold); });
-    connect(preset207, &QPushButton::clicked, this, [preset] { preset(analysis::kExtensionThreshold); });
+    // The named presets beside the free value; the first item is a value of one's own.
+    preset_ = new QComboBox(this);
+    preset_->setObjectName("ANALYSIS_PRESET");
+    preset_->addItem(tr("Value of my own"), QString());
+    preset_->addItem(tr("Root growth limited, 2.0 MPa"), "root-limited");
+    preset_->addItem(tr("300 psi (2.07 MPa)"), "300-psi");
+    preset_->addItem(tr("Root growth severely limited, 2.5 MPa"), "root-severely-limited");
+    preset_->addItem(tr("Forest and turf, 3.0 MPa"), "forest-turf");
+    connect(preset_, &QComboBox::activated, this, [this](int index) {
+        const auto preset = analysis::findThresholdPreset(preset_->itemData(index).toString().toStdString());
+        if (!preset) return;
+        threshold_->setText(QLocale().toString(preset->value, 'g', 6));
+        selectUnit(thresholdUnit_, preset->unit);
+    });
+    // A value typed in is a value of one's own.
+    connect(threshold_, &QLineEdit::textEdited, this, [this] { preset_->setCurrentIndex(0); });
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(threshold_, 1);
     thresholdRow->addWidget(thresholdUnit_);
-    thresholdRow->addWidget(preset20);
-    thresholdRow->addWidget(preset207);
+    thresholdRow->addWidget(preset_);
+
+    minThickness_ = new QSpinBox(this);
+    minThickness_->setObjectName("ANALYSIS_MIN_THICKNESS");
+    minThickness_->setRange(1, analysis::kThickestMinimum);
+    minThickness_->setSuffix(" cm");
+
+    moisture_ = new QCheckBox(tr("Correct to a moisture of"), this);
+    moisture_->setObjectName("ANALYSIS_MOISTURE");
+    moistureReference_ = new QDoubleSpinBox(this);
+    moistureReference_->setObjectName("ANALYSIS_MOISTURE_REF");
+    moistureReference_->setRange(1, 100);
+    moistureReference_->setDecimals(1);
+    moistureReference_->setSuffix(" %");
+    moistureExponent_ = new QLineEdit(this);
+    moistureExponent_->setObjectName("ANALYSIS_MOISTURE_EXPONENT");
+    moistureFit_ = new QCheckBox(tr("fit b on the project"), this);
+    moistureFit_->setObjectName("ANALYSIS_MOISTURE_FIT");
+    const auto followMoisture = [this] {
+        moistureReference_->setEnabled(moisture_->isChecked());
+        moistureFit_->setEnabled(moisture_->isChecked());
+        moistureExponent_->setEnabled(moisture_->isChecked() && !moistureFit_->isChecked());
+    };
+    connect(moisture_, &QCheckBox::toggled, this, followMoisture);
+    connect(moistureFit_, &QCheckBox::toggled, this, followMoisture);
+    auto* moistureRow = new QHBoxLayout;
+    moistureRow->addWidget(moisture_);
+    moistureRow->addWidget(moistureReference_);
+    moistureRow->addWidget(new QLabel(tr("b ="), this));
+    moistureRow->addWidget(moistureExponent_);
+    moistureRow->addWidget(moistureFit_);
 
     classDepth_ = new QSpinBox(this);
     classDepth_->setObjectName("ANALYSIS_CLASS_DEPTH");
@@ -106,8 +146,10 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
 
     auto* form = new QFormLayout;
     form->addRow(tr("Threshold"), thresholdRow);
+    form->addRow(tr("Thinnest hardpan"), minThickness_);
     form->addRow(tr("Class depth"), classDepth_);
     form->addRow(tr("Unit of the results"), unit_);
+    form->addRow(tr("Moisture"), moistureRow);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &AnalysisDialog::accept);
@@ -159,10 +201,22 @@ void AnalysisDialog::showParameters(const analysis::AnalysisParameters& paramete
     selectUnit(thresholdUnit_, parameters.thresholdUnit);
     classDepth_->setValue(parameters.classDepth);
     selectUnit(unit_, parameters.unit);
+    const int preset = preset_->findData(QString::fromStdString(parameters.thresholdPreset));
+    preset_->setCurrentIndex(preset > 0 ? preset : 0);
+    minThickness_->setValue(parameters.minThickness);
+    moisture_->setChecked(parameters.moisture.has_value());
+    moistureReference_->setValue(parameters.moisture ? parameters.moisture->reference : 25.0);
+    const std::optional<double> exponent = parameters.moisture ? parameters.moisture->exponent : std::nullopt;
+    moistureFit_->setChecked(parameters.moisture && !exponent);
+    moistureExponent_->setText(QLocale().toString(exponent.value_or(-1.5), 'g', 6));
+    moistureReference_->setEnabled(moisture_->isChecked());
+    moistureFit_->setEnabled(moisture_->isChecked());
+    moistureExponent_->setEnabled(moisture_->isChecked() && !moistureFit_->isChecked());
 }
 
 std::optional<analysis::AnalysisParameters> AnalysisDialog::enteredParameters() {
-    analysis::AnalysisParameters entered;
+    // What the dialog does not show (the flags left out) stays as it was.
+    analysis::AnalysisParameters entered = parameters_;
     entered.layers.clear();
     for (int row = 0; row < layers_->rowCount(); ++row) {
         bool topOk = false, bottomOk = false;
@@ -207,6 +261,21 @@ std::optional<analysis::AnalysisParameters> AnalysisDialog::enteredParameters() 
     entered.thresholdUnit = unitOf(thresholdUnit_);
     entered.classDepth = classDepth_->value();
     entered.unit = unitOf(unit_);
+    entered.thresholdPreset = preset_->currentData().toString().toStdString();
+    entered.minThickness = minThickness_->value();
+    entered.moisture.reset();
+    if (moisture_->isChecked()) {
+        analysis::MoistureChoice choice{moistureReference_->value(), std::nullopt};
+        if (!moistureFit_->isChecked()) {
+            const std::optional<double> exponent = numberFrom(moistureExponent_->text());
+            if (!exponent || !analysis::validMoistureExponent(*exponent)) {
+                refuse(tr("The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5)."));
+                return std::nullopt;
+            }
+            choice.exponent = *exponent;
+        }
+        entered.moisture = choice;
+    }
     return entered;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // ANALYSIS (Options > Analysis): the parameters of the soil analysis. The layers are an
-// editable list of top and bottom depths; the threshold is entered in MPa, kPa or psi (2.0 MPa
-// and 2.07 MPa = 300 psi as presets); the class depth in cm; the unit of the results. OK
+// editable list of top and bottom depths; the threshold is entered in MPa, kPa or psi, or
+// chosen among the named presets (ANALYSIS_PRESET); the minimum thickness of a hardpan; the
+// class depth in cm; the unit of the results; the moisture correction (ANALYSIS_MOISTURE, its
+// reference and exponent, or the exponent fitted on the project). OK
 // refuses values that are not sound with a message naming the fault and keeps the dialog
 // open.
 #include <QDialog>
@@ -10,7 +12,9 @@
 
 #include "analysis/AnalysisParameters.h"
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
@@ -44,6 +48,12 @@ private:
     QComboBox* thresholdUnit_ = nullptr;
     QSpinBox* classDepth_ = nullptr;
     QComboBox* unit_ = nullptr;
+    QComboBox* preset_ = nullptr;
+    QSpinBox* minThickness_ = nullptr;
+    QCheckBox* moisture_ = nullptr;
+    QDoubleSpinBox* moistureReference_ = nullptr;
+    QLineEdit* moistureExponent_ = nullptr;
+    QCheckBox* moistureFit_ = nullptr;
 };
 
 }  // namespace talmaro::ui

@@ -9,10 +9,13 @@
 #include <QTranslator>
 
 #include "app/App.h"
+#include "data/ExclusionsFile.h"
+#include "data/ProjectInMemory.h"
 #include "settings/LanguageFile.h"
 #include "view/MenuBar.h"
 #include "ui/AnalysisDialog.h"
 #include "ui/LayersScreen.h"
+#include "ui/QualityScreen.h"
 #include "ui/MainWindow.h"
 #include "ui/TextConvert.h"
 #include "ui/render/Translations.h"
@@ -35,6 +38,8 @@ AnalysisMenus::AnalysisMenus(App& app, MainWindow& window,
     analysis_->setObjectName("ANALYSIS_SETTINGS");
     layers_ = new QAction(this);
     layers_->setObjectName("LAYERS");
+    quality_ = new QAction(this);
+    quality_->setObjectName("QUALITY_ACTION");
     threshold_ = new QAction(this);
     threshold_->setObjectName("THRESHOLD_LINE");
     threshold_->setCheckable(true);
@@ -48,16 +53,19 @@ AnalysisMenus::AnalysisMenus(App& app, MainWindow& window,
     if (QMenu* results = menuOf(window_, menu::RESULTS)) {
         results->addSeparator();
         results->addAction(layers_);
+        results->addAction(quality_);
         results->addAction(threshold_);
         results->addAction(band_);
         // Layers and the switches need a plot on screen.
         connect(results, &QMenu::aboutToShow, this, [this] {
             const bool shown = app_.plotOnScreen();
             layers_->setEnabled(shown);
+            quality_->setEnabled(shown);
         });
     }
     connect(analysis_, &QAction::triggered, this, [this] { run_([this] { editSettings(); }); });
     connect(layers_, &QAction::triggered, this, [this] { run_([this] { showLayers(); }); });
+    connect(quality_, &QAction::triggered, this, [this] { run_([this] { showQuality(); }); });
     connect(threshold_, &QAction::triggered, this,
             [this](bool on) { run_([this, on] { setThresholdShown(on); }); });
     connect(band_, &QAction::triggered, this, [this](bool on) { run_([this, on] { setBandShown(on); }); });
@@ -99,6 +107,7 @@ void AnalysisMenus::sync() {
 void AnalysisMenus::retranslate() {
     analysis_->setText(tr("Analysis..."));
     layers_->setText(tr("Layers..."));
+    quality_->setText(tr("Quality..."));
     threshold_->setText(tr("Threshold line"));
     band_->setText(tr("Hardpan band"));
 }
@@ -128,6 +137,19 @@ void AnalysisMenus::showLayers() {
     const std::string heading = app_.dataFile.currentHeader.projectName + "   " +
                                 app_.dataFile.currentPlotRecord.plotName;
     LayersScreen screen(heading, app_.analyseShownPlot(), app_.analysis.texts, &window_);
+    screen.exec();
+}
+
+void AnalysisMenus::showQuality() {
+    if (!app_.plotOnScreen()) return;
+    PenProject project;
+    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project)) return;
+    // The exclusions are kept beside the .pen file the project on screen was read from.
+    const std::string penFile = app_.penFiles.lastLoaded();
+    const std::string file = penFile.empty() ? std::string() : exclusionsPath(penFile);
+    if (!file.empty()) project.exclusions = readExclusions(file).exclusions;
+    QualityScreen screen(app_.dataFile.currentHeader.projectName, std::move(project), app_.analysis.parameters, file,
+                         &window_);
     screen.exec();
 }
 

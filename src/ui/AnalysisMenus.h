@@ -39,11 +39,15 @@ public:
     // The commands of the four items.
     void editSettings();
     void showLayers();
+    // Results > Quality: the flags of every penetration of the project on screen and the
+    // exclusions file beside the .pen file it was read from.
+    void showQuality();
     void setThresholdShown(bool shown);
     void setBandShown(bool shown);
 
     QAction* analysisAction() const { return analysis_; }
     QAction* layersAction() const { return layers_; }
+    QAction* qualityAction() const { return quality_; }
     QAction* thresholdAction() const { return threshold_; }
     QAction* bandAction() const { return band_; }
     const QTranslator* translator() const { return translator_.get(); }
@@ -57,6 +61,7 @@ private:
     std::function<void(const std::function<void()>&)> run_;
     QAction* analysis_ = nullptr;
     QAction* layers_ = nullptr;
+    QAction* quality_ = nullptr;
     QAction* threshold_ = nullptr;
     QAction* band_ = nullptr;
     std::unique_ptr<QTranslator> translator_;

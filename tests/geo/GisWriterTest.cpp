@@ -225,7 +225,7 @@ TEST_F(GisExportTest, ShapefileKeepsEveryFieldName) {
     const std::vector<std::string> expected = {"id", "source", "project", "user", "logger_sn", "plot",
                                                "plot_name", "pen", "date", "moisture", "cone_cm2", "cone_deg",
                                                "unit", "ci_0_10", "ci_10_20", "hp_top", "hp_bottom", "peak",
-                                               "peak_cm"};
+                                               "peak_cm", "flags", "excluded"};
     EXPECT_EQ(fieldNames(path("pens.shp")), expected);
     for (const std::string& name : expected) EXPECT_LE(name.size(), 10u);
     EXPECT_EQ(folderNames(home.path()), (std::vector<std::string>{"pens.cpg", "pens.dbf", "pens.prj", "pens.shp", "pens.shx"}));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,14 @@
 
 namespace talmaro::ui {
 namespace {
+
+// Chooses a threshold preset of the dialog as a person does.
+void choosePreset(AnalysisDialog& dialog, const char* key) {
+    auto* presets = dialog.findChild<QComboBox*>("ANALYSIS_PRESET");
+    const int index = presets->findData(QString(key));
+    presets->setCurrentIndex(index);
+    emit presets->activated(index);
+}
 
 class AnalysisUiTest : public test::ExampleDesktopTest {
 protected:
@@ -100,7 +109,7 @@ TEST_F(AnalysisUiTest, TheDialogRefusesBadValuesWithAMessageNamingThem) {
     EXPECT_FALSE(dialog.enteredParameters().has_value());
     EXPECT_TRUE(refused.contains("above 0")) << refused.toStdString();
 
-    dialog.findChild<QPushButton*>("ANALYSIS_PRESET_2_07")->click();
+    choosePreset(dialog, "300-psi");
     const auto entered = dialog.enteredParameters();
     ASSERT_TRUE(entered.has_value());
     EXPECT_DOUBLE_EQ(entered->threshold, 2.07);
@@ -147,7 +156,7 @@ TEST_F(AnalysisUiTest, NumberFieldsTakeTheDecimalSignOfTheLanguage) {
             ASSERT_TRUE(entered.has_value()) << text;
             EXPECT_DOUBLE_EQ(entered->threshold, 1.5) << text;
         }
-        dialog.findChild<QPushButton*>("ANALYSIS_PRESET_2_07")->click();
+        choosePreset(dialog, "300-psi");
         EXPECT_EQ(threshold->text(), "2,07");
     }
     app.setLanguage(0);
