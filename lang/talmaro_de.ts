@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
-        <translation>--threshold-preset: unbekannte Vorgabe &quot;%1&quot; (verwenden Sie %2).</translation>
+        <translation>--threshold-preset: unbekannte Vorgabe „%1“ (verwenden Sie %2).</translation>
     </message>
     <message>
         <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
@@ -863,11 +863,11 @@
     </message>
     <message>
         <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
-        <translation>--exclude: unbekanntes Merkmal &quot;%1&quot; (verwenden Sie empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+        <translation>--exclude: unbekanntes Merkmal „%1“ (verwenden Sie empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
     </message>
     <message>
         <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
-        <translation>--moisture-ref braucht eine Feuchte in Vol.-% über 0 und bis 100, mit &quot;.&quot; als Dezimalzeichen.</translation>
+        <translation>--moisture-ref braucht eine Feuchte in Vol.-% über 0 und bis 100, mit „.“ als Dezimalzeichen.</translation>
     </message>
     <message>
         <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
-        <translation>Der Feuchteexponent lässt sich nicht anpassen: Die Feuchte ist bei allen Messungen gleich. Geben Sie ihn mit --moisture-exponent an.</translation>
+        <translation>Der Feuchteexponent lässt sich nicht anpassen: Die Feuchte ist bei allen Einstichen gleich. Geben Sie ihn mit --moisture-exponent an.</translation>
     </message>
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>Quality of the penetrations</source>
-        <translation>Qualität der Messungen</translation>
+        <translation>Qualität der Einstiche</translation>
     </message>
     <message>
         <source>Plot</source>

@@ -867,7 +867,7 @@
     </message>
     <message>
         <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
-        <translation>--moisture-ref necesita una humedad en % en volumen mayor que 0 y hasta 100, con &quot;.&quot; como signo decimal.</translation>
+        <translation>--moisture-ref necesita una humedad en % en volumen mayor que 0 y hasta 100, con &quot;.&quot; como separador decimal.</translation>
     </message>
     <message>
         <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>

@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>--threshold-preset: unknown preset &quot;%1&quot; (use %2).</source>
-        <translation>--threshold-preset : préréglage inconnu « %1 » (utilisez %2).</translation>
+        <translation>--threshold-preset : préréglage inconnu « %1 » (utilisez %2).</translation>
     </message>
     <message>
         <source>--min-thickness needs a whole number of cm from 1 to 81.</source>
@@ -863,15 +863,15 @@
     </message>
     <message>
         <source>--exclude: unknown flag &quot;%1&quot; (use empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</source>
-        <translation>--exclude : indicateur inconnu « %1 » (utilisez empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
+        <translation>--exclude : indicateur inconnu « %1 » (utilisez empty, short, refusal, spike, outlier, no_moisture, no_position, outside).</translation>
     </message>
     <message>
         <source>--moisture-ref needs a moisture in % by volume above 0 and up to 100, with &quot;.&quot; as decimal sign.</source>
-        <translation>--moisture-ref demande une humidité en % volumique supérieure à 0 et jusqu'à 100, avec « . » comme séparateur décimal.</translation>
+        <translation>--moisture-ref demande une humidité en % volumique supérieure à 0 et jusqu'à 100, avec « . » comme séparateur décimal.</translation>
     </message>
     <message>
         <source>--moisture-exponent needs a number (negative: wetter soil is softer, e.g. -1.5) or fit.</source>
-        <translation>--moisture-exponent demande un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1.5) ou fit.</translation>
+        <translation>--moisture-exponent demande un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1.5) ou fit.</translation>
     </message>
     <message>
         <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
@@ -879,11 +879,11 @@
     </message>
     <message>
         <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
-        <translation>L'exposant d'humidité ne peut pas être ajusté sur %1 paires d'humidité et de résistance de couche : il en faut au moins %2. Donnez-le avec --moisture-exponent.</translation>
+        <translation>L'exposant d'humidité ne peut pas être ajusté sur %1 paires d'humidité et de résistance de couche : il en faut au moins %2. Donnez-le avec --moisture-exponent.</translation>
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
-        <translation>L'exposant d'humidité ne peut pas être ajusté : l'humidité ne varie pas d'une pénétration à l'autre. Donnez-le avec --moisture-exponent.</translation>
+        <translation>L'exposant d'humidité ne peut pas être ajusté : l'humidité ne varie pas d'une pénétration à l'autre. Donnez-le avec --moisture-exponent.</translation>
     </message>
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
@@ -1110,7 +1110,7 @@
     </message>
     <message>
         <source>The moisture exponent b must be a number (negative: wetter soil is softer, e.g. -1.5).</source>
-        <translation>L'exposant d'humidité b doit être un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1,5).</translation>
+        <translation>L'exposant d'humidité b doit être un nombre (négatif : un sol plus humide est plus meuble, p. ex. -1,5).</translation>
     </message>
 </context>
 <context>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
-        <translation>Le projet affiché n'a pas été lu d'un fichier .pen : enregistrez-le comme tel pour garder les exclusions à côté.</translation>
+        <translation>Le projet affiché n'a pas été lu d'un fichier .pen : enregistrez-le comme tel pour garder les exclusions à côté.</translation>
     </message>
     <message>
         <source>Not saved yet.</source>
@@ -1510,11 +1510,11 @@
     </message>
     <message>
         <source>Why is it left out (e.g. stone, on the wheel track)?</source>
-        <translation>Pourquoi est-elle écartée (p. ex. pierre, dans la trace de roue) ?</translation>
+        <translation>Pourquoi est-elle écartée (p. ex. pierre, dans la trace de roue) ?</translation>
     </message>
     <message>
         <source>%1 could not be written; the exclusions saved before stay as they were.</source>
-        <translation>%1 n'a pas pu être écrit ; les exclusions enregistrées auparavant restent inchangées.</translation>
+        <translation>%1 n'a pas pu être écrit ; les exclusions enregistrées auparavant restent inchangées.</translation>
     </message>
 </context>
 <context>

@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
-        <translation>De vochtexponent kan niet worden geschat: het vocht verschilt niet tussen de metingen. Geef hem op met --moisture-exponent.</translation>
+        <translation>De vochtexponent kan niet worden geschat: het vocht verschilt niet tussen de penetraties. Geef hem op met --moisture-exponent.</translation>
     </message>
     <message>
         <source>This file has no cone index (cone area below 0.9 cm²): there is no threshold to count hectares by.</source>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>Quality of the penetrations</source>
-        <translation>Kwaliteit van de metingen</translation>
+        <translation>Kwaliteit van de penetraties</translation>
     </message>
     <message>
         <source>Plot</source>
