@@ -19,6 +19,7 @@ struct Request {
     std::optional<int> k;
     double cell = kDefaultZoneCell;
     double minZoneHa = kDefaultMinZoneHa;
+    BoundaryChoice boundary;
     GisExportRequest out;
 };
 
@@ -44,6 +45,7 @@ Fault readRequest(const JobOptions& options, const JobTexts& t, Request& request
     if (options.has("--min-zone-ha") && !decimalNumber(options.value("--min-zone-ha"), 0, true, request.minZoneHa))
         return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "--min-zone-ha needs an area in hectares of 0 or more, with \".\" as decimal sign."));
+    request.boundary = readBoundaryChoice(options);
     request.out.target = options.arguments().back();
     const std::optional<GisFormat> format = gisFormatOfTarget(request.out.target);
     if (!format || (*format != GisFormat::geoPackage && *format != GisFormat::shapefile &&
@@ -60,24 +62,6 @@ std::string aboutFile(const std::string& message, const std::string& name, std::
     return files > 1 ? name + ": " + message : message;
 }
 
-// The frame of cells of `cell` metres over the corners' bounding box.
-analysis::GridFrame frameOver(const std::vector<analysis::MapPoint>& corners, double cell) {
-    double west = corners[0].x, east = west, south = corners[0].y, north = south;
-    for (const analysis::MapPoint& p : corners) {
-        west = std::min(west, p.x);
-        east = std::max(east, p.x);
-        south = std::min(south, p.y);
-        north = std::max(north, p.y);
-    }
-    analysis::GridFrame frame;
-    frame.west = west;
-    frame.north = north;
-    frame.cell = cell;
-    frame.columns = std::max(1, static_cast<int>(std::ceil((east - west) / cell)));
-    frame.rows = std::max(1, static_cast<int>(std::ceil((north - south) / cell)));
-    return frame;
-}
-
 std::string variableName(const analysis::ZoneVariables& v, int variable, const analysis::LayerList& layers) {
     if (variable < static_cast<int>(layers.size()))
         return "ci_" + std::to_string(layers[static_cast<std::size_t>(variable)].top) + "_" +
@@ -92,13 +76,14 @@ const JobDeclaration& zonesJob() {
     static const JobDeclaration job{
         "zones", "IN.pen [IN.pen ...] OUT.gpkg|OUT.shp|OUT.geojson|OUT.csv",
         "management zones by fuzzy c-means on the layers' cone index and the hardpan top, as GIS layers",
-        joined({wholeOption("--zones", "K", analysis::kFewestZones, analysis::kMostZones,
-                            "the number of zones to write", "the suggested number"),
+        joined(joined({wholeOption("--zones", "K", analysis::kFewestZones, analysis::kMostZones,
+                            "the number of zones to write", "the suggested number")}, boundaryOptions()),
+               joined({
                 valueOption("--cell", "2", "the cell size of the zones' map in metres", "2"),
                 valueOption("--min-zone-ha", "0.1", "patches smaller than this (hectares) join their neighbour",
                             "0.1"),
                 flagOption("--overwrite", "replace the files there")},
-               analysisOptions())};
+               analysisOptions()))};
     return job;
 }
 
@@ -137,8 +122,16 @@ ZoneStudy studyZones(const std::vector<ZoneSource>& sources, const analysis::Ana
     return study;
 }
 
+int zonesEpsg(const ZoneStudy& study) {
+    std::vector<GeoPosition> positions;
+    for (const analysis::ZoneMember& member : study.zones.variables.members)
+        if (const auto& position = study.facts[member.sample].position) positions.push_back(*position);
+    const std::optional<GeoPosition> mean = analysis::meanPosition(positions);
+    return mean ? analysis::utmEpsg(*mean) : 0;
+}
+
 ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa,
-                 const analysis::PositionProjector& project) {
+                 const analysis::PositionProjector& project, const analysis::FieldBoundary& boundary) {
     ZoneMap map;
     const analysis::ZonePartition* partition = study.zones.partition(k);
     if (partition == nullptr) {
@@ -159,30 +152,38 @@ ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa,
     }
     map.layers.indices = zoneIndexRows(study.zones);
     map.layers.penetrations = zonePenetrationRows(study.zones, *partition, study.facts, study.parameters.layers);
+    map.layers.epsg = zonesEpsg(study);
     if (positions.empty()) {
         map.problem = ZoneMapProblem::noField;
         return map;
     }
-    map.layers.epsg = analysis::utmEpsg(*analysis::meanPosition(positions));
     const std::vector<analysis::MapPoint> points = project(map.layers.epsg, positions);
     if (points.size() != positions.size()) {
         map.problem = ZoneMapProblem::noProjection;
         return map;
     }
-    const std::vector<analysis::MapPoint> hull = convexHull(points);
-    if (hull.size() < 3) {
-        map.problem = ZoneMapProblem::noField;
-        return map;
+    for (std::size_t i = 0; i < points.size(); ++i) map.sites.push_back({points[i], zones[i]});
+    analysis::FieldBoundary field = boundary;
+    if (field.empty()) {
+        field = analysis::hullBoundary(convexHull(points));
+        if (field.empty()) {
+            map.problem = ZoneMapProblem::noField;
+            return map;
+        }
+    } else {
+        for (const analysis::MapPoint& p : points) map.outside += field.contains(p) ? 0 : 1;
+        if (map.outside == static_cast<int>(points.size())) {
+            map.problem = ZoneMapProblem::outside;
+            return map;
+        }
     }
-    const analysis::GridFrame frame = frameOver(hull, cell);
-    if (static_cast<double>(frame.columns) * frame.rows > kMostZoneCells) {
+    if (analysis::boxCellCount(field.box(), cell) > kMostZoneCells) {
         map.problem = ZoneMapProblem::tooManyCells;
         return map;
     }
-    std::vector<analysis::ZoneSite> sites;
-    for (std::size_t i = 0; i < points.size(); ++i) sites.push_back({points[i], zones[i]});
+    const analysis::GridFrame frame = analysis::gridOverBox(field.box(), cell);
     map.layers.cells =
-        analysis::zoneCellsOf(sites, frame, [&hull](const analysis::MapPoint& p) { return insideHull(hull, p); });
+        analysis::zoneCellsOf(map.sites, frame, [&field](const analysis::MapPoint& p) { return field.contains(p); });
     // A patch is too small when its area is below the smallest zone area (a rounding crumb
     // of the division aside).
     const long fewest = static_cast<long>(std::ceil(minZoneHa * 10000.0 / (cell * cell) - 1e-9));
@@ -250,14 +251,25 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
         case analysis::ZoneProblem::none:
             break;
     }
-    result.output = zoneIndicesCsv(zones);
     const int k = request.k.value_or(zones.suggestedK);
     const GeoFunctions* functions = geo ? geo() : nullptr;
     if (functions == nullptr) {
         result.status = JobStatus::failed;
         return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "The GDAL module could not be loaded.")));
     }
-    const ZoneMap map = mapZones(study, k, request.cell, request.minZoneHa, functions->projectToUtm);
+    analysis::FieldBoundary boundary;
+    if (!request.boundary.path.empty()) {
+        analysis::BoundaryFault fault = analysis::BoundaryFault::unreadable;
+        std::string reason;
+        const int epsg = zonesEpsg(study);
+        if (epsg != 0 && functions->readBoundary != nullptr)
+            boundary = functions->readBoundary(request.boundary.path, request.boundary.layer, epsg, fault, reason);
+        if (fault != analysis::BoundaryFault::none) {
+            result.status = JobStatus::failed;
+            return result.say(boundaryFaultText(t, fault, request.boundary, reason, epsg));
+        }
+    }
+    const ZoneMap map = mapZones(study, k, request.cell, request.minZoneHa, functions->projectToUtm, boundary);
     switch (map.problem) {
         case ZoneMapProblem::noField:
             result.status = JobStatus::failed;
@@ -271,9 +283,16 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
             result.status = JobStatus::failed;
             return result.say(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
                 "The positions could not be projected (GDAL does not know the UTM zone; is the PROJ database installed?).")));
+        case ZoneMapProblem::outside:
+            result.status = JobStatus::failed;
+            return result.say(boundaryFaultText(t, analysis::BoundaryFault::noOverlap, request.boundary, "",
+                                                map.layers.epsg));
         case ZoneMapProblem::none:
             break;
     }
+    if (map.outside > 0) result.say(outsideText(t, map.outside));
+    if (!request.boundary.path.empty())
+        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Boundary: %1.")), {request.boundary.path}));
     if (map.withoutPosition > 0)
         result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "Penetrations without a position (in the zones, not on the map): %1.")), {std::to_string(map.withoutPosition)}));
@@ -290,6 +309,7 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
         result.status = JobStatus::failed;
         return result.say(text);
     }
+    result.output = zoneIndicesCsv(zones);
     result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 zones of %3 penetrations written.")),
                       {request.out.target, std::to_string(k), std::to_string(v.members.size())}));
     result.counted("penetrations", static_cast<long>(v.members.size()))

@@ -63,6 +63,24 @@ printf '1\t1\tstone\n' >"$home/field.pen.exclusions"
 check "an excluded penetration is said" grep -q "Left out by the analysis (exclusions, flags): 1." "$out/err"
 same "and left out" "0" "$(q "$out/ex.gpkg" "select count(*) from zone_penetrations where plot = 1 and pen = 1")"
 
+# A boundary: the west part of the field; a boundary far away holds no penetration.
+printf '{"type":"FeatureCollection","features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[[5.5410,52.5255],[5.5440,52.5255],[5.5440,52.5290],[5.5410,52.5290],[5.5410,52.5255]]]}}]}' >"$home/west.geojson"
+"$cli" zones "$grid" "$out/west.gpkg" --boundary "$home/west.geojson" >/dev/null 2>"$out/err"
+check "a boundary exits 0" test $? -eq 0
+check "the penetrations outside it are said" grep -q "outside the boundary" "$out/err"
+ogr2ogr -t_srs EPSG:32631 "$out/west-utm.gpkg" "$home/west.geojson"
+field=$(ogrinfo -ro -q "$out/west-utm.gpkg" -dialect SQLite -sql "select sum(ST_Area(geom)) / 10000 as ha from west" |
+  sed -n 's/^  ha (Real) = //p')
+west=$(q "$out/west.gpkg" "select sum(area_ha) from zones")
+check "the zones fill the boundary ($west of $field ha)" awk -v w="$west" -v f="$field" 'BEGIN { exit !(w > f - 0.05 && w < f + 0.05) }'
+check "all penetrations still have a zone" test "$(q "$out/west.gpkg" "select count(*) from zone_penetrations")" = "$members"
+printf '{"type":"FeatureCollection","features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":[[[6.0,52.0],[6.1,52.0],[6.1,52.1],[6.0,52.1],[6.0,52.0]]]}}]}' >"$home/far.geojson"
+"$cli" zones "$grid" "$out/far.gpkg" --boundary "$home/far.geojson" >/dev/null 2>&1
+check "a boundary holding no penetration exits 1" test $? -eq 1
+"$cli" zones "$grid" "$out/none.gpkg" --boundary "$home/missing.geojson" >/dev/null 2>&1
+check "a missing boundary file exits 1" test $? -eq 1
+check "nothing written for them" test ! -e "$out/far.gpkg" -a ! -e "$out/none.gpkg"
+
 # Refusals.
 before=$(md5sum <"$out/z.gpkg")
 "$cli" zones "$grid" "$out/z.gpkg" >/dev/null 2>"$out/err"
