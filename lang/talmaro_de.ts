@@ -1704,4 +1704,105 @@
         <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ZonesCanvas</name>
+    <message>
+        <source>%1 zones, zone 1 the softest (north up)</source>
+        <translation>%1 Zonen, Zone 1 die weichste (Norden oben)</translation>
+    </message>
+    <message>
+        <source>Zone %1: %2 ha</source>
+        <translation>Zone %1: %2 ha</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesMenu</name>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Zones...</source>
+        <translation>Zonen...</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>Die Messdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>%1 Messungen sind zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Jede Größe ist in jeder Messung gleich: Es gibt keine Zonen zu finden.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Die Messungen mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
+    </message>
+    <message>
+        <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Das Speichern der Zonen braucht das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
+    </message>
+    <message>
+        <source>The zones need the GDAL module of the program, which could not be loaded:</source>
+        <translation>Die Zonen brauchen das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesWindow</name>
+    <message>
+        <source>suggested</source>
+        <translation>vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 (suggested)</source>
+        <translation>%1 (vorgeschlagen)</translation>
+    </message>
+    <message>
+        <source>%1 penetrations in the zones.</source>
+        <translation>%1 Messungen in den Zonen.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1.</source>
+        <translation>Ausgelassen, weil nicht jede Schicht einen Wert hat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis: %1.</source>
+        <translation>Von der Analyse ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <source>Save the zones</source>
+        <translation>Zonen speichern</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</source>
+        <translation>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>&amp;Number of zones:</source>
+        <translation>&amp;Anzahl der Zonen:</translation>
+    </message>
+    <message>
+        <source>FPI</source>
+        <translation>FPI</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Vorschlag</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern...</translation>
+    </message>
+</context>
 </TS>

@@ -1704,4 +1704,105 @@
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ZonesCanvas</name>
+    <message>
+        <source>%1 zones, zone 1 the softest (north up)</source>
+        <translation>%1 zonas, la zona 1 la más blanda (norte arriba)</translation>
+    </message>
+    <message>
+        <source>Zone %1: %2 ha</source>
+        <translation>Zona %1: %2 ha</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesMenu</name>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Zones...</source>
+        <translation>Zonas...</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>No se pudieron leer los datos medidos.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>%1 penetraciones son muy pocas para zonas: 2 zonas necesitan al menos 6.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Cada variable es igual en todas las penetraciones: no hay zonas que encontrar.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Las penetraciones con posición no abarcan una superficie: no hay campo que dividir en zonas.</translation>
+    </message>
+    <message>
+        <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Guardar las zonas necesita el módulo GDAL del programa, que no se pudo cargar:</translation>
+    </message>
+    <message>
+        <source>The zones need the GDAL module of the program, which could not be loaded:</source>
+        <translation>Las zonas necesitan el módulo GDAL del programa, que no se pudo cargar:</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesWindow</name>
+    <message>
+        <source>suggested</source>
+        <translation>sugerido</translation>
+    </message>
+    <message>
+        <source>%1 (suggested)</source>
+        <translation>%1 (sugerido)</translation>
+    </message>
+    <message>
+        <source>%1 penetrations in the zones.</source>
+        <translation>%1 penetraciones en las zonas.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1.</source>
+        <translation>Descartadas por falta de un valor en cada capa: %1.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis: %1.</source>
+        <translation>Descartadas por el análisis: %1.</translation>
+    </message>
+    <message>
+        <source>Save the zones</source>
+        <translation>Guardar las zonas</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</source>
+        <translation>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>&amp;Number of zones:</source>
+        <translation>&amp;Número de zonas:</translation>
+    </message>
+    <message>
+        <source>FPI</source>
+        <translation>FPI</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Sugerencia</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar...</translation>
+    </message>
+</context>
 </TS>

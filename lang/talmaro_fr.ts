@@ -1704,4 +1704,105 @@
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ZonesCanvas</name>
+    <message>
+        <source>%1 zones, zone 1 the softest (north up)</source>
+        <translation>%1 zones, la zone 1 la plus meuble (nord en haut)</translation>
+    </message>
+    <message>
+        <source>Zone %1: %2 ha</source>
+        <translation>Zone %1 : %2 ha</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesMenu</name>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Zones...</source>
+        <translation>Zones...</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>Les données mesurées n'ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>%1 pénétrations, c'est trop peu pour des zones : 2 zones en demandent au moins 6.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Chaque variable est la même dans chaque pénétration : il n'y a pas de zones à trouver.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>Les pénétrations avec une position ne couvrent pas de surface : il n'y a pas de champ à diviser en zones.</translation>
+    </message>
+    <message>
+        <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>L'enregistrement des zones demande le module GDAL du programme, qui n'a pas pu être chargé :</translation>
+    </message>
+    <message>
+        <source>The zones need the GDAL module of the program, which could not be loaded:</source>
+        <translation>Les zones demandent le module GDAL du programme, qui n'a pas pu être chargé :</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesWindow</name>
+    <message>
+        <source>suggested</source>
+        <translation>suggéré</translation>
+    </message>
+    <message>
+        <source>%1 (suggested)</source>
+        <translation>%1 (suggéré)</translation>
+    </message>
+    <message>
+        <source>%1 penetrations in the zones.</source>
+        <translation>%1 pénétrations dans les zones.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1.</source>
+        <translation>Écartées faute de valeur dans chaque couche : %1.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis: %1.</source>
+        <translation>Écartées par l'analyse : %1.</translation>
+    </message>
+    <message>
+        <source>Save the zones</source>
+        <translation>Enregistrer les zones</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</source>
+        <translation>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>&amp;Number of zones:</source>
+        <translation>&amp;Nombre de zones :</translation>
+    </message>
+    <message>
+        <source>FPI</source>
+        <translation>FPI</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+</context>
 </TS>

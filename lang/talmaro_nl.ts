@@ -1704,4 +1704,105 @@
         <translation>%1 bestaat al. Vervangen?</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::ZonesCanvas</name>
+    <message>
+        <source>%1 zones, zone 1 the softest (north up)</source>
+        <translation>%1 zones, zone 1 de zachtste (noorden boven)</translation>
+    </message>
+    <message>
+        <source>Zone %1: %2 ha</source>
+        <translation>Zone %1: %2 ha</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesMenu</name>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Zones...</source>
+        <translation>Zones...</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>De meetgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>%1 metingen zijn te weinig voor zones: 2 zones vragen er minstens 6.</translation>
+    </message>
+    <message>
+        <source>Every variable is the same in every penetration: there are no zones to find.</source>
+        <translation>Elke grootheid is in elke meting gelijk: er zijn geen zones te vinden.</translation>
+    </message>
+    <message>
+        <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
+        <translation>De metingen met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
+    </message>
+    <message>
+        <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Het opslaan van de zones vraagt de GDAL-module van het programma, die niet kon worden geladen:</translation>
+    </message>
+    <message>
+        <source>The zones need the GDAL module of the program, which could not be loaded:</source>
+        <translation>De zones vragen de GDAL-module van het programma, die niet kon worden geladen:</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::ZonesWindow</name>
+    <message>
+        <source>suggested</source>
+        <translation>voorgesteld</translation>
+    </message>
+    <message>
+        <source>%1 (suggested)</source>
+        <translation>%1 (voorgesteld)</translation>
+    </message>
+    <message>
+        <source>%1 penetrations in the zones.</source>
+        <translation>%1 metingen in de zones.</translation>
+    </message>
+    <message>
+        <source>Left out for want of a value in every layer: %1.</source>
+        <translation>Weggelaten omdat niet elke laag een waarde heeft: %1.</translation>
+    </message>
+    <message>
+        <source>Left out by the analysis: %1.</source>
+        <translation>Door de analyse weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>Save the zones</source>
+        <translation>Zones opslaan</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</source>
+        <translation>GeoPackage (*.gpkg);;Shapefile (*.shp);;GeoJSON (*.geojson);;CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>&amp;Number of zones:</source>
+        <translation>&amp;Aantal zones:</translation>
+    </message>
+    <message>
+        <source>FPI</source>
+        <translation>FPI</translation>
+    </message>
+    <message>
+        <source>NCE</source>
+        <translation>NCE</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Voorstel</translation>
+    </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Opslaan...</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ui/CompareMenus.h"
 #include "ui/SpreadsheetMenu.h"
 #include "ui/FieldMapMenu.h"
+#include "ui/ZonesMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -134,6 +135,7 @@ void DesktopApp::afterPass() {
     app_->followDocument();
     if (window_) window_->sync();
     if (fieldMapMenu_) fieldMapMenu_->sync();
+    if (zonesMenu_) zonesMenu_->sync();
     if (window_) window_->markNewerMenuItems();
     followPlotShown();
     if (app_->running()) return;
@@ -154,6 +156,7 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
         app_->followDocument();
     if (window_) window_->sync();
         if (fieldMapMenu_) fieldMapMenu_->sync();
+        if (zonesMenu_) zonesMenu_->sync();
         if (window_) window_->markNewerMenuItems();
         followPlotShown();
     });
@@ -214,6 +217,9 @@ bool DesktopApp::loadMainWindow() {
         windowCallback(command);
     });
     fieldMapMenu_ = new FieldMapMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
+    zonesMenu_ = new ZonesMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

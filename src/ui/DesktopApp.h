@@ -33,6 +33,7 @@ class GisExportAction;
 class CompareMenus;
 class SpreadsheetMenu;
 class FieldMapMenu;
+class ZonesMenu;
 class MainWindow;
 class SplashPanel;
 
@@ -51,6 +52,7 @@ public:
     CompareMenus* compareMenus() const { return compareMenus_; }
     SpreadsheetMenu* spreadsheetMenu() const { return spreadsheetMenu_; }
     FieldMapMenu* fieldMapMenu() const { return fieldMapMenu_; }
+    ZonesMenu* zonesMenu() const { return zonesMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -101,6 +103,7 @@ private:
     CompareMenus* compareMenus_ = nullptr;    // owned by the window
     SpreadsheetMenu* spreadsheetMenu_ = nullptr;  // owned by the window
     FieldMapMenu* fieldMapMenu_ = nullptr;    // owned by the window
+    ZonesMenu* zonesMenu_ = nullptr;          // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

@@ -1,0 +1,158 @@
+#include "ui/ZonesMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTranslator>
+#include <filesystem>
+#include <sstream>
+
+#include "app/App.h"
+#include "data/FieldValues.h"
+#include "data/ProjectInMemory.h"
+#include "ui/AnalysisMenus.h"
+#include "geo/GeoFunctions.h"
+#include "ui/GeoModule.h"
+#include "ui/MainWindow.h"
+#include "ui/ZonesWindow.h"
+#include "view/MenuBar.h"
+
+namespace talmaro::ui {
+
+namespace {
+
+// The job's texts in the language of the program's translator.
+class TranslatedJobTexts : public jobs::JobTexts {
+public:
+    explicit TranslatedJobTexts(const QTranslator* translator) : translator_(translator) {}
+    std::string text(const char* source) const override {
+        const QString translated = translator_ != nullptr ? translator_->translate("talmaro-cli", source) : QString();
+        return translated.isEmpty() ? std::string(source) : translated.toStdString();
+    }
+
+private:
+    const QTranslator* translator_;
+};
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list.join('\n');
+}
+
+}  // namespace
+
+ZonesMenu::ZonesMenu(App& app, MainWindow& window, const AnalysisMenus& analysisMenus,
+                     std::function<void(const std::function<void()>&)> run)
+    : QObject(&window), app_(app), window_(window), analysisMenus_(analysisMenus), run_(std::move(run)) {
+    action_ = new QAction(this);
+    action_->setObjectName("ZONES_ITEM");
+    QAction* results = window_.menuAction(menu::RESULTS);
+    if (QMenu* menu = results != nullptr ? results->menu() : nullptr) {
+        menu->addAction(action_);
+        connect(menu, &QMenu::aboutToShow, this, [this] { action_->setEnabled(app_.plotOnScreen()); });
+    }
+    tell = [this](const QString& text) { QMessageBox::information(&window_, tr("Zones"), text); };
+    connect(action_, &QAction::triggered, this, [this] { run_([this] { showZones(); }); });
+    sync();
+}
+
+ZonesWindow* ZonesMenu::window() const { return zonesWindow_.data(); }
+
+bool ZonesMenu::readProject() {
+    std::error_code error;
+    const std::string path = app_.dataFile.path();
+    const auto written = std::filesystem::last_write_time(path, error);
+    const auto size = std::filesystem::file_size(path, error);
+    std::ostringstream key;
+    key << path << '|' << written.time_since_epoch().count() << '|' << size << '|' << app_.dataFile.currentProject;
+    if (key.str() == projectKey_) return true;
+    projectKey_.clear();
+    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project_)) return false;
+    projectKey_ = key.str();
+    return true;
+}
+
+void ZonesMenu::showZones() {
+    if (!app_.plotOnScreen()) return;
+    if (!readProject()) {
+        tell(tr("The measured data could not be read."));
+        return;
+    }
+    QString moduleError;
+    const GeoFunctions* geo = geoModule(moduleError);
+    if (geo == nullptr) {
+        tell(tr("The zones need the GDAL module of the program, which could not be loaded:") + "\n" + moduleError);
+        return;
+    }
+    projectToUtm_ = geo->projectToUtm;
+    const std::vector<int> off = app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
+    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, {}};
+    study_ = jobs::studyZones({source}, app_.analysis.parameters, std::nullopt, off);
+    const analysis::ZoneAnalysis& zones = study_.zones;
+    if (zones.problem == analysis::ZoneProblem::tooFew) {
+        tell(tr("%1 penetrations are too few for zones: 2 zones need at least 6.").arg(zones.variables.members.size()));
+        return;
+    }
+    if (zones.problem == analysis::ZoneProblem::noVariable) {
+        tell(tr("Every variable is the same in every penetration: there are no zones to find."));
+        return;
+    }
+    const jobs::ZoneMap probe = jobs::mapZones(study_, zones.suggestedK, jobs::kDefaultZoneCell, jobs::kDefaultMinZoneHa, projectToUtm_);
+    if (probe.problem != jobs::ZoneMapProblem::none) {
+        tell(tr("The penetrations with a position do not span an area: there is no field to divide into zones."));
+        return;
+    }
+    if (!zonesWindow_) {
+        zonesWindow_ = new ZonesWindow(&window_);
+        zonesWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(zonesWindow_, &ZonesWindow::kChanged, this, [this](int k) { run_([this, k] { showK(k); }); });
+        connect(zonesWindow_, &ZonesWindow::saveRequested, this,
+                [this](const QString& path) { run_([this, path] { saveZones(path); }); });
+    }
+    zonesWindow_->setStudy(study_, zones.suggestedK, probe);
+    zonesWindow_->show();
+    zonesWindow_->raise();
+    zonesWindow_->activateWindow();
+}
+
+void ZonesMenu::showK(int k) {
+    if (!zonesWindow_ || study_.zones.partition(k) == nullptr) return;
+    zonesWindow_->setStudy(study_, k, jobs::mapZones(study_, k, jobs::kDefaultZoneCell, jobs::kDefaultMinZoneHa, projectToUtm_));
+}
+
+void ZonesMenu::saveZones(const QString& path) {
+    if (!zonesWindow_ || !app_.plotOnScreen() || !readProject()) return;
+    QString moduleError;
+    const GeoFunctions* geo = geoModule(moduleError);
+    if (geo == nullptr) {
+        tell(tr("Saving the zones needs the GDAL module of the program, which could not be loaded:") + "\n" + moduleError);
+        return;
+    }
+    jobs::JobOptions options({path.toStdString()}, {});
+    options.set("--zones", std::to_string(zonesWindow_->chosenK()));
+    options.set("--overwrite");  // the file dialog asked already
+    const std::vector<int> off = app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
+    if (!off.empty()) {
+        std::string list;
+        for (int number : off) list += (list.empty() ? "" : ",") + std::to_string(number);
+        options.set("--off", list);
+    }
+    TranslatedJobTexts texts(analysisMenus_.translator());
+    jobs::JobProgress progress;
+    jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
+    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, {}};
+    const jobs::JobResult result = jobs::zonesOfSources({source}, options, context, [geo] { return geo; });
+    tell(joined(result.messages));
+}
+
+void ZonesMenu::sync() {
+    if (language_ != app_.preferences.language) {
+        language_ = app_.preferences.language;
+        action_->setText(tr("Zones..."));
+    }
+    if (zonesWindow_ && zonesWindow_->isVisible() && !app_.plotOnScreen()) zonesWindow_->close();
+}
+
+}  // namespace talmaro::ui
