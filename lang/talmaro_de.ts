@@ -1731,15 +1731,15 @@
     </message>
     <message>
         <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 Messungen sind zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</translation>
+        <translation>%1 Einstiche sind zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Jede Größe ist in jeder Messung gleich: Es gibt keine Zonen zu finden.</translation>
+        <translation>Jede Größe ist in jedem Einstich gleich: Es gibt keine Zonen zu finden.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>Die Messungen mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
+        <translation>Die Einstiche mit Position spannen keine Fläche auf: Es gibt kein Feld, das in Zonen zu teilen wäre.</translation>
     </message>
     <message>
         <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>%1 penetrations in the zones.</source>
-        <translation>%1 Messungen in den Zonen.</translation>
+        <translation>%1 Einstiche in den Zonen.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>

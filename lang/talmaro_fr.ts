@@ -1712,7 +1712,7 @@
     </message>
     <message>
         <source>Zone %1: %2 ha</source>
-        <translation>Zone %1 : %2 ha</translation>
+        <translation>Zone %1&#xa0;: %2 ha</translation>
     </message>
 </context>
 <context>
@@ -1731,23 +1731,23 @@
     </message>
     <message>
         <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 pénétrations, c'est trop peu pour des zones : 2 zones en demandent au moins 6.</translation>
+        <translation>%1 pénétrations, c'est trop peu pour des zones&#xa0;: 2 zones en demandent au moins 6.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Chaque variable est la même dans chaque pénétration : il n'y a pas de zones à trouver.</translation>
+        <translation>Chaque variable est la même dans chaque pénétration&#xa0;: il n'y a pas de zones à trouver.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>Les pénétrations avec une position ne couvrent pas de surface : il n'y a pas de champ à diviser en zones.</translation>
+        <translation>Les pénétrations avec une position ne couvrent pas de surface&#xa0;: il n'y a pas de champ à diviser en zones.</translation>
     </message>
     <message>
         <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
-        <translation>L'enregistrement des zones demande le module GDAL du programme, qui n'a pas pu être chargé :</translation>
+        <translation>L'enregistrement des zones demande le module GDAL du programme, qui n'a pas pu être chargé&#xa0;:</translation>
     </message>
     <message>
         <source>The zones need the GDAL module of the program, which could not be loaded:</source>
-        <translation>Les zones demandent le module GDAL du programme, qui n'a pas pu être chargé :</translation>
+        <translation>Les zones demandent le module GDAL du programme, qui n'a pas pu être chargé&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1766,11 +1766,11 @@
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
-        <translation>Écartées faute de valeur dans chaque couche : %1.</translation>
+        <translation>Écartées faute de valeur dans chaque couche&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Left out by the analysis: %1.</source>
-        <translation>Écartées par l'analyse : %1.</translation>
+        <translation>Écartées par l'analyse&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Save the zones</source>
@@ -1786,7 +1786,7 @@
     </message>
     <message>
         <source>&amp;Number of zones:</source>
-        <translation>&amp;Nombre de zones :</translation>
+        <translation>&amp;Nombre de zones&#xa0;:</translation>
     </message>
     <message>
         <source>FPI</source>

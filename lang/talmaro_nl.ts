@@ -1731,15 +1731,15 @@
     </message>
     <message>
         <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 metingen zijn te weinig voor zones: 2 zones vragen er minstens 6.</translation>
+        <translation>%1 penetraties zijn te weinig voor zones: 2 zones vragen er minstens 6.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
-        <translation>Elke grootheid is in elke meting gelijk: er zijn geen zones te vinden.</translation>
+        <translation>Elke grootheid is in elke penetratie gelijk: er zijn geen zones te vinden.</translation>
     </message>
     <message>
         <source>The penetrations with a position do not span an area: there is no field to divide into zones.</source>
-        <translation>De metingen met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
+        <translation>De penetraties met een positie omspannen geen oppervlak: er is geen perceel om in zones te verdelen.</translation>
     </message>
     <message>
         <source>Saving the zones needs the GDAL module of the program, which could not be loaded:</source>
@@ -1762,7 +1762,7 @@
     </message>
     <message>
         <source>%1 penetrations in the zones.</source>
-        <translation>%1 metingen in de zones.</translation>
+        <translation>%1 penetraties in de zones.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
