@@ -1376,6 +1376,10 @@
         <source>the hull of the penetrations</source>
         <translation>die konvexe Hülle der Einstiche</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

@@ -1376,6 +1376,10 @@
         <source>the hull of the penetrations</source>
         <translation>la envolvente de las penetraciones</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

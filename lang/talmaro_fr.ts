@@ -1376,6 +1376,10 @@
         <source>the hull of the penetrations</source>
         <translation>l&apos;enveloppe des pénétrations</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

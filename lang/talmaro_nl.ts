@@ -1376,6 +1376,10 @@
         <source>the hull of the penetrations</source>
         <translation>de omhullende van de penetraties</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::GisExportAction</name>

@@ -174,12 +174,16 @@ void FieldMapMenu::showMap() {
         connect(mapWindow_, &FieldMapWindow::requestChanged, this, [this] { run_([this] { rebuild(); }); });
         connect(mapWindow_, &FieldMapWindow::plotClicked, this, [this](int plot) {
             run_([this, plot] { app_.display.choosePlot(plot); });
+            // The plot is shown in the main window: bring it before the map.
+            window_.raise();
+            window_.activateWindow();
         });
         connect(mapWindow_, &FieldMapWindow::boundaryChanged, this,
                 [this](const QString& path) { run_([this, path] { chooseBoundary(path); }); });
     }
     shownKey_.clear();
     rebuild();
+    if (!mapWindow_->isVisible()) mapWindow_->fitIntoScreen();
     mapWindow_->show();
     mapWindow_->raise();
     mapWindow_->activateWindow();

@@ -13,6 +13,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -146,6 +149,8 @@ FieldMapWindow::FieldMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     boundary_->setObjectName("MAP_BOUNDARY");
     noBoundary_ = new QPushButton(this);
     noBoundary_->setObjectName("MAP_NO_BOUNDARY");
+    close_ = new QPushButton(this);
+    close_->setObjectName("MAP_CLOSE");
     canvas_ = new FieldMapCanvas(this);
     areaNote_ = new QLabel(this);
     areaNote_->setObjectName("MAP_AREA_NOTE");
@@ -158,17 +163,23 @@ FieldMapWindow::FieldMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     areaTable_->verticalHeader()->setDefaultSectionSize(areaTable_->fontMetrics().height() + 6);
     areaTable_->setMaximumHeight(10 * (areaTable_->fontMetrics().height() + 6));
 
+    // Two rows, so that the window fits a small screen in every language: what is shown, and
+    // what is done with it.
     auto* controls = new QHBoxLayout;
     controls->addWidget(quantity_);
     controls->addWidget(layer_);
     controls->addWidget(surface_);
-    controls->addWidget(boundary_);
-    controls->addWidget(noBoundary_);
     controls->addStretch(1);
-    controls->addWidget(print_);
-    controls->addWidget(save_);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(boundary_);
+    actions->addWidget(noBoundary_);
+    actions->addStretch(1);
+    actions->addWidget(print_);
+    actions->addWidget(save_);
+    actions->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(actions);
     layout->addWidget(canvas_, 1);
     layout->addWidget(areaNote_);
     layout->addWidget(areaTable_);
@@ -194,9 +205,32 @@ FieldMapWindow::FieldMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(surface_, &QCheckBox::toggled, this, [this] { canvas_->setMap(map_, texts_, surfaceShown()); });
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(save_, &QPushButton::clicked, this, [this] { saveAs(); });
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(canvas_, &FieldMapCanvas::penetrationClicked, this, [this](int index) {
         emit plotClicked(map_.penetrations[static_cast<std::size_t>(index)].plot);
     });
+}
+
+void FieldMapWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FieldMapWindow::fitIntoScreen() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // The frame the window manager adds is not known before the window shows: leave room.
+    constexpr int frame = 40;
+    resize(std::min(width(), room.width() - frame), std::min(height(), room.height() - frame));
+    QRect placed(QPoint(), frameGeometry().size().expandedTo(size()));
+    placed.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : room.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() - frame)));
+    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() - frame)));
+    move(placed.topLeft());
 }
 
 void FieldMapWindow::retranslate() {
@@ -212,6 +246,7 @@ void FieldMapWindow::retranslate() {
     surface_->setText(tr("Interpolated surface"));
     print_->setText(tr("Print..."));
     save_->setText(tr("Save as..."));
+    close_->setText(tr("Close"));
     boundary_->setText(tr("Boundary..."));
     noBoundary_->setText(tr("No boundary"));
     showAreas();

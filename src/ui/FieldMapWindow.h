@@ -89,6 +89,8 @@ public:
 
     // Tells the person something (a message box; tests replace it).
     std::function<void(const QString&)> tell;
+    // Size and place within the available area of the screen the program is on.
+    void fitIntoScreen();
 
 signals:
     // The quantity, the layer or the surface switch changed: the map is to be built again.
@@ -100,6 +102,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Escape closes the window, as it closes the program's dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void retranslate();
@@ -118,6 +122,7 @@ private:
     QPushButton* save_ = nullptr;
     QPushButton* boundary_ = nullptr;
     QPushButton* noBoundary_ = nullptr;
+    QPushButton* close_ = nullptr;
     FieldMapCanvas* canvas_ = nullptr;
     QLabel* areaNote_ = nullptr;
     QTableWidget* areaTable_ = nullptr;

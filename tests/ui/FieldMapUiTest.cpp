@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <fstream>
@@ -105,6 +107,28 @@ TEST_F(FieldMapUiTest, HoverTellsAndClickShowsThePlot) {
     QApplication::sendEvent(canvas, &press);
     pass();
     EXPECT_EQ(desktop->app().dataFile.currentPlot, 3);
+    // The plot shows in the main window, which comes before the map.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), desktop->window());
+}
+
+// The window opens within the screen, and Escape or Close closes it.
+TEST_F(FieldMapUiTest, OpensWithinTheScreenAndClosesWithEscapeOrClose) {
+    load("flevoland-grid-2024.pen");
+    FieldMapWindow* window = openMap();
+    ASSERT_NE(window, nullptr);
+    const QRect room = window->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->geometry())) << room.width() << "x" << room.height() << " holds "
+                                                   << window->width() << "x" << window->height();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window, &escape);
+    pass();
+    EXPECT_EQ(menu().window(), nullptr);
+    window = openMap();
+    ASSERT_NE(window, nullptr);
+    window->findChild<QPushButton*>("MAP_CLOSE")->click();
+    pass();
+    EXPECT_EQ(menu().window(), nullptr);
 }
 
 TEST_F(FieldMapUiTest, SavesThePictureInThreeFormats) {
