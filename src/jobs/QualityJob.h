@@ -1,16 +1,20 @@
 #pragma once
 // quality: the quality flags of every penetration of one or more .pen files, and why each one
 // left out is left out, as CSV or JSON (report/QualityTable.h).
-//   quality IN.pen [IN.pen ...] [analysis options] [--format csv|json]
+//   quality IN.pen [IN.pen ...] [--boundary FILE [--boundary-layer NAME]] [analysis options]
+//           [--format csv|json]
+// With a boundary, the penetrations whose position lies outside it (or in a hole) carry the
+// flag `outside`.
 // The analysis options give the threshold (`refusal`), the layers (`outlier`), the flags to
 // leave out (--exclude) and the moisture correction (no_moisture leaves out when correcting);
 // the exclusions file beside each file gives the person's reasons (unless --no-exclusions).
+#include "jobs/AreaJob.h"
 #include "jobs/Job.h"
 
 namespace talmaro::jobs {
 
 const JobDeclaration& qualityJob();
 
-JobResult runQuality(const JobOptions& options, JobContext& context);
+JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAccess& geo);
 
 }  // namespace talmaro::jobs

@@ -18,7 +18,8 @@ std::string plotNameText(const std::string& stored) {
 }  // namespace
 
 std::vector<QualityRow> qualityRows(const PenProject& project, const std::string& source,
-                                    const analysis::AnalysisParameters& parameters) {
+                                    const analysis::AnalysisParameters& parameters,
+                                    const std::vector<analysis::FlagSet>& added) {
     std::vector<QualityRow> rows;
     const analysis::ProjectQuality quality =
         analysis::assessProject(project, parameters.layers, analysis::thresholdForceOf(project, parameters));
@@ -27,8 +28,9 @@ std::vector<QualityRow> qualityRows(const PenProject& project, const std::string
         for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
             const int number = static_cast<int>(i - first) + 1;
             const std::string reason = parameters.useExclusions ? exclusionReason(project.exclusions, plot, number) : "";
+            const analysis::FlagSet flags = quality.flags[i] | (i < added.size() ? added[i] : 0);
             rows.push_back({&source, plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName, number,
-                            quality.last[i], quality.flags[i], analysis::exclusionFor(quality.flags[i], reason, parameters)});
+                            quality.last[i], flags, analysis::exclusionFor(flags, reason, parameters)});
         }
     }
     return rows;

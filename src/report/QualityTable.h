@@ -30,9 +30,11 @@ struct QualityRow {
 };
 
 // The rows of every penetration of `project`, in file order, named `source` (which must
-// outlive them); `excluded` as the analysis with `parameters` leaves them out.
+// outlive them); `excluded` as the analysis with `parameters` leaves them out. `added` holds flags
+// known from outside the readings (`outside` from a boundary), per penetration; empty: none.
 std::vector<QualityRow> qualityRows(const PenProject& project, const std::string& source,
-                                    const analysis::AnalysisParameters& parameters);
+                                    const analysis::AnalysisParameters& parameters,
+                                    const std::vector<analysis::FlagSet>& added = {});
 
 std::string qualityTableText(const std::vector<QualityRow>& rows, TableFormat format);
 

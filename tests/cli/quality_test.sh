@@ -52,6 +52,23 @@ check "two files: eight rows after the header" test "$("$cli" quality "$home/han
 "$cli" quality "$examples"/*.pen > /dev/null
 check "the examples exit 0" test $? -eq 0
 
+# A boundary over the western columns of an example: the eastern ones (33.49' E and beyond) lie outside.
+printf '%s' '{"type":"FeatureCollection","features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon",
+"coordinates":[[[5.555,52.52],[5.558,52.52],[5.558,52.54],[5.555,52.54],[5.555,52.52]]]}}]}' > "$home/west.geojson"
+field="$examples/flevoland-2024.pen"
+check "outside: exactly the penetrations east of the boundary" python3 -c '
+import csv, io, re, sys
+rows = list(csv.DictReader(io.StringIO(sys.argv[1])))
+east = [float(m) > 33.48 for m in re.findall(rb"N\d\d \d\d\.\d+ E\d+ (\d\d\.\d+)", open(sys.argv[2], "rb").read())]
+assert len(rows) == len(east) and any(east) and not all(east), (len(rows), len(east))
+for row, out in zip(rows, east):
+    assert ("outside" in row["flags"].split(",")) == out, row
+    assert (row["excluded"] == "outside") == out, row
+' "$("$cli" quality "$field" --boundary "$home/west.geojson" --exclude outside)" "$field"
+check "without a boundary nothing is outside" test "$("$cli" quality "$field" | grep -c outside)" -eq 0
+"$cli" quality "$field" --boundary "$home/missing.geojson" > /dev/null 2>&1
+check "a missing boundary exits 1" test $? -eq 1
+
 "$cli" quality "$home/hand.pen" --exclude stones > /dev/null 2>&1
 check "an unknown flag exits 2" test $? -eq 2
 "$cli" quality "$home/missing.pen" > /dev/null 2>&1
