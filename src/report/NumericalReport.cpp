@@ -185,12 +185,21 @@ std::vector<ReportPage> numericalReportPages(const ProjectDataFile& data,
     return pages;
 }
 
+void appendNumberedPages(std::vector<ReportPage>& pages, const std::vector<ReportPage>& extra,
+                         const UiTexts& texts) {
+    for (ReportPage page : extra) {
+        if (!page.empty())
+            page.front() += reportLineFromLatin1("   " + texts[kUiTextPage] + " " + std::to_string(pages.size() + 1));
+        pages.push_back(std::move(page));
+    }
+}
+
 void printNumerical(ReportPrintView& printer, Interaction& person, const ProjectDataFile& data,
                     const PenFlags& penEnabled, bool averageView, const UiTexts& texts,
                     const std::string& resultsDir, const std::vector<ReportPage>& extraPages) {
     person.setBusyCursor(true);
     std::vector<ReportPage> pages = numericalReportPages(data, penEnabled, averageView, texts);
-    pages.insert(pages.end(), extraPages.begin(), extraPages.end());
+    appendNumberedPages(pages, extraPages, texts);
     PrintRequest request;
     request.title = reportDialogTitle(texts[kUiTextTableMenu]);
     request.folder = resultsDir;

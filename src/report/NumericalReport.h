@@ -61,10 +61,15 @@ std::string reportLineUtf8(const ReportLine& line);
 // All pages in UTF-8: every line ends with "\n", every page with a form feed.
 std::string reportTextUtf8(const std::vector<ReportPage>& pages);
 
+// Appends `extra` (the soil analysis) to the table's pages, each with its page number at the
+// end of its title line, counted on from the table's pages.
+void appendNumberedPages(std::vector<ReportPage>& pages, const std::vector<ReportPage>& extra,
+                         const UiTexts& texts);
+
 // The LIST command: builds the pages under the busy cursor and prints them through
 // `printer`. A PDF file that cannot be written gives UI text 111; an error of the printer
 // itself is not reported, as the program has never reported it.
-// `extraPages` follow the report's own (the soil analysis of the plot).
+// `extraPages` follow the report's own (the soil analysis of the plot), numbered on.
 void printNumerical(ReportPrintView& printer, Interaction& person, const ProjectDataFile& data,
                     const PenFlags& penEnabled, bool averageView, const UiTexts& texts,
                     const std::string& resultsDir, const std::vector<ReportPage>& extraPages = {});

@@ -228,6 +228,19 @@ TEST_F(NumericalReportTest, Utf8TextEndsEveryPageWithAFormFeed) {
     EXPECT_EQ(reportLineUtf8(reportLineFromLatin1("Ger\xE4t \xB0")), "Ger\xC3\xA4t \xC2\xB0");
 }
 
+// A page that follows the table (the soil analysis) is numbered on from the table's pages.
+TEST_F(NumericalReportTest, APageAfterTheTableCarriesItsPageNumber) {
+    loadPens(0, {flat(400)});
+    RecordingPrinter printer;
+    const ReportPage analysis = {reportLineFromLatin1(" Report   Soil analysis"), reportLineFromLatin1("")};
+    printNumerical(printer, person, dataFile, display.penEnabled, display.averageMode, texts, "/results",
+                   {analysis});
+    const std::size_t tablePages = pages().size();
+    ASSERT_EQ(printer.pages.size(), tablePages + 1);
+    EXPECT_EQ(reportLineUtf8(printer.pages.back().front()),
+              " Report   Soil analysis   " + texts[16] + " " + std::to_string(tablePages + 1));
+}
+
 TEST_F(NumericalReportTest, ListReportsOnlyAFileThatCouldNotBeWritten) {
     loadPens(0, {flat(400)});
     RecordingPrinter printer;

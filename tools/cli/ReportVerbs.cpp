@@ -108,8 +108,7 @@ int runReport(const CommandLine& command) {
     std::vector<ReportPage> pages = numericalReportPages(
         app.dataFile, app.display.penEnabled, app.display.averageMode, app.texts);
     // The page of the soil analysis, as the desktop program's print adds it.
-    const std::vector<ReportPage> analysisPages = app.analysisReportPages();
-    pages.insert(pages.end(), analysisPages.begin(), analysisPages.end());
+    appendNumberedPages(pages, app.analysisReportPages(), app.texts);
     WriteResult written;
     if (extension == ".txt") {
         written = replaceFile(out, reportTextUtf8(pages));
