@@ -184,6 +184,21 @@ analysis::PenetrationGroup CompareDialog::group(int column) const {
     return group;
 }
 
+QString CompareDialog::members(int column) const {
+    QStringList files;
+    for (int s = 0; s < plots_->topLevelItemCount(); ++s) {
+        const Source& source = sources_[static_cast<std::size_t>(s)];
+        QStringList names;
+        QTreeWidgetItem* file = plots_->topLevelItem(s);
+        for (int c = 0; c < file->childCount(); ++c)
+            if (file->child(c)->checkState(column) == Qt::Checked)
+                names << QString::fromStdString(
+                    nameValue(source.project.plots[static_cast<std::size_t>(c)].plotName));
+        if (!names.isEmpty()) files << source.label + ": " + names.join(", ");
+    }
+    return files.join("; ");
+}
+
 void CompareDialog::recompute() {
     comparison_.reset();
     const analysis::PenetrationGroup a = group(kColumnA);
@@ -212,6 +227,8 @@ ComparisonChart CompareDialog::chart() const {
     if (comparison_) chart.comparison = *comparison_;
     chart.nameA = nameA_->text().isEmpty() ? QStringLiteral("A") : nameA_->text();
     chart.nameB = nameB_->text().isEmpty() ? QStringLiteral("B") : nameB_->text();
+    chart.membersA = members(kColumnA);
+    chart.membersB = members(kColumnB);
     chart.texts = texts_;
     return chart;
 }

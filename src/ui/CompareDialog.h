@@ -62,6 +62,8 @@ private:
     };
 
     void recompute();
+    // The ticked plots of a group by file: "field.pen: SECT-1, SECT-2; other.pen: ...".
+    QString members(int column) const;
     void addFiles();
     void print();
     void save();

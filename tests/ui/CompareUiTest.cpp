@@ -112,6 +112,12 @@ TEST_F(CompareUiTest, FurtherFilesAreOpenedInTheDialogAndThePictureSaved) {
         EXPECT_GT(QFileInfo(path).size(), 1000) << name;
     }
     EXPECT_FALSE(dialog.saveTo(out.path() + "/c.gif").ok());
+    // The saved picture names what each group holds.
+    EXPECT_EQ(dialog.chart().membersA.toStdString(), "broadbalk-2023.pen: SECT-1");
+    EXPECT_TRUE(dialog.chart().membersB.startsWith("wageningen-2cm2.pen: ")) << dialog.chart().membersB.toStdString();
+    QFile svg(out.path() + "/c.svg");
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("broadbalk-2023.pen: SECT-1"));
 }
 
 TEST_F(CompareUiTest, ResultsCompareIsInTheMenuAndTheViewShowsTwoPlotsThatDiffer) {

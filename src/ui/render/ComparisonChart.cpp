@@ -364,6 +364,12 @@ void paintComparison(QPainter& painter, const QRectF& area, const ComparisonChar
                      titleMetrics.elidedText(chart.texts.title.arg(chart.nameA, chart.nameB), Qt::ElideRight, inner.width()));
     painter.setFont(font);
     double y = inner.top() + titleMetrics.height() * 1.2;
+    for (const auto& [name, members] : {std::pair{chart.nameA, chart.membersA}, std::pair{chart.nameB, chart.membersB}}) {
+        if (members.isEmpty()) continue;
+        painter.drawText(QRectF(inner.left(), y, inner.width(), em), Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(name + ": " + members, Qt::ElideRight, inner.width()));
+        y += em;
+    }
     painter.setPen(kWarningColour);
     for (const QString& warning : comparisonWarnings(chart)) {
         painter.drawText(QRectF(inner.left(), y, inner.width(), em), Qt::AlignLeft | Qt::AlignTop,

@@ -6,7 +6,8 @@
 //   - the depths where Welch's test gives p < 0.05 marked in both (a stripe across the curves,
 //     a dot on the difference);
 //   - the layer table beneath, its differing layers in bold;
-//   - above, the group names, the unit, and the warnings (moisture, cones) in red.
+//   - above, the group names, what each group holds (plots and files), and the warnings
+//     (moisture, cones) in red.
 // Only QtGui is used, so that talmaro-cli draws it without a display. Every size follows the
 // area painted into, so a window, an A4 page and a PNG are laid out alike.
 #include <QPageLayout>
@@ -48,6 +49,10 @@ struct ComparisonChart {
     analysis::GroupComparison comparison;
     QString nameA = QStringLiteral("A");
     QString nameB = QStringLiteral("B");
+    // What each group holds, e.g. "field.pen: SECT-1, SECT-2"; written under the title, so a
+    // saved picture says which plots of which files it compares (empty: nothing written).
+    QString membersA;
+    QString membersB;
     ComparisonChartTexts texts = comparisonChartTexts(nullptr);
 };
 
