@@ -18,6 +18,7 @@
 #include "jobs/MapJob.h"
 #include "ui/MainWindow.h"
 #include "ui/QtJobTexts.h"
+#include "ui/ShownProject.h"
 
 namespace talmaro::ui {
 
@@ -43,20 +44,7 @@ std::vector<int> FieldMapMenu::switchedOff() const {
     return app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
 }
 
-bool FieldMapMenu::readProject() {
-    // The data file is written anew by every import and download.
-    std::error_code error;
-    const std::string path = app_.dataFile.path();
-    const auto written = std::filesystem::last_write_time(path, error);
-    const auto size = std::filesystem::file_size(path, error);
-    std::ostringstream key;
-    key << path << '|' << written.time_since_epoch().count() << '|' << size << '|' << app_.dataFile.currentProject;
-    if (key.str() == projectKey_) return true;
-    projectKey_.clear();
-    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project_)) return false;
-    projectKey_ = key.str();
-    return true;
-}
+bool FieldMapMenu::readProject() { return readShownProject(app_, project_, projectKey_); }
 
 // The projection of the GDAL module; none when the module cannot be loaded.
 analysis::PositionProjector moduleProjector() {

@@ -1,4 +1,5 @@
 #include "ui/ZonesMenu.h"
+#include "ui/ShownProject.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -60,19 +61,7 @@ ZonesMenu::ZonesMenu(App& app, MainWindow& window, const AnalysisMenus& analysis
 
 ZonesWindow* ZonesMenu::window() const { return zonesWindow_.data(); }
 
-bool ZonesMenu::readProject() {
-    std::error_code error;
-    const std::string path = app_.dataFile.path();
-    const auto written = std::filesystem::last_write_time(path, error);
-    const auto size = std::filesystem::file_size(path, error);
-    std::ostringstream key;
-    key << path << '|' << written.time_since_epoch().count() << '|' << size << '|' << app_.dataFile.currentProject;
-    if (key.str() == projectKey_) return true;
-    projectKey_.clear();
-    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project_)) return false;
-    projectKey_ = key.str();
-    return true;
-}
+bool ZonesMenu::readProject() { return readShownProject(app_, project_, projectKey_); }
 
 void ZonesMenu::showZones() {
     if (!app_.plotOnScreen()) return;
