@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "jobs/GisFaultText.h"
 #include "report/ConnectionString.h"
 #include "settings/AnalysisTexts.h"
 
@@ -84,47 +85,22 @@ const char* faultCode(GisFault fault) {
 
 // The message of a failed export.
 std::string faultText(const JobTexts& t, const GisExportResult& result, const std::string& target) {
-    std::string text;
     switch (result.fault) {
-        case GisFault::exists:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database)."));
-            break;
-        case GisFault::cannotAppend:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--append works with GeoPackage and PostgreSQL only."));
-            break;
+        case GisFault::exists: {
+            std::string text = fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+                "%1 exists: give --overwrite to replace it (or --append to add to a GeoPackage or database).")),
+                {target});
+            if (!result.gdalMessage.empty()) text += " (" + result.gdalMessage + ")";
+            return text;
+        }
         case GisFault::duplicate:
             return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
                 "%1 holds measurements that %2 holds already, from %3 (the same serial number, date and "
                 "readings): nothing was written.")),
                 {result.duplicateSource, target, result.duplicateOf});
-        case GisFault::busy:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 is being written by another export, which did not finish within a minute: nothing was "
-                "written. Try again when it is done."));
-            break;
-        case GisFault::noKey:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "The table penetrations in %1 has no primary key on id, and it cannot be added (the same id "
-                "twice?): nothing was written. Make the ids unique, then run: ALTER TABLE penetrations DROP "
-                "CONSTRAINT penetrations_pkey, ADD PRIMARY KEY (id)"));
-            break;
-        case GisFault::noDriver:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli", "GDAL has no driver for the format of %1."));
-            break;
-        case GisFault::openFailed:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 could not be created or opened: nothing was written."));
-            break;
-        case GisFault::writeFailed:
-        case GisFault::renameFailed:
-            text = t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Writing %1 failed: nothing was written."));
-            break;
-        case GisFault::none:
-            return {};
+        default:
+            return gisFaultText(t, result.fault, target, result.gdalMessage);
     }
-    text = fillIn(text, {target});
-    if (!result.gdalMessage.empty()) text += " (" + result.gdalMessage + ")";
-    return text;
 }
 
 }  // namespace

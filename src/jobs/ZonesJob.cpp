@@ -7,6 +7,7 @@
 
 #include "analysis/ProjectAnalysis.h"
 #include "jobs/AnalysisChoice.h"
+#include "jobs/GisFaultText.h"
 #include "settings/AnalysisTexts.h"
 #include "view/ConvexHull.h"
 
@@ -298,14 +299,7 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
             "Penetrations without a position (in the zones, not on the map): %1.")), {std::to_string(map.withoutPosition)}));
     const GisExportResult written = functions->writeZoneLayers(map.layers, request.out);
     if (!written.ok()) {
-        std::string text;
-        if (written.fault == GisFault::exists)
-            text = fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 exists: give --overwrite to replace it.")),
-                          {request.out.target});
-        else
-            text = fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Writing %1 failed: nothing was written.")),
-                          {request.out.target});
-        if (!written.gdalMessage.empty()) text += " (" + written.gdalMessage + ")";
+        const std::string text = gisFaultText(t, written.fault, request.out.target, written.gdalMessage);
         result.status = JobStatus::failed;
         return result.say(text);
     }

@@ -105,4 +105,24 @@ struct TaskDataPlan {
 TaskDataPlan taskDataOf(const PrescriptionShapes& shapes, const std::string& customer, const std::string& farm,
                         const std::string& partfield, const std::string& softwareVersion);
 
+// What writing the task data came to.
+enum class TaskDataFault {
+    none,
+    exists,        // the TASKDATA folder is there; overwrite was not asked
+    writeFailed,   // reason
+    renameFailed,  // reason
+};
+
+struct TaskDataResult {
+    TaskDataFault fault = TaskDataFault::none;
+    std::string reason;
+    std::string folder;  // the TASKDATA folder
+    bool ok() const { return fault == TaskDataFault::none; }
+};
+
+// Writes the task data of `plan` into `target` (the TASKDATA folder, or the folder it goes into),
+// an existing one replaced only with `overwrite`. The writer itself uses Qt's XML writer and
+// lives beside the floors (ui/isoxml/TaskDataWriter.h); the programs hand it in.
+using TaskDataWriter = TaskDataResult (*)(const TaskDataPlan& plan, const std::string& target, bool overwrite);
+
 }  // namespace talmaro

@@ -9,6 +9,7 @@
 #include "jobs/SheetJob.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/AreaJob.h"
+#include "jobs/PrescriptionJob.h"
 #include "jobs/ZonesJob.h"
 
 namespace talmaro::cli {
@@ -100,22 +101,7 @@ const std::vector<Verb>& verbs() {
          runGrid},
         {jobs::areaJob(), runArea},
         {jobs::zonesJob(), runZones},
-        {{"prescription", "IN.pen [IN.pen ...] OUT.shp|OUT.gpkg|OUT.geojson|FOLDER",
-          "a variable-depth tillage prescription for the tractor terminal (Shapefile, ISOXML task data, GIS)",
-          joined({valueOption("--format", "shp|isoxml|gpkg|geojson", "the format", "from OUT's name"),
-                  valueOption("--boundary", "FILE", "the field's boundary (any polygon layer GDAL reads)",
-                              "the hull of the penetrations"),
-                  valueOption("--boundary-layer", "NAME", "the boundary's layer, where the file has several"),
-                  wholeOption("--margin", "CM", 0, 100, "depth below the hardpan's bottom", "3"),
-                  wholeOption("--min-depth", "CM", 0, 100, "the shallowest working depth", "20"),
-                  wholeOption("--max-depth", "CM", 1, 100, "the deepest working depth", "45"),
-                  wholeOption("--step", "CM", 1, 100, "the depths are multiples of it", "5"),
-                  wholeOption("--min-share", "PCT", 0, 100, "share of a zone's penetrations to rip it", "30"),
-                  wholeOption("--zones", "K", 2, 6, "the number of management zones", "the suggested"),
-                  valueOption("--grid", "CELL", "square cells of CELL metres instead of zones"),
-                  flagOption("--overwrite", "replace an existing OUT")},
-                 jobs::analysisOptions())},
-         runPrescription},
+        {jobs::prescriptionJob(), runPrescription},
         {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
         {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
         {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",

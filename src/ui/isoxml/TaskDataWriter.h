@@ -15,20 +15,6 @@
 
 namespace talmaro {
 
-enum class TaskDataFault {
-    none,
-    exists,        // the TASKDATA folder is there; overwrite was not asked
-    writeFailed,   // reason
-    renameFailed,  // reason
-};
-
-struct TaskDataResult {
-    TaskDataFault fault = TaskDataFault::none;
-    std::string reason;
-    std::string folder;  // the TASKDATA folder
-    bool ok() const { return fault == TaskDataFault::none; }
-};
-
 // The TASKDATA folder of a target: the target itself when it is named TASKDATA (any letter
 // case), else TASKDATA inside it.
 std::string taskDataFolder(const std::string& target);
