@@ -1809,4 +1809,39 @@
         <translation>&amp;Guardar...</translation>
     </message>
 </context>
+<context>
+    <name>PrescriptionMapTexts</name>
+    <message>
+        <source>Working depth</source>
+        <translation>Profundidad de trabajo</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>no ripping</source>
+        <translation>sin descompactar</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Límite del campo</translation>
+    </message>
+    <message>
+        <source>No zones to show.</source>
+        <translation>No hay zonas que mostrar.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
 </TS>

@@ -1809,4 +1809,39 @@
         <translation>&amp;Opslaan...</translation>
     </message>
 </context>
+<context>
+    <name>PrescriptionMapTexts</name>
+    <message>
+        <source>Working depth</source>
+        <translation>Werkdiepte</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>no ripping</source>
+        <translation>niet woelen</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field boundary</source>
+        <translation>Perceelgrens</translation>
+    </message>
+    <message>
+        <source>No zones to show.</source>
+        <translation>Geen zones om te tonen.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
 </TS>
