@@ -1,6 +1,8 @@
 #include "jobs/AreaJob.h"
 
 #include <charconv>
+#include <filesystem>
+#include <memory>
 
 #include "jobs/AnalysisChoice.h"
 #include "report/AreaTable.h"
@@ -25,6 +27,11 @@ bool positiveNumber(const std::string& text, double& value) {
     return error == std::errc() && stop == end && value > 0 && value < 1e9;
 }
 
+// `message` about one of several files begins with its name.
+std::string aboutFile(const std::string& message, const std::string& name, std::size_t files) {
+    return files > 1 ? name + ": " + message : message;
+}
+
 Fault readRequest(const JobOptions& options, const JobTexts& t, Request& request) {
     if (Fault fault = readAnalysisChoice(options, t, request.analysis)) return fault;
     request.boundary = readBoundaryChoice(options);
@@ -39,7 +46,7 @@ Fault readRequest(const JobOptions& options, const JobTexts& t, Request& request
 
 const JobDeclaration& areaJob() {
     static const JobDeclaration job{
-        "area", "IN.pen",
+        "area", "IN.pen [IN.pen ...]",
         "the hectares of the field at or above the threshold, per layer and for the hardpan, as CSV or JSON",
         joined(joined(boundaryOptions(),
                       {valueOption("--cell", "METRES", "the cell size of the interpolation", "2"),
@@ -49,28 +56,49 @@ const JobDeclaration& areaJob() {
 }
 
 JobResult runArea(const JobOptions& options, JobContext& context, const GeoAccess& geo) {
-    if (options.arguments().size() != 1) return JobResult::wrongUse("Usage: talmaro-cli " + usageLine(areaJob()));
+    const std::vector<std::string>& files = options.arguments();
+    if (files.empty()) return JobResult::wrongUse("Usage: talmaro-cli " + usageLine(areaJob()));
     Request request;
     if (Fault fault = readRequest(options, context.texts, request)) return JobResult::wrongUse(*fault);
-    PenProject project;
-    if (Fault fault = loadPenFile(options.arguments().front(), context.uiTexts, project, &context.texts))
-        return JobResult::failure(*fault);
-    return areaOfProject(project, options, context, geo);
+    if (Fault fault = givenTwice(files, context.texts)) return JobResult::wrongUse(*fault);
+    std::vector<std::unique_ptr<PenProject>> projects;
+    std::vector<AreaSource> sources;
+    for (const std::string& file : files) {
+        if (context.progress.cancelled())
+            return JobResult::failure(context.texts.text(QT_TRANSLATE_NOOP("talmaro-cli", "Cancelled.")));
+        projects.push_back(std::make_unique<PenProject>());
+        if (Fault fault = loadPenFile(file, context.uiTexts, *projects.back(), &context.texts))
+            return JobResult::failure(aboutFile(*fault, file, files.size()));
+        sources.push_back({files.size() > 1 ? file : std::string(), projects.back().get()});
+    }
+    return areaOfProjects(sources, options, context, geo);
 }
 
 JobResult areaOfProject(const PenProject& project, const JobOptions& options, JobContext& context,
                         const GeoAccess& geo, FieldAreas* shown) {
+    return areaOfProjects({{"", &project}}, options, context, geo, shown);
+}
+
+JobResult areaOfProjects(const std::vector<AreaSource>& sources, const JobOptions& options, JobContext& context,
+                         const GeoAccess& geo, FieldAreas* shown) {
     const JobTexts& t = context.texts;
     Request request;
     if (Fault fault = readRequest(options, t, request)) return JobResult::wrongUse(*fault);
-    if (Fault fault = offFault(t, request.analysis.off, project)) return JobResult::wrongUse(*fault);
+    const analysis::AnalysisParameters parameters = request.analysis.over(context.savedAnalysis);
+    std::vector<const PenProject*> projects;
+    for (const AreaSource& source : sources) {
+        if (Fault fault = offFault(t, request.analysis.off, *source.project))
+            return JobResult::wrongUse(aboutFile(*fault, source.name, sources.size()));
+        if (Fault fault = unitFault(t, *source.project, parameters))
+            return JobResult::failure(aboutFile(*fault, source.name, sources.size()));
+        projects.push_back(source.project);
+    }
     AreaRequest asked;
-    asked.map.parameters = request.analysis.over(context.savedAnalysis);
+    asked.map.parameters = parameters;
     asked.map.off = request.analysis.off;
     asked.map.power = request.power;
     asked.map.project = geo.project;
     asked.cell = request.cell;
-    if (Fault fault = unitFault(t, project, asked.map.parameters)) return JobResult::failure(*fault);
     std::string reason;
     if (!request.boundary.path.empty()) {
         asked.boundaryName = boundaryName(request.boundary.path);
@@ -80,7 +108,7 @@ JobResult areaOfProject(const PenProject& project, const JobOptions& options, Jo
             return fault;
         };
     }
-    const FieldAreas areas = fieldAreas(project, asked);
+    const FieldAreas areas = fieldAreas(projects, asked);
     if (shown != nullptr) *shown = areas;
     switch (areas.problem) {
         case MapProblem::noPosition:
@@ -112,7 +140,9 @@ JobResult areaOfProject(const PenProject& project, const JobOptions& options, Jo
         if (areas.outside > 0) result.say(outsideText(t, areas.outside));
     }
     result.output = areaTable(areas, request.format);
-    result.counted("cells", areas.rows.empty() ? 0 : areas.rows.front().cells).counted("outside", areas.outside);
+    result.counted("cells", areas.rows.empty() ? 0 : areas.rows.front().cells)
+        .counted("outside", areas.outside)
+        .counted("files", static_cast<long>(sources.size()));
     return result;
 }
 

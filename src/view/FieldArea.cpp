@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/FieldValues.h"
 #include "view/ConvexHull.h"
 
 namespace talmaro {
@@ -15,13 +16,56 @@ std::optional<double> median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
+// The zone of the mean position of every penetration switched on in `projects`; 0 when none
+// has a position.
+int commonZone(const std::vector<const PenProject*>& projects, const std::vector<int>& off) {
+    std::vector<GeoPosition> positions;
+    for (const PenProject* project : projects)
+        for (const PenetrationFacts& facts : penetrationFacts(*project))
+            if (facts.position && std::find(off.begin(), off.end(), facts.pen) == off.end())
+                positions.push_back(*facts.position);
+    const auto mean = analysis::meanPosition(positions);
+    return mean ? analysis::utmEpsg(*mean) : 0;
+}
+
+// The map of one quantity over all `projects`, in the zone `epsg` (0: the one project's own):
+// their penetrations together, the hull around all of them.
+FieldMap pooledMap(const std::vector<const PenProject*>& projects, MapRequest asked, int epsg) {
+    if (projects.size() == 1) return buildFieldMap(*projects.front(), asked);
+    asked.epsg = epsg;
+    FieldMap pooled;
+    pooled.problem = MapProblem::noPosition;
+    std::vector<analysis::MapPoint> valued;
+    for (const PenProject* project : projects) {
+        FieldMap map = buildFieldMap(*project, asked);
+        pooled.withoutPosition += map.withoutPosition;
+        if (map.problem == MapProblem::noProjection) pooled.problem = MapProblem::noProjection;
+        if (map.problem != MapProblem::none) continue;
+        if (pooled.problem == MapProblem::noPosition) {
+            const int withoutPosition = pooled.withoutPosition;
+            pooled = map;
+            pooled.withoutPosition = withoutPosition;
+            pooled.penetrations.clear();
+        }
+        if (!pooled.analysisThreshold) pooled.analysisThreshold = map.analysisThreshold;
+        for (MapPenetration& penetration : map.penetrations) {
+            if (penetration.surfaceValue) valued.push_back(penetration.at);
+            pooled.penetrations.push_back(std::move(penetration));
+        }
+    }
+    if (pooled.problem != MapProblem::none) return pooled;
+    pooled.hull = static_cast<int>(valued.size()) >= kSurfacePoints ? convexHull(valued) : std::vector<analysis::MapPoint>();
+    if (pooled.hull.size() < 3) pooled.hull.clear();
+    return pooled;
+}
+
 // The map of one quantity with the field's boundary applied (when there is one).
-FieldMap mapOf(const PenProject& project, const AreaRequest& request, MapQuantity quantity, int layer,
-               const analysis::FieldBoundary& boundary) {
+FieldMap mapOf(const std::vector<const PenProject*>& projects, const AreaRequest& request, MapQuantity quantity,
+               int layer, int epsg, const analysis::FieldBoundary& boundary) {
     MapRequest asked = request.map;
     asked.quantity = quantity;
     asked.layer = layer;
-    FieldMap map = buildFieldMap(project, asked);
+    FieldMap map = pooledMap(projects, asked, epsg);
     if (map.problem == MapProblem::none && request.boundary) applyBoundary(map, boundary, request.boundaryName);
     return map;
 }
@@ -42,14 +86,23 @@ void countCells(const FieldMap& map, const analysis::GridFrame& frame, const std
 }  // namespace
 
 FieldAreas fieldAreas(const PenProject& project, const AreaRequest& request) {
+    return fieldAreas(std::vector<const PenProject*>{&project}, request);
+}
+
+FieldAreas fieldAreas(const std::vector<const PenProject*>& projects, const AreaRequest& request) {
     FieldAreas areas;
+    if (projects.empty()) {
+        areas.problem = MapProblem::noPosition;
+        return areas;
+    }
+    const int epsg = projects.size() > 1 ? commonZone(projects, request.map.off) : 0;
     areas.cell = request.cell;
     areas.boundary = request.boundary ? request.boundaryName : "hull";
     // The first layer's map gives the zone, the positions and the analysis.
     MapRequest first = request.map;
     first.quantity = MapQuantity::coneIndex;
     first.layer = 0;
-    const FieldMap base = buildFieldMap(project, first);
+    const FieldMap base = pooledMap(projects, first, epsg);
     areas.problem = base.problem;
     areas.withoutPosition = base.withoutPosition;
     areas.epsg = base.epsg;
@@ -84,17 +137,17 @@ FieldAreas fieldAreas(const PenProject& project, const AreaRequest& request) {
     const std::vector<bool> inside = analysis::cellsInside(field, frame);
 
     for (std::size_t layer = 0; layer < request.map.parameters.layers.size(); ++layer) {
-        const FieldMap map = mapOf(project, request, MapQuantity::coneIndex, static_cast<int>(layer), field);
+        const FieldMap map = mapOf(projects, request, MapQuantity::coneIndex, static_cast<int>(layer), epsg, field);
         AreaRow row;
         row.layer = analysis::formatLayer(request.map.parameters.layers[layer]);
         if (map.surfaceAvailable()) countCells(map, frame, inside, areas.threshold, row);
         areas.rows.push_back(row);
     }
-    const FieldMap share = mapOf(project, request, MapQuantity::plotClass, 0, field);
+    const FieldMap share = mapOf(projects, request, MapQuantity::plotClass, 0, epsg, field);
     AreaRow hardpan;
     hardpan.layer = "hardpan";
     if (share.surfaceAvailable()) countCells(share, frame, inside, kHardpanShare, hardpan);
-    const FieldMap tops = mapOf(project, request, MapQuantity::hardpanTop, 0, field);
+    const FieldMap tops = mapOf(projects, request, MapQuantity::hardpanTop, 0, epsg, field);
     std::vector<double> top, bottom;
     for (const MapPenetration& penetration : tops.penetrations) {
         if (penetration.outside || !penetration.value || penetration.noHardpan) continue;

@@ -59,5 +59,9 @@ struct FieldAreas {
 
 // The areas of `project`.
 FieldAreas fieldAreas(const PenProject& project, const AreaRequest& request);
+// The areas of one field measured in several projects (a season's files): their penetrations
+// together, each project analysed on its own, all projected into the zone of their common mean
+// position.
+FieldAreas fieldAreas(const std::vector<const PenProject*>& projects, const AreaRequest& request);
 
 }  // namespace talmaro

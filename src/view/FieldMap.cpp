@@ -217,7 +217,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         map.problem = MapProblem::noPosition;
         return map;
     }
-    map.epsg = analysis::utmEpsg(*analysis::meanPosition(positions));
+    map.epsg = request.epsg != 0 ? request.epsg : analysis::utmEpsg(*analysis::meanPosition(positions));
     const std::vector<MapPoint> points =
         request.project ? request.project(map.epsg, positions) : std::vector<MapPoint>();
     if (points.size() != positions.size()) {

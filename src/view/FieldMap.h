@@ -42,6 +42,8 @@ struct MapRequest {
     double power = 2.0;     // of the inverse distance weighting
     // Projects the positions into metres; without it the map has no projection.
     analysis::PositionProjector project;
+    // The UTM zone to project into; 0: the zone of the mean position of the penetrations.
+    int epsg = 0;
 };
 
 // The default power of the surface's inverse distance weighting.

@@ -115,6 +115,13 @@ c=$("$cli" area "$pen" --boundary "$home/fields.gpkg" --boundary-layer field 2>/
 same "the L from the GeoPackage's layer named" "$a" "$c"
 
 # Without a boundary the hull is the field; JSON as asked.
+# area of several files: one field; a second copy of every penetration changes no cell.
+cp "$pen" "$home/again.pen"
+same "area of two files is the area of their penetrations" "$(tr -d '\r' <<<"$out")" \
+  "$("$cli" area "$pen" "$home/again.pen" --boundary "$home/square.geojson" 2>/dev/null | tr -d '\r')"
+"$cli" area "$pen" "$pen" >/dev/null 2>"$home/err.txt"
+check "area of one file given twice: exit 2" test $? -eq 2
+check "area of one file given twice: says so" grep -q "given twice" "$home/err.txt"
 json=$("$cli" area "$pen" --format json)
 check "area json names the hull" grep -q '"boundary": "hull"' <<<"$json"
 check "area json has the hardpan row" grep -q '"layer": "hardpan"' <<<"$json"
