@@ -1,6 +1,7 @@
 #include "analysis/ZoneCells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -124,6 +125,10 @@ int joinSmallPatches(ZoneCells& cells, long fewestCells) {
         for (std::size_t cell : smallest->cells) cells.zone[cell] = into;
         ++joined;
     }
+}
+
+long fewestPatchCells(double minZoneHa, double cell) {
+    return static_cast<long>(std::ceil(minZoneHa * 10000.0 / (cell * cell) - 1e-9));
 }
 
 }  // namespace talmaro::analysis

@@ -39,4 +39,8 @@ ZoneCells zoneCellsOf(const std::vector<ZoneSite>& sites, const GridFrame& frame
 // patch is that large or has no neighbouring zone. Returns the patches joined.
 int joinSmallPatches(ZoneCells& cells, long fewestCells);
 
+// The cells of `cell` metres a patch needs to be kept: the smallest zone area `minZoneHa`
+// (hectares) in cells, a rounding crumb of the division aside.
+long fewestPatchCells(double minZoneHa, double cell);
+
 }  // namespace talmaro::analysis

@@ -26,6 +26,12 @@ bool wholeNumber(const std::string& text, long& value) {
     return error == std::errc() && stop == end && !text.empty();
 }
 
+bool decimalNumber(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
 std::string presetKeys() {
     std::string keys;
     for (const analysis::ThresholdPreset& preset : analysis::kThresholdPresets) {

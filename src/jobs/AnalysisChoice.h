@@ -69,5 +69,8 @@ Fault unitFault(const JobTexts& texts, const PenProject& project, const analysis
 
 // A whole decimal number filling all of `text`.
 bool wholeNumber(const std::string& text, long& value);
+// A number with "." as decimal sign filling all of `text` (no sign of the language: options are
+// the same on every machine).
+bool decimalNumber(const std::string& text, double& value);
 
 }  // namespace talmaro::jobs

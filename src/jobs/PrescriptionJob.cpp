@@ -1,6 +1,5 @@
 #include "jobs/PrescriptionJob.h"
 
-#include <charconv>
 #include <filesystem>
 #include <memory>
 
@@ -60,14 +59,16 @@ Fault readZoning(const JobOptions& options, const JobTexts& t, PrescriptionChoic
     if (options.has("--zones") && options.has("--grid"))
         return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--zones and --grid exclude each other."));
     if (options.has("--grid")) {
-        const std::string text = options.value("--grid");
         double cell = 0;
-        const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), cell);
-        if (text.empty() || error != std::errc() || stop != text.data() + text.size() ||
-            !(cell >= kSmallestGridCell && cell <= kLargestGridCell))
+        if (!decimalNumber(options.value("--grid"), cell) || !(cell >= kSmallestGridCell && cell <= kLargestGridCell))
             return t.text(QT_TRANSLATE_NOOP("talmaro-cli", "--grid needs a cell size from 1 to 10000 metres."));
         choice.gridCell = cell;
     }
+    if (options.has("--min-zone-ha") &&
+        (!decimalNumber(options.value("--min-zone-ha"), choice.minZoneHa) || !(choice.minZoneHa >= 0) ||
+         choice.minZoneHa >= 1e9))
+        return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
+            "--min-zone-ha needs an area in hectares of 0 or more, with \".\" as decimal sign."));
     if (options.has("--zones")) {
         const std::optional<long> k = options.whole("--zones");
         if (!k || *k < analysis::kFewestZones || *k > analysis::kMostZones)
@@ -127,6 +128,8 @@ const JobDeclaration& prescriptionJob() {
                        wholeOption("--zones", "K", analysis::kFewestZones, analysis::kMostZones,
                                    "the number of management zones", "the suggested number"),
                        valueOption("--grid", "CELL", "square cells of CELL metres instead of zones"),
+                       valueOption("--min-zone-ha", "0.1",
+                                   "patches of a zone smaller than this (hectares) join their neighbour", "0.1"),
                        flagOption("--overwrite", "replace an existing OUT")},
                       analysisOptions()))};
     return job;
@@ -288,7 +291,8 @@ JobResult prescriptionOfSources(const std::vector<TillageSource>& sources, const
     for (const std::string& line : prescriptionSummaryLines(t, outcome, request.choice.rules.maxDepth))
         saved.output += line + "\n";
     return saved.counted("penetrations", static_cast<long>(outcome.plan.penetrations.size()))
-        .counted("zones", static_cast<long>(outcome.shapes.zones.size()));
+        .counted("zones", static_cast<long>(outcome.shapes.zones.size()))
+        .counted("joined_patches", outcome.plan.joinedPatches);
 }
 
 }  // namespace talmaro::jobs

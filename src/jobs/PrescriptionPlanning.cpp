@@ -59,6 +59,7 @@ PrescriptionOutcome planPrescription(const std::vector<TillageSource>& sources, 
         tillagePenetrations(sources, off, parameters, choice.rules, outcome.withoutPosition, outcome.excluded);
     TillageZoning zoning;
     zoning.gridCell = choice.gridCell;
+    zoning.minZoneHa = choice.minZoneHa;
     if (!choice.gridCell) {
         if (!zonesOf(sources, off, parameters, choice, penetrations, zoning)) {
             outcome.fault = PrescriptionFault::noZones;

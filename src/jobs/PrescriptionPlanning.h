@@ -12,6 +12,7 @@
 #include "analysis/TillageDepth.h"
 #include "analysis/TillageSummary.h"
 #include "geo/GeoFunctions.h"
+#include "jobs/ZonesJob.h"
 #include "report/PrescriptionFiles.h"
 #include "report/TillagePrescription.h"
 
@@ -23,6 +24,8 @@ struct PrescriptionChoice {
     std::optional<int> zones;        // none: the suggested number
     std::string boundary;            // a polygon file; empty: the hull of the penetrations
     std::string boundaryLayer;
+    // Patches of a management zone smaller than this (hectares) join their neighbour.
+    double minZoneHa = kDefaultMinZoneHa;
 };
 
 enum class PrescriptionFault {

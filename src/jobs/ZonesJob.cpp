@@ -185,10 +185,7 @@ ZoneMap mapZones(const ZoneStudy& study, int k, double cell, double minZoneHa,
     const analysis::GridFrame frame = analysis::gridOverBox(field.box(), cell);
     map.layers.cells =
         analysis::zoneCellsOf(map.sites, frame, [&field](const analysis::MapPoint& p) { return field.contains(p); });
-    // A patch is too small when its area is below the smallest zone area (a rounding crumb
-    // of the division aside).
-    const long fewest = static_cast<long>(std::ceil(minZoneHa * 10000.0 / (cell * cell) - 1e-9));
-    map.joinedPatches = analysis::joinSmallPatches(map.layers.cells, fewest);
+    map.joinedPatches = analysis::joinSmallPatches(map.layers.cells, analysis::fewestPatchCells(minZoneHa, cell));
     map.layers.zones = zoneRows(study.zones, *partition, map.layers.cells.cellsPerZone(k), map.layers.cells.cellArea(),
                                 study.parameters.layers, map.layers.zoneOfRow);
     return map;

@@ -53,8 +53,53 @@ void zonesOnGrid(TillagePlan& plan, double cell, const analysis::TillageRules& r
         penetration.zone = analysis::cellAt(plan.raster.frame, penetration.place.x, penetration.place.y) + 1;
 }
 
+// The field's polygons as a boundary, to test places against.
+analysis::FieldBoundary boundaryOfField(const std::vector<MapPolygon>& field) {
+    analysis::FieldBoundary boundary;
+    for (const MapPolygon& polygon : field) {
+        if (polygon.rings.empty()) continue;
+        analysis::BoundaryPolygon part;
+        part.outer = polygon.rings.front();
+        part.holes.assign(polygon.rings.begin() + 1, polygon.rings.end());
+        boundary.polygons.push_back(std::move(part));
+    }
+    return boundary;
+}
+
+// Whether some of the cell lies in the field: its centre or one of its corners.
+bool cellReachesField(const analysis::FieldBoundary& field, const analysis::GridFrame& frame, int row, int column) {
+    const double west = frame.west + column * frame.cell;
+    const double north = frame.north - row * frame.cell;
+    const double half = frame.cell / 2;
+    const analysis::MapPoint places[] = {{west + half, north - half}, {west, north}, {west + frame.cell, north},
+                                         {west, north - frame.cell}, {west + frame.cell, north - frame.cell}};
+    for (const analysis::MapPoint& place : places)
+        if (field.contains(place)) return true;
+    return false;
+}
+
+// The zone of each cell: the nearest site's, then, over the cells that reach the field, every
+// patch smaller than minZoneHa joined to its neighbour (analysis/ZoneCells.h). The cells
+// outside keep the nearest site's zone: the zones' polygons are clipped to the field, and a
+// sliver of field no cell corner reaches is not lost.
+std::vector<int> joinedZoneCells(const std::vector<analysis::ZoneSite>& sites, const analysis::GridFrame& frame,
+                                 const std::vector<MapPolygon>& field, double minZoneHa, int& joined) {
+    analysis::ZoneCells cells = analysis::zoneCellsOf(sites, frame, [](const analysis::MapPoint&) { return true; });
+    const std::vector<int> nearest = cells.zone;
+    const analysis::FieldBoundary boundary = boundaryOfField(field);
+    for (int row = 0; row < frame.rows; ++row)
+        for (int column = 0; column < frame.columns; ++column)
+            if (!cellReachesField(boundary, frame, row, column))
+                cells.zone[static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.columns) +
+                           static_cast<std::size_t>(column)] = 0;
+    joined = analysis::joinSmallPatches(cells, analysis::fewestPatchCells(minZoneHa, frame.cell));
+    for (std::size_t i = 0; i < cells.zone.size(); ++i)
+        if (cells.zone[i] == 0) cells.zone[i] = nearest[i];
+    return cells.zone;
+}
+
 // The management zones: their depths from their penetrations, and each cell of the raster
-// in the zone of the penetration nearest to its centre.
+// in the zone of the penetration nearest to its centre, small patches joined.
 void zonesOfPenetrations(TillagePlan& plan, const TillageZoning& zoning, const analysis::TillageRules& rules) {
     std::vector<int> depths;
     for (std::size_t i = 0; i < plan.penetrations.size(); ++i) {
@@ -68,26 +113,17 @@ void zonesOfPenetrations(TillagePlan& plan, const TillageZoning& zoning, const a
     for (const int zone : zoneOf)
         if (zone >= 1 && zone <= zoning.zoneCount) ++plan.zonePenetrations[static_cast<std::size_t>(zone - 1)];
 
-    const analysis::GridFrame frame = analysis::gridOver(extentOf(plan.field), zoning.zoneCell);
-    plan.raster.frame = frame;
-    plan.raster.zones.assign(static_cast<std::size_t>(frame.columns) * static_cast<std::size_t>(frame.rows), 0);
-    for (int row = 0; row < frame.rows; ++row) {
-        const double y = frame.north - (row + 0.5) * frame.cell;
-        for (int column = 0; column < frame.columns; ++column) {
-            const double x = frame.west + (column + 0.5) * frame.cell;
-            double best = std::numeric_limits<double>::infinity();
-            int zone = 0;
-            for (const TillagePenetration& penetration : plan.penetrations) {
-                if (penetration.zone < 1 || penetration.zone > zoning.zoneCount) continue;
-                const double distance = std::hypot(penetration.place.x - x, penetration.place.y - y);
-                if (distance < best) {
-                    best = distance;
-                    zone = penetration.zone;
-                }
-            }
-            plan.raster.zones[static_cast<std::size_t>(row * frame.columns + column)] = zone;
-        }
+    std::vector<analysis::ZoneSite> sites;
+    for (const TillagePenetration& penetration : plan.penetrations)
+        if (penetration.zone >= 1 && penetration.zone <= zoning.zoneCount)
+            sites.push_back({penetration.place, penetration.zone});
+    plan.raster.frame = analysis::gridOver(extentOf(plan.field), zoning.zoneCell);
+    if (sites.empty()) {
+        plan.raster.zones.assign(static_cast<std::size_t>(plan.raster.frame.columns) *
+                                     static_cast<std::size_t>(plan.raster.frame.rows), 0);
+        return;
     }
+    plan.raster.zones = joinedZoneCells(sites, plan.raster.frame, plan.field, zoning.minZoneHa, plan.joinedPatches);
 }
 
 }  // namespace

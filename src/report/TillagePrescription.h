@@ -15,6 +15,7 @@
 #include "analysis/InverseDistance.h"
 #include "analysis/TillageDepth.h"
 #include "analysis/TillageGrid.h"
+#include "analysis/ZoneCells.h"
 #include "analysis/UtmZone.h"
 #include "data/ExclusionsFile.h"
 #include "data/FieldValues.h"
@@ -60,8 +61,10 @@ struct TillageZoning {
     std::vector<int> zoneOf;
     int zoneCount = 0;
     // The cells a management zone's area is drawn with: each takes the zone of the penetration
-    // nearest to its centre.
+    // nearest to its centre, then patches smaller than minZoneHa hectares join their neighbour
+    // (as the zones' map does), so that a zone does not fall apart into slivers.
     double zoneCell = 2;
+    double minZoneHa = 0.1;
 };
 
 // The zone of every cell of `frame` (row by row from the north), 0 for none.
@@ -81,6 +84,7 @@ struct TillagePlan {
     ZoneRaster raster;
     std::vector<int> zoneDepths;  // cm, zone z at z - 1
     std::vector<int> zonePenetrations;  // how many penetrations each zone holds
+    int joinedPatches = 0;              // small patches of management zones joined to a neighbour
 };
 
 enum class TillageFault {
