@@ -27,19 +27,24 @@ pan[2,3]="100 0 4 300 5 43 150 44 80";      expected[2,3]=450  # 46 limited to 4
 pan[3,1]="100 0 11 300 12 27 150 28 80";    expected[3,1]=300  # 30 on a step
 pan[3,2]="100 0 17 300 18 31 150 32 80";    expected[3,2]=350  # 34 rounded up to 35
 pan[3,3]="100 0 7 300 8 9 150 10 80";       expected[3,3]=200  # 12 raised to 20
-{
+# The lattice's rows given (all five by default) as one .pen file of one plot.
+field_of() {
+  local rows=("$@") r c
+  [ $# -eq 0 ] && rows=(0 1 2 3 4)
+  local count=$(( ${#rows[@]} * 5 ))
   printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t12002507\r\nPROJECT NAME:\tRIPFIELD\r\n'
   printf 'USERNAME:\tFARMER  \r\nNUMBER OF PLOTS:\t1\r\nNUMBER OF PLOTS STARTED:\t1\r\n'
   printf 'PLOTNAME 1\tNORTH   \r\nPLOTDATE 1\t14-05-24\r\n'
-  printf 'NUMBER OF PEN/PLOT:\t25\r\nNUMBER OF PENETRATIONS:\t25\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' \
-    $'1.0 cm\xB2, 60\xB0'
-  for r in 0 1 2 3 4; do
+  printf 'NUMBER OF PEN/PLOT:\t%d\r\nNUMBER OF PENETRATIONS:\t%d\r\nCONE TYPE:\t%s\r\nPENETRATION SPEED:\t2\r\n' \
+    "$count" "$count" $'1.0 cm\xB2, 60\xB0'
+  for r in "${rows[@]}"; do
     for c in 0 1 2 3 4; do
       # shellcheck disable=SC2086
       pen_line 20 "$(lat_of "$r") $(lon_of "$c")" ${pan[$r,$c]:-100 0 80}
     done
   done
-} > "$home/field.pen"
+}
+field_of > "$home/field.pen"
 degrees() { awk -v m="$1" 'BEGIN { printf "%.9f", 52 + m / 60 }'; }
 lat_deg() { awk -v r="$1" 'BEGIN { printf "%.9f", 52 + (30 + (36 - 9 * r) / 1000) / 60 }'; }
 lon_deg() { awk -v c="$1" 'BEGIN { printf "%.9f", 5 + (30 + 15 * c / 1000) / 60 }'; }
@@ -69,6 +74,19 @@ done
 field_ha=$(ogrinfo -ro -q -al "$out/rx.shp" | sed -n 's/^  AREA_HA (Real) = //p' | awk '{ s += $1 } END { printf "%.2f", s }')
 check "the zones' areas add up to the field in the summary" grep -q "Field: $field_ha ha" "$out/summary.txt"
 check "the summary gives the soil saved" grep -q "% saved" "$out/summary.txt"
+
+# The same lattice in two files makes the same plan; a file given twice is refused.
+field_of 0 1 > "$home/north.pen"
+field_of 2 3 4 > "$home/south.pen"
+"$cli" prescription "$home/north.pen" "$home/south.pen" "$out/two.shp" --grid 10 >"$out/two.txt" 2>&1
+check "two files exit 0" test $? -eq 0
+same "two files: the depths of one" \
+  "$(ogrinfo -ro -q -al "$out/rx.shp" | sed -n 's/^  DEPTH_MM (Integer) = //p' | paste -sd,)" \
+  "$(ogrinfo -ro -q -al "$out/two.shp" | sed -n 's/^  DEPTH_MM (Integer) = //p' | paste -sd,)"
+same "two files: the summary of one" "$(cat "$out/summary.txt")" "$(grep -v 'zones written' "$out/two.txt")"
+msg=$("$cli" prescription "$home/north.pen" "$home/north.pen" "$out/twice.shp" --grid 10 2>&1)
+check "a file given twice exits 1" test $? -eq 1
+check "and says so" grep -q "given twice" <<<"$msg"
 
 # The task data of the same plan.
 "$cli" prescription "$home/field.pen" "$out/card" --grid 10 >/dev/null 2>&1
