@@ -68,7 +68,8 @@ JobResult runAnalyse(const JobOptions& options, JobContext& context) {
     return analyseSources(sources, options, context);
 }
 
-JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOptions& options, JobContext& context) {
+JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOptions& options, JobContext& context,
+                         std::vector<AnalysedSource>* shown) {
     const JobTexts& t = context.texts;
     Request request;
     if (Fault fault = readRequest(options, t, request)) return JobResult::wrongUse(*fault);
@@ -100,6 +101,7 @@ JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOpt
     }
     JobResult result;
     result.output = sourcesAnalysisText(analysed, request.table, request.format);
+    if (shown != nullptr) *shown = std::move(analysed);
     result.counted("files", static_cast<long>(sources.size())).counted("plots", plotCount);
     return result;
 }

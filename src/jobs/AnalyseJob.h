@@ -11,6 +11,7 @@
 
 #include "data/PenProject.h"
 #include "jobs/Job.h"
+#include "report/AnalysisTables.h"
 
 namespace talmaro::jobs {
 
@@ -24,7 +25,9 @@ struct AnalyseSource {
 
 // Reads the files the arguments name, then analyses them: the result's output is the table.
 JobResult runAnalyse(const JobOptions& options, JobContext& context);
-// The analysis of projects already in memory (what is on screen), with the same options.
-JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOptions& options, JobContext& context);
+// The analysis of projects already in memory (what is on screen), with the same options;
+// `analysed` receives the plots of each source for a caller that shows them.
+JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOptions& options, JobContext& context,
+                         std::vector<AnalysedSource>* analysed = nullptr);
 
 }  // namespace talmaro::jobs

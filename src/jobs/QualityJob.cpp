@@ -70,8 +70,6 @@ JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAc
     TableFormat format = TableFormat::csv;
     if (Fault fault = readAnalysisChoice(options, t, choice)) return JobResult::wrongUse(*fault);
     if (Fault fault = readTableFormat(options, t, format)) return JobResult::wrongUse(*fault);
-    const analysis::AnalysisParameters parameters = choice.over(context.savedAnalysis);
-    const BoundaryChoice boundary = readBoundaryChoice(options);
 
     std::vector<std::string> names;
     names.reserve(files.size());
@@ -83,12 +81,8 @@ JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAc
         PenProject project;
         if (Fault fault = loadPenFile(files[i], context.uiTexts, project))
             return JobResult::failure(aboutFile(*fault, files[i], files.size()));
-        std::vector<analysis::FlagSet> added;
-        if (!boundary.path.empty())
-            if (Fault fault = markOutside(project, boundary, geo, t, added))
-                return JobResult::failure(aboutFile(*fault, files[i], files.size()));
-        const std::vector<QualityRow> more = qualityRows(project, names[i], parameters, added);
-        rows.insert(rows.end(), more.begin(), more.end());
+        JobResult one = qualityOfProject(project, names[i], options, context, geo, rows);
+        if (!one.ok()) return JobResult::failure(aboutFile(one.messages.front(), files[i], files.size()));
         penetrations += static_cast<long>(project.penetrations.size());
         context.progress.step(static_cast<long>(i + 1), static_cast<long>(files.size()));
     }
@@ -96,6 +90,21 @@ JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAc
     result.output = qualityTableText(rows, format);
     result.counted("files", static_cast<long>(files.size())).counted("penetrations", penetrations);
     return result;
+}
+
+JobResult qualityOfProject(const PenProject& project, const std::string& source, const JobOptions& options,
+                           JobContext& context, const GeoAccess& geo, std::vector<QualityRow>& rows) {
+    const JobTexts& t = context.texts;
+    AnalysisChoice choice;
+    if (Fault fault = readAnalysisChoice(options, t, choice)) return JobResult::wrongUse(*fault);
+    const analysis::AnalysisParameters parameters = choice.over(context.savedAnalysis);
+    const BoundaryChoice boundary = readBoundaryChoice(options);
+    std::vector<analysis::FlagSet> added;
+    if (!boundary.path.empty())
+        if (Fault fault = markOutside(project, boundary, geo, t, added)) return JobResult::failure(*fault);
+    const std::vector<QualityRow> more = qualityRows(project, source, parameters, added);
+    rows.insert(rows.end(), more.begin(), more.end());
+    return JobResult().counted("penetrations", static_cast<long>(project.penetrations.size()));
 }
 
 }  // namespace talmaro::jobs

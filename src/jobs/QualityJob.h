@@ -10,11 +10,16 @@
 // the exclusions file beside each file gives the person's reasons (unless --no-exclusions).
 #include "jobs/AreaJob.h"
 #include "jobs/Job.h"
+#include "report/QualityTable.h"
 
 namespace talmaro::jobs {
 
 const JobDeclaration& qualityJob();
 
 JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAccess& geo);
+// The rows of a project already in memory named `source` (which must outlive them), with the
+// same options (the arguments are not read); appended to `rows`.
+JobResult qualityOfProject(const PenProject& project, const std::string& source, const JobOptions& options,
+                           JobContext& context, const GeoAccess& geo, std::vector<QualityRow>& rows);
 
 }  // namespace talmaro::jobs

@@ -4,6 +4,7 @@
 
 #include "jobs/AnalyseJob.h"
 #include "jobs/CompareJob.h"
+#include "jobs/FieldReportJob.h"
 #include "jobs/GisJob.h"
 #include "jobs/QualityJob.h"
 #include "jobs/SheetJob.h"
@@ -34,7 +35,7 @@ bool endsWith(const std::string& text, const char* suffix) {
 }  // namespace
 
 bool runDraws(const CommandLine& command) {
-    if (command.verb == "graph" || command.verb == "map") return true;
+    if (command.verb == "graph" || command.verb == "map" || command.verb == "field-report") return true;
     if (command.verb == "report") return command.arguments.empty() || !endsWith(command.arguments.back(), ".txt");
     if (command.verb == "compare") return command.hasOption("--plot");
     return false;
@@ -102,6 +103,7 @@ const std::vector<Verb>& verbs() {
         {jobs::areaJob(), runArea},
         {jobs::zonesJob(), runZones},
         {jobs::prescriptionJob(), runPrescription},
+        {jobs::fieldReportJob(), runFieldReport},
         {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
         {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
         {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",

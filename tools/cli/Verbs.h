@@ -47,6 +47,7 @@ int runMap(const CommandLine& command);
 int runGrid(const CommandLine& command);
 int runArea(const CommandLine& command);
 int runZones(const CommandLine& command);
+int runFieldReport(const CommandLine& command);
 int runPrescription(const CommandLine& command);
 
 // Whether the run draws (a picture or a PDF), so that it needs Qt's GUI application object
