@@ -24,6 +24,7 @@
 
 #include "common/DecimalText.h"
 #include "geo/GdalFileTarget.h"
+#include "geo/MemoryFolder.h"
 #include "geo/GisWriterLock.h"
 #include "geo/GisWriterWorkFolder.h"
 #include "report/ConnectionString.h"
@@ -518,61 +519,6 @@ bool fillAndClose(GDALDataset* dataset, const std::vector<GisSource>& sources, c
 
 // How long an append waits for another export that holds the target.
 constexpr std::chrono::seconds kLockWait{60};
-
-// GDAL's memory file system, where the one-layer formats are written before their bytes go
-// to the disk through checked writes: their drivers do not tell when the disk refused a write.
-class MemoryFolder {
-public:
-    MemoryFolder() {
-        static int count = 0;
-        path_ = "/vsimem/gis-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
-        VSIMkdir(path_.c_str(), 0755);
-    }
-    ~MemoryFolder() { VSIRmdirRecursive(path_.c_str()); }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-    // Writes every file into `folder`, each synced and its size checked; false with the
-    // reason when the disk refused.
-    bool writeInto(const fs::path& folder, std::string& reason) const {
-        CPLStringList names(VSIReadDir(path_.c_str()));
-        for (int i = 0; i < names.size(); ++i) {
-            const std::string name = names[i];
-            vsi_l_offset size = 0;
-            const GByte* data = VSIGetMemFileBuffer((path_ + "/" + name).c_str(), &size, FALSE);
-            if (data == nullptr || !writeFile(folder / name, data, static_cast<std::size_t>(size), reason)) return false;
-        }
-        return true;
-    }
-
-private:
-    static bool writeFile(const fs::path& file, const GByte* data, std::size_t size, std::string& reason) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        bool written = fd >= 0;
-        for (std::size_t done = 0; written && done < size;) {
-            const ssize_t n = ::write(fd, data + done, size - done);
-            if (n < 0 && errno == EINTR) continue;
-            written = n > 0;
-            if (n > 0) done += static_cast<std::size_t>(n);
-            else if (n == 0) errno = ENOSPC;
-        }
-        struct stat status {};
-        written = written && ::fsync(fd) == 0 && ::fstat(fd, &status) == 0;
-        if (written && static_cast<std::size_t>(status.st_size) != size) {
-            written = false;
-            errno = ENOSPC;
-        }
-        if (!written) reason = std::strerror(errno);
-        if (fd >= 0 && ::close(fd) != 0 && written) {
-            reason = std::strerror(errno);
-            written = false;
-        }
-        return written;
-    }
-
-    std::string path_;
-};
 
 // An append to a GeoPackage there already: in place, in one SQLite transaction, which a
 // failure or a kill rolls back.

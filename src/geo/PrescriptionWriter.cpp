@@ -11,6 +11,7 @@
 #include <ogrsf_frmts.h>
 
 #include "geo/GdalFileTarget.h"
+#include "geo/MemoryFolder.h"
 
 namespace talmaro {
 
@@ -110,9 +111,12 @@ PrescriptionFileResult writePrescriptionFile(const PrescriptionShapes& shapes, c
         result.gdalMessage = std::strerror(errno);
         return result;
     }
+    // Written in memory first, then to the disk with every write checked: a full disk must not
+    // leave a file cut short that passes for a whole one.
+    const MemoryFolder memory;
     {
         GdalFailures failures;
-        const fs::path working = work.path() / target.filename();
+        const std::string working = memory.path() + "/" + target.filename().string();
         GDALDataset* dataset = driver->Create(working.c_str(), 0, 0, 0, GDT_Unknown, nullptr);
         if (dataset == nullptr) {
             fail(result, GisFault::openFailed, failures);
@@ -128,6 +132,11 @@ PrescriptionFileResult writePrescriptionFile(const PrescriptionShapes& shapes, c
         }
     }
     std::string reason;
+    if (!memory.writeInto(work.path(), reason)) {
+        result.fault = GisFault::writeFailed;
+        result.gdalMessage = reason;
+        return result;
+    }
     if (!putInPlace(work, target, *format, reason)) {
         result.fault = GisFault::renameFailed;
         result.gdalMessage = reason;

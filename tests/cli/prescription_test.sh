@@ -196,6 +196,31 @@ msg=$("$cli" prescription "$examples/flevoland-grid-2024.pen" "$out/prescription
 check "larger cells pass" test $? -eq 0
 check "a name longer than 8 characters is warned of" grep -q "longer than 8 characters" <<<"$msg"
 
+# A full disk (a small tmpfs, as root): each format fails with the reason, the old output stays
+# and nothing is left beside it.
+disk=$home/disk
+mkdir "$disk"
+if [ "$(id -u)" -eq 0 ] && mount -t tmpfs -o size=512k tmpfs "$disk" 2>/dev/null; then
+  trap 'umount "$disk"; rm -rf "$home"' EXIT
+  grid_pen=$examples/flevoland-grid-2024.pen
+  for target in rx.shp rx.gpkg rx.geojson card; do
+    "$cli" prescription "$grid_pen" "$disk/$target" --grid 60 >/dev/null 2>&1
+    check "[$target] a small plan fits" test $? -eq 0
+    before=$(find "$disk" -type f -exec cat {} + | md5sum)
+    free=$(( $(stat -f -c '%a*%S' "$disk") ))
+    dd if=/dev/zero of="$disk/filler" bs=1k count=$(( free / 1024 - 1 )) 2>/dev/null
+    msg=$("$cli" prescription "$grid_pen" "$disk/$target" --grid 50 --overwrite 2>&1)
+    check "[$target] a full disk exits 1" test $? -eq 1
+    check "[$target] the message gives the reason ($msg)" grep -q "No space left on device" <<<"$msg"
+    rm -f "$disk/filler"
+    same "[$target] the old output stays" "$before" "$(find "$disk" -type f -exec cat {} + | md5sum)"
+    same "[$target] no work file is left" "" "$(find "$disk" -name '.*' ! -name . )"
+    rm -rf "${disk:?}"/*
+  done
+else
+  echo "not root or no tmpfs: the full disk is not tried"
+fi
+
 # Refusals of wrong usage.
 for args in "--grid 10 --zones 3" "--grid 0" "--grid 10 --min-depth 50" "--grid 10 --step 0" \
             "--grid 10 --min-share 101" "--grid 10 --format dxf"; do

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QXmlStreamWriter>
 
+#include "common/AtomicFile.h"
+
 namespace talmaro {
 
 namespace fs = std::filesystem;
@@ -81,16 +83,12 @@ bool syncFile(const fs::path& path, int flags) {
     return ::close(fd) == 0 && synced;
 }
 
+// The file through common/AtomicFile: written, synced and measured, so that a full disk is
+// told, never a file cut short.
 bool writeFile(const fs::path& path, const std::string& bytes, std::string& reason) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    if (!written || !flushed) reason = std::strerror(errno);
-    return std::fclose(file) == 0 && written && flushed;
+    const WriteResult written = replaceFile(path.string(), bytes);
+    if (!written.ok()) reason = std::strerror(written.systemError != 0 ? written.systemError : EIO);
+    return written.ok();
 }
 
 }  // namespace
