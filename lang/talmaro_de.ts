@@ -1844,4 +1844,222 @@
         <translation>N</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::PrescriptionWindow</name>
+    <message>
+        <source>Field boundary</source>
+        <translation>Feldgrenze</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Feldgrenzen (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Lockerungsplan</translation>
+    </message>
+    <message>
+        <source>Rules of the prescription</source>
+        <translation>Regeln des Plans</translation>
+    </message>
+    <message>
+        <source>Margin below the hardpan</source>
+        <translation>Zuschlag unter der Verdichtungsschicht</translation>
+    </message>
+    <message>
+        <source>Shallowest working depth</source>
+        <translation>Geringste Arbeitstiefe</translation>
+    </message>
+    <message>
+        <source>Deepest working depth</source>
+        <translation>Größte Arbeitstiefe</translation>
+    </message>
+    <message>
+        <source>Depth step</source>
+        <translation>Tiefenstufe</translation>
+    </message>
+    <message>
+        <source>Rip a zone from a share of</source>
+        <translation>Zone lockern ab einem Anteil von</translation>
+    </message>
+    <message>
+        <source>A zone is ripped when at least this share of its penetrations needs it.</source>
+        <translation>Eine Zone wird gelockert, wenn mindestens dieser Anteil ihrer Einstiche es braucht.</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Management zones</source>
+        <translation>Bewirtschaftungszonen</translation>
+    </message>
+    <message>
+        <source>Grid cells</source>
+        <translation>Rasterzellen</translation>
+    </message>
+    <message>
+        <source>Number of zones</source>
+        <translation>Anzahl der Zonen</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Zellgröße</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Feldgrenze...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Keine Feldgrenze</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Shapefile (terminal)</source>
+        <translation>Shapefile (Terminal)</translation>
+    </message>
+    <message>
+        <source>ISOXML task data (terminal)</source>
+        <translation>ISOXML-Auftragsdaten (Terminal)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (GIS)</source>
+        <translation>GeoPackage (GIS)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (GIS)</source>
+        <translation>GeoJSON (GIS)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal...</source>
+        <translation>Für das Terminal speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>die Hülle der Einstiche</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field (the hull of the penetrations)</source>
+        <translation>Feld (die Hülle der Einstiche)</translation>
+    </message>
+    <message>
+        <source>Polygons</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Ripped</source>
+        <translation>Gelockert</translation>
+    </message>
+    <message>
+        <source>Not ripped</source>
+        <translation>Nicht gelockert</translation>
+    </message>
+    <message>
+        <source>At %1 cm</source>
+        <translation>Auf %1 cm</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area</source>
+        <translation>Mittlere Tiefe über der gelockerten Fläche</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved</source>
+        <translation>Bewegter Boden</translation>
+    </message>
+    <message>
+        <source>%1 m³</source>
+        <translation>%1 m³</translation>
+    </message>
+    <message>
+        <source>Ripping the whole field at %1 cm</source>
+        <translation>Lockern des ganzen Feldes auf %1 cm</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Gespart</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::PrescriptionMenu</name>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Lockerungsplan</translation>
+    </message>
+    <message>
+        <source>Folder for the task data (TASKDATA)</source>
+        <translation>Ordner für die Auftragsdaten (TASKDATA)</translation>
+    </message>
+    <message>
+        <source>Shapefile (*.shp)</source>
+        <translation>Shapefile (*.shp)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal</source>
+        <translation>Für das Terminal speichern</translation>
+    </message>
+    <message>
+        <source>%1 is there already. Replace it?</source>
+        <translation>%1 ist schon vorhanden. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>Die Messdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The prescription needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Der Lockerungsplan braucht das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
+    </message>
+    <message>
+        <source>The shallowest working depth is deeper than the deepest: there is nothing to plan.</source>
+        <translation>Die geringste Arbeitstiefe ist tiefer als die größte: es gibt nichts zu planen.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few, or none that varies): choose grid cells.</source>
+        <translation>Die Einstiche ergeben keine Bewirtschaftungszonen (zu wenige, oder keiner, der sich unterscheidet): Rasterzellen wählen.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): choose a field boundary.</source>
+        <translation>Die Einstiche umspannen keine Fläche (weniger als drei Orte, oder alle auf einer Linie): eine Feldgrenze wählen.</translation>
+    </message>
+    <message>
+        <source>Prescription...</source>
+        <translation>Lockerungsplan...</translation>
+    </message>
+</context>
 </TS>

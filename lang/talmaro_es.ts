@@ -1844,4 +1844,222 @@
         <translation>N</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::PrescriptionWindow</name>
+    <message>
+        <source>Field boundary</source>
+        <translation>Límite del campo</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Límites del campo (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Plan de descompactación</translation>
+    </message>
+    <message>
+        <source>Rules of the prescription</source>
+        <translation>Reglas del plan</translation>
+    </message>
+    <message>
+        <source>Margin below the hardpan</source>
+        <translation>Margen bajo la capa compactada</translation>
+    </message>
+    <message>
+        <source>Shallowest working depth</source>
+        <translation>Profundidad de trabajo mínima</translation>
+    </message>
+    <message>
+        <source>Deepest working depth</source>
+        <translation>Profundidad de trabajo máxima</translation>
+    </message>
+    <message>
+        <source>Depth step</source>
+        <translation>Paso de profundidad</translation>
+    </message>
+    <message>
+        <source>Rip a zone from a share of</source>
+        <translation>Descompactar una zona a partir de</translation>
+    </message>
+    <message>
+        <source>A zone is ripped when at least this share of its penetrations needs it.</source>
+        <translation>Una zona se descompacta cuando al menos esta parte de sus penetraciones lo necesita.</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>Management zones</source>
+        <translation>Zonas de manejo</translation>
+    </message>
+    <message>
+        <source>Grid cells</source>
+        <translation>Celdas de cuadrícula</translation>
+    </message>
+    <message>
+        <source>Number of zones</source>
+        <translation>Número de zonas</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Sugerido</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Tamaño de celda</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Límite...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Shapefile (terminal)</source>
+        <translation>Shapefile (terminal)</translation>
+    </message>
+    <message>
+        <source>ISOXML task data (terminal)</source>
+        <translation>Datos de tarea ISOXML (terminal)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (GIS)</source>
+        <translation>GeoPackage (SIG)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (GIS)</source>
+        <translation>GeoJSON (SIG)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal...</source>
+        <translation>Guardar para el terminal...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>la envolvente de las penetraciones</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field (the hull of the penetrations)</source>
+        <translation>Campo (la envolvente de las penetraciones)</translation>
+    </message>
+    <message>
+        <source>Polygons</source>
+        <translation>Polígonos</translation>
+    </message>
+    <message>
+        <source>Ripped</source>
+        <translation>Descompactado</translation>
+    </message>
+    <message>
+        <source>Not ripped</source>
+        <translation>Sin descompactar</translation>
+    </message>
+    <message>
+        <source>At %1 cm</source>
+        <translation>A %1 cm</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area</source>
+        <translation>Profundidad media en la superficie descompactada</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved</source>
+        <translation>Suelo removido</translation>
+    </message>
+    <message>
+        <source>%1 m³</source>
+        <translation>%1 m³</translation>
+    </message>
+    <message>
+        <source>Ripping the whole field at %1 cm</source>
+        <translation>Descompactar todo el campo a %1 cm</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Ahorrado</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::PrescriptionMenu</name>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Plan de descompactación</translation>
+    </message>
+    <message>
+        <source>Folder for the task data (TASKDATA)</source>
+        <translation>Carpeta para los datos de tarea (TASKDATA)</translation>
+    </message>
+    <message>
+        <source>Shapefile (*.shp)</source>
+        <translation>Shapefile (*.shp)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal</source>
+        <translation>Guardar para el terminal</translation>
+    </message>
+    <message>
+        <source>%1 is there already. Replace it?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>No se pudieron leer los datos medidos.</translation>
+    </message>
+    <message>
+        <source>The prescription needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>El plan de descompactación necesita el módulo GDAL del programa, que no se pudo cargar:</translation>
+    </message>
+    <message>
+        <source>The shallowest working depth is deeper than the deepest: there is nothing to plan.</source>
+        <translation>La profundidad de trabajo mínima es mayor que la máxima: no hay nada que planificar.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few, or none that varies): choose grid cells.</source>
+        <translation>Las penetraciones no forman zonas de manejo (demasiado pocas, o ninguna que varíe): elija celdas de cuadrícula.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): choose a field boundary.</source>
+        <translation>Las penetraciones no abarcan ninguna superficie (menos de tres lugares, o todos en línea): elija un límite del campo.</translation>
+    </message>
+    <message>
+        <source>Prescription...</source>
+        <translation>Plan de descompactación...</translation>
+    </message>
+</context>
 </TS>

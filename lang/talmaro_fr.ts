@@ -1844,4 +1844,222 @@
         <translation>N</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::PrescriptionWindow</name>
+    <message>
+        <source>Field boundary</source>
+        <translation>Limite du champ</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Limites de champ (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Plan de décompactage</translation>
+    </message>
+    <message>
+        <source>Rules of the prescription</source>
+        <translation>Règles du plan</translation>
+    </message>
+    <message>
+        <source>Margin below the hardpan</source>
+        <translation>Marge sous la couche compactée</translation>
+    </message>
+    <message>
+        <source>Shallowest working depth</source>
+        <translation>Profondeur de travail minimale</translation>
+    </message>
+    <message>
+        <source>Deepest working depth</source>
+        <translation>Profondeur de travail maximale</translation>
+    </message>
+    <message>
+        <source>Depth step</source>
+        <translation>Pas de profondeur</translation>
+    </message>
+    <message>
+        <source>Rip a zone from a share of</source>
+        <translation>Décompacter une zone à partir de</translation>
+    </message>
+    <message>
+        <source>A zone is ripped when at least this share of its penetrations needs it.</source>
+        <translation>Une zone est décompactée quand au moins cette part de ses pénétrations le demande.</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Management zones</source>
+        <translation>Zones de gestion</translation>
+    </message>
+    <message>
+        <source>Grid cells</source>
+        <translation>Cellules de grille</translation>
+    </message>
+    <message>
+        <source>Number of zones</source>
+        <translation>Nombre de zones</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Suggéré</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Taille des cellules</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Limite...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Shapefile (terminal)</source>
+        <translation>Shapefile (terminal)</translation>
+    </message>
+    <message>
+        <source>ISOXML task data (terminal)</source>
+        <translation>Données de tâche ISOXML (terminal)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (GIS)</source>
+        <translation>GeoPackage (SIG)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (GIS)</source>
+        <translation>GeoJSON (SIG)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal...</source>
+        <translation>Enregistrer pour le terminal...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>l&apos;enveloppe des pénétrations</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field (the hull of the penetrations)</source>
+        <translation>Champ (l&apos;enveloppe des pénétrations)</translation>
+    </message>
+    <message>
+        <source>Polygons</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>Ripped</source>
+        <translation>Décompacté</translation>
+    </message>
+    <message>
+        <source>Not ripped</source>
+        <translation>Non décompacté</translation>
+    </message>
+    <message>
+        <source>At %1 cm</source>
+        <translation>À %1 cm</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area</source>
+        <translation>Profondeur moyenne sur la surface décompactée</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved</source>
+        <translation>Sol travaillé</translation>
+    </message>
+    <message>
+        <source>%1 m³</source>
+        <translation>%1 m³</translation>
+    </message>
+    <message>
+        <source>Ripping the whole field at %1 cm</source>
+        <translation>Décompacter tout le champ à %1 cm</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Économisé</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::PrescriptionMenu</name>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Plan de décompactage</translation>
+    </message>
+    <message>
+        <source>Folder for the task data (TASKDATA)</source>
+        <translation>Dossier des données de tâche (TASKDATA)</translation>
+    </message>
+    <message>
+        <source>Shapefile (*.shp)</source>
+        <translation>Shapefile (*.shp)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal</source>
+        <translation>Enregistrer pour le terminal</translation>
+    </message>
+    <message>
+        <source>%1 is there already. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>Les données mesurées n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>The prescription needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Le plan de décompactage demande le module GDAL du programme, qui n&apos;a pas pu être chargé :</translation>
+    </message>
+    <message>
+        <source>The shallowest working depth is deeper than the deepest: there is nothing to plan.</source>
+        <translation>La profondeur de travail minimale dépasse la maximale : il n&apos;y a rien à planifier.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few, or none that varies): choose grid cells.</source>
+        <translation>Les pénétrations ne forment pas de zones de gestion (trop peu, ou aucune qui varie) : choisissez des cellules de grille.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): choose a field boundary.</source>
+        <translation>Les pénétrations ne couvrent aucune surface (moins de trois lieux, ou tous alignés) : choisissez une limite du champ.</translation>
+    </message>
+    <message>
+        <source>Prescription...</source>
+        <translation>Plan de décompactage...</translation>
+    </message>
+</context>
 </TS>

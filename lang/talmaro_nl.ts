@@ -1844,4 +1844,222 @@
         <translation>N</translation>
     </message>
 </context>
+<context>
+    <name>talmaro::ui::PrescriptionWindow</name>
+    <message>
+        <source>Field boundary</source>
+        <translation>Perceelgrens</translation>
+    </message>
+    <message>
+        <source>Field boundaries (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;All files (*)</source>
+        <translation>Perceelgrenzen (*.geojson *.json *.shp *.kml *.kmz *.gpkg *.gml);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Woelplan</translation>
+    </message>
+    <message>
+        <source>Rules of the prescription</source>
+        <translation>Regels van het plan</translation>
+    </message>
+    <message>
+        <source>Margin below the hardpan</source>
+        <translation>Marge onder de verdichte laag</translation>
+    </message>
+    <message>
+        <source>Shallowest working depth</source>
+        <translation>Kleinste werkdiepte</translation>
+    </message>
+    <message>
+        <source>Deepest working depth</source>
+        <translation>Grootste werkdiepte</translation>
+    </message>
+    <message>
+        <source>Depth step</source>
+        <translation>Dieptestap</translation>
+    </message>
+    <message>
+        <source>Rip a zone from a share of</source>
+        <translation>Zone woelen vanaf een aandeel van</translation>
+    </message>
+    <message>
+        <source>A zone is ripped when at least this share of its penetrations needs it.</source>
+        <translation>Een zone wordt gewoeld als ten minste dit aandeel van haar penetraties het nodig heeft.</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Management zones</source>
+        <translation>Beheerzones</translation>
+    </message>
+    <message>
+        <source>Grid cells</source>
+        <translation>Rastercellen</translation>
+    </message>
+    <message>
+        <source>Number of zones</source>
+        <translation>Aantal zones</translation>
+    </message>
+    <message>
+        <source>Suggested</source>
+        <translation>Voorgesteld</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Celgrootte</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Perceel</translation>
+    </message>
+    <message>
+        <source>Boundary...</source>
+        <translation>Perceelgrens...</translation>
+    </message>
+    <message>
+        <source>No boundary</source>
+        <translation>Geen perceelgrens</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Shapefile (terminal)</source>
+        <translation>Shapefile (terminal)</translation>
+    </message>
+    <message>
+        <source>ISOXML task data (terminal)</source>
+        <translation>ISOXML-taakgegevens (terminal)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (GIS)</source>
+        <translation>GeoPackage (GIS)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (GIS)</source>
+        <translation>GeoJSON (GIS)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal...</source>
+        <translation>Opslaan voor de terminal...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>the hull of the penetrations</source>
+        <translation>de omhullende van de penetraties</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>Field (the hull of the penetrations)</source>
+        <translation>Perceel (de omhullende van de penetraties)</translation>
+    </message>
+    <message>
+        <source>Polygons</source>
+        <translation>Polygonen</translation>
+    </message>
+    <message>
+        <source>Ripped</source>
+        <translation>Gewoeld</translation>
+    </message>
+    <message>
+        <source>Not ripped</source>
+        <translation>Niet gewoeld</translation>
+    </message>
+    <message>
+        <source>At %1 cm</source>
+        <translation>Op %1 cm</translation>
+    </message>
+    <message>
+        <source>Mean depth over the ripped area</source>
+        <translation>Gemiddelde diepte over het gewoelde oppervlak</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Soil moved</source>
+        <translation>Bewerkte grond</translation>
+    </message>
+    <message>
+        <source>%1 m³</source>
+        <translation>%1 m³</translation>
+    </message>
+    <message>
+        <source>Ripping the whole field at %1 cm</source>
+        <translation>Woelen van het hele perceel op %1 cm</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Bespaard</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::PrescriptionMenu</name>
+    <message>
+        <source>Tillage prescription</source>
+        <translation>Woelplan</translation>
+    </message>
+    <message>
+        <source>Folder for the task data (TASKDATA)</source>
+        <translation>Map voor de taakgegevens (TASKDATA)</translation>
+    </message>
+    <message>
+        <source>Shapefile (*.shp)</source>
+        <translation>Shapefile (*.shp)</translation>
+    </message>
+    <message>
+        <source>GeoPackage (*.gpkg)</source>
+        <translation>GeoPackage (*.gpkg)</translation>
+    </message>
+    <message>
+        <source>GeoJSON (*.geojson)</source>
+        <translation>GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Save for the terminal</source>
+        <translation>Opslaan voor de terminal</translation>
+    </message>
+    <message>
+        <source>%1 is there already. Replace it?</source>
+        <translation>%1 bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>The measured data could not be read.</source>
+        <translation>De meetgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The prescription needs the GDAL module of the program, which could not be loaded:</source>
+        <translation>Het woelplan vraagt de GDAL-module van het programma, die niet kon worden geladen:</translation>
+    </message>
+    <message>
+        <source>The shallowest working depth is deeper than the deepest: there is nothing to plan.</source>
+        <translation>De kleinste werkdiepte is dieper dan de grootste: er valt niets te plannen.</translation>
+    </message>
+    <message>
+        <source>The penetrations make no management zones (too few, or none that varies): choose grid cells.</source>
+        <translation>De penetraties vormen geen beheerzones (te weinig, of geen die verschilt): kies rastercellen.</translation>
+    </message>
+    <message>
+        <source>The penetrations span no area (fewer than three places, or all on a line): choose a field boundary.</source>
+        <translation>De penetraties omspannen geen oppervlak (minder dan drie plaatsen, of alle op een lijn): kies een perceelgrens.</translation>
+    </message>
+    <message>
+        <source>Prescription...</source>
+        <translation>Woelplan...</translation>
+    </message>
+</context>
 </TS>

@@ -8,6 +8,7 @@
 #include "ui/CompareMenus.h"
 #include "ui/SpreadsheetMenu.h"
 #include "ui/FieldMapMenu.h"
+#include "ui/PrescriptionMenu.h"
 #include "ui/ZonesMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
@@ -136,6 +137,7 @@ void DesktopApp::afterPass() {
     if (window_) window_->sync();
     if (fieldMapMenu_) fieldMapMenu_->sync();
     if (zonesMenu_) zonesMenu_->sync();
+    if (prescriptionMenu_) prescriptionMenu_->sync();
     if (window_) window_->markNewerMenuItems();
     followPlotShown();
     if (app_->running()) return;
@@ -157,6 +159,8 @@ void DesktopApp::windowCallback(const std::function<void()>& action) {
     if (window_) window_->sync();
         if (fieldMapMenu_) fieldMapMenu_->sync();
         if (zonesMenu_) zonesMenu_->sync();
+    if (prescriptionMenu_) prescriptionMenu_->sync();
+        if (prescriptionMenu_) prescriptionMenu_->sync();
         if (window_) window_->markNewerMenuItems();
         followPlotShown();
     });
@@ -220,6 +224,9 @@ bool DesktopApp::loadMainWindow() {
         windowCallback(command);
     });
     zonesMenu_ = new ZonesMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
+    prescriptionMenu_ = new PrescriptionMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

@@ -33,6 +33,7 @@ class GisExportAction;
 class CompareMenus;
 class SpreadsheetMenu;
 class FieldMapMenu;
+class PrescriptionMenu;
 class ZonesMenu;
 class MainWindow;
 class SplashPanel;
@@ -53,6 +54,7 @@ public:
     SpreadsheetMenu* spreadsheetMenu() const { return spreadsheetMenu_; }
     FieldMapMenu* fieldMapMenu() const { return fieldMapMenu_; }
     ZonesMenu* zonesMenu() const { return zonesMenu_; }
+    PrescriptionMenu* prescriptionMenu() const { return prescriptionMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -104,6 +106,7 @@ private:
     SpreadsheetMenu* spreadsheetMenu_ = nullptr;  // owned by the window
     FieldMapMenu* fieldMapMenu_ = nullptr;    // owned by the window
     ZonesMenu* zonesMenu_ = nullptr;          // owned by the window
+    PrescriptionMenu* prescriptionMenu_ = nullptr;  // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

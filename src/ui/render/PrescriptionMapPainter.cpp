@@ -25,6 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kMapPadding = 0.06;
 // A field of one spot still spans this many metres.
 constexpr double kSmallestExtent = 10.0;
+constexpr std::size_t kMostNumberedZones = 40;
 
 // The unit of a picture: the space of `area` sets every size, so screen, paper and files agree.
 double unitOf(const QRectF& area) { return std::max(6.0, std::min(area.width(), area.height()) / 40.0); }
@@ -185,8 +186,10 @@ void paintField(QPainter& painter, const PrescriptionShapes& shapes, const MapFr
     for (const GeoPolygon& polygon : shapes.field) painter.drawPath(pathOf(polygon, frame));
 }
 
-// Each zone's number on its largest part, where the part is wide enough to hold it.
+// Each zone's number on its largest part, where the part is wide enough to hold it; a plan of
+// many zones (a fine grid) goes without, as the numbers would hide the depths.
 void paintZoneNumbers(QPainter& painter, const PrescriptionShapes& shapes, const MapFrame& frame) {
+    if (shapes.zones.size() > kMostNumberedZones) return;
     painter.setFont(fontOf(frame.unit, 0.75, true));
     const QFontMetricsF metrics(painter.font());
     for (const ZoneShape& zone : shapes.zones) {
