@@ -1001,6 +1001,18 @@
         <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Korrigiert auf %1 % Feuchte, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b fitted on each file.</source>
+        <translation>Korrigiert auf %1 % Feuchte, b für jede Datei angepasst.</translation>
+    </message>
+    <message>
+        <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>%1: b = %2 angepasst (n = %3, R² innerhalb der Schichten = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

@@ -1001,6 +1001,18 @@
         <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Corrigé à %1 % d&apos;humidité, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b fitted on each file.</source>
+        <translation>Corrigé à %1 % d&apos;humidité, b ajusté sur chaque fichier.</translation>
+    </message>
+    <message>
+        <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>%1 : b = %2 ajusté (n = %3, R² intra-couche = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>

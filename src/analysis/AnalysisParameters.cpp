@@ -59,12 +59,14 @@ AnalysisParameters parametersFromSettings(const AnalysisSettings& settings,
         parameters.unit = *unit;
     else
         faultyKeys.emplace_back("unit");
-    if (!settings.thresholdPreset.empty()) {
-        if (const auto preset = findThresholdPreset(settings.thresholdPreset))
-            parameters.thresholdPreset = preset->key;
-        else
-            faultyKeys.emplace_back("threshold_preset");
-    }
+    const auto preset = findThresholdPreset(settings.thresholdPreset);
+    if (!settings.thresholdPreset.empty() && !preset) faultyKeys.emplace_back("threshold_preset");
+    if (preset)
+        parameters.thresholdPreset = preset->key;
+    else if (parameters.threshold != kDefaultThreshold || parameters.thresholdUnit != AnalysisUnit::MPa)
+        // Without a preset (settings written before presets were named, or an unknown one), the
+        // default threshold is its preset and any other value is one's own.
+        parameters.thresholdPreset.clear();
     if (validMinThickness(settings.minThickness))
         parameters.minThickness = settings.minThickness;
     else

@@ -8,6 +8,7 @@
 #include "analysis/Layers.h"
 #include "analysis/MoistureCorrection.h"
 #include "analysis/QualityFlags.h"
+#include "analysis/ThresholdPresets.h"
 #include "settings/AnalysisSettings.h"
 
 namespace talmaro::analysis {
@@ -29,7 +30,8 @@ struct AnalysisParameters {
     // The unit of the results.
     AnalysisUnit unit = AnalysisUnit::MPa;
     // The key of the preset the threshold is (ThresholdPresets.h); empty: a value of one's own.
-    std::string thresholdPreset;
+    // The default threshold is the first preset.
+    std::string thresholdPreset = kThresholdPresets[0].key;
     // Thinnest run of readings at or above the threshold that is a hardpan, cm (1: every run).
     int minThickness = 1;
     // Penetrations with any of these flags are left out of the results.

@@ -64,6 +64,8 @@ struct PlotAnalysis {
     // The correction the values were made with; none: as measured.
     std::optional<double> moistureReference;
     std::optional<double> moistureExponent;
+    // The fit the exponent came from (b, n, within-layer R²); none when it was given.
+    std::optional<MoistureFit> moistureFit;
     FlagSet projectFlags = 0;  // the flags of the project the plot belongs to
     std::vector<LayerSummary> layers;
     std::vector<PenetrationSummary> penetrations;  // in the order given, also those left out

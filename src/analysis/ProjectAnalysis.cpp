@@ -68,7 +68,8 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
     const ExclusionList& exclusions = parameters.useExclusions ? given : none;
     ProjectResults results;
     results.quality = assessProject(project, parameters.layers, thresholdForceOf(project, parameters));
-    const std::vector<std::string> reasons = reasonsOf(project, results.quality, parameters, exclusions);
+    results.excluded = reasonsOf(project, results.quality, parameters, exclusions);
+    const std::vector<std::string>& reasons = results.excluded;
     if (parameters.moisture) {
         if (parameters.moisture->exponent) {
             results.moistureExponent = parameters.moisture->exponent;
@@ -100,6 +101,7 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
         if (parameters.moisture) {
             analysis.moistureReference = parameters.moisture->reference;
             analysis.moistureExponent = results.moistureExponent;
+            if (results.fit) analysis.moistureFit = results.fit->fit;
         }
         results.plots.push_back({plot, project.plots[static_cast<std::size_t>(plot - 1)].plotName, std::move(analysis)});
     }

@@ -23,6 +23,9 @@ struct AnalysedPlot {
 struct ProjectResults {
     std::vector<AnalysedPlot> plots;
     ProjectQuality quality;
+    // Why each penetration is left out (index as in project.penetrations; see exclusionFor):
+    // empty where it counts. Those switched off by `off` are not told apart here.
+    std::vector<std::string> excluded;
     // The exponent the cone index was corrected with; none without correction.
     std::optional<double> moistureExponent;
     // The fit, when the exponent was fitted; when it was refused, plots is empty.

@@ -75,6 +75,7 @@ JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOpt
     if (Fault fault = readRequest(options, t, request)) return JobResult::wrongUse(*fault);
     const analysis::AnalysisParameters parameters = request.analysis.over(context.savedAnalysis);
     std::vector<AnalysedSource> analysed;
+    std::vector<std::string> fitLines;
     long plotCount = 0;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (context.progress.cancelled()) return JobResult::failure(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Cancelled.")));
@@ -96,10 +97,12 @@ JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOpt
         plotCount += static_cast<long>(plots.size());
         analysis::ProjectResults results = analysis::analyseMeasurement(project, plots, request.analysis.off, parameters);
         if (Fault fault = fitFault(t, results)) return JobResult::failure(aboutFile(*fault, source.name, sources.size()));
+        if (results.fit) fitLines.push_back(fitText(t, source.name, results.fit->fit));
         analysed.push_back({source.name, std::move(results.plots)});
         context.progress.step(static_cast<long>(i + 1), static_cast<long>(sources.size()));
     }
     JobResult result;
+    for (const std::string& line : fitLines) result.say(line);
     result.output = sourcesAnalysisText(analysed, request.table, request.format);
     if (shown != nullptr) *shown = std::move(analysed);
     result.counted("files", static_cast<long>(sources.size())).counted("plots", plotCount);

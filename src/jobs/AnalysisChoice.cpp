@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "common/DecimalText.h"
 #include "common/FixedText.h"
 #include "data/PenFile.h"
 #include "analysis/ThresholdPresets.h"
@@ -310,6 +311,21 @@ Fault fitFault(const JobTexts& t, const analysis::ProjectResults& results) {
     return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
         "The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with "
         "--moisture-exponent."));
+}
+
+std::optional<std::string> correctionText(const JobTexts& t, const AnalysisParameters& parameters) {
+    if (!parameters.moisture) return std::nullopt;
+    const std::string reference = analysis::exponentText(parameters.moisture->reference);
+    if (!parameters.moisture->exponent)
+        return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Corrected to %1 % moisture, b fitted on each file.")),
+                      {reference});
+    return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Corrected to %1 % moisture, b = %2.")),
+                  {reference, analysis::exponentText(*parameters.moisture->exponent)});
+}
+
+std::string fitText(const JobTexts& t, const std::string& file, const analysis::MoistureFit& fit) {
+    return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: b = %2 fitted (n = %3, within-layer R\u00B2 = %4).")),
+                  {file, decimalText(fit.exponent, 3, 0), std::to_string(fit.pairs), decimalText(fit.r2, 3, 0)});
 }
 
 Fault unitFault(const JobTexts& t, const PenProject& project, const AnalysisParameters& parameters) {

@@ -64,6 +64,11 @@ std::string uiMessage(const std::string& latin1);
 Fault offFault(const JobTexts& texts, const std::vector<int>& off, const PenProject& project);
 // When the moisture exponent was to be fitted on the project and could not be (UTF-8).
 Fault fitFault(const JobTexts& texts, const analysis::ProjectResults& results);
+// "Corrected to 25 % moisture, b = -1.5." (or "b fitted on each file" when it is fitted);
+// none for values as measured.
+std::optional<std::string> correctionText(const JobTexts& texts, const analysis::AnalysisParameters& parameters);
+// "FILE: b = -0.250 fitted (n = 12, within-layer R² = 0.214)."
+std::string fitText(const JobTexts& texts, const std::string& file, const analysis::MoistureFit& fit);
 // When a project without a cone index is asked for a cone-index unit.
 Fault unitFault(const JobTexts& texts, const PenProject& project, const analysis::AnalysisParameters& parameters);
 

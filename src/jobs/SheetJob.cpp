@@ -8,14 +8,29 @@
 
 namespace talmaro::jobs {
 
+namespace {
+
+// The analysis options, the readings' unit in MPa unless told (not the saved unit: a table for
+// statistics programs is in one unit whatever the desktop shows).
+std::vector<OptionDeclaration> sheetAnalysisOptions() {
+    std::vector<OptionDeclaration> options = analysisOptions();
+    for (OptionDeclaration& option : options)
+        if (option.name == "--unit") {
+            option.help = "the unit of the readings";
+            option.defaultValue = "MPa";
+        }
+    return options;
+}
+
+}  // namespace
+
 const JobDeclaration& sheetJob() {
     static const JobDeclaration job{
         "sheet", "IN.pen [IN.pen ...] OUT.csv|OUT.xlsx",
         "the readings of one or more .pen files as a table for spreadsheets and statistics (CSV or XLSX)",
-        {valueOption("--table", "wide|long", "the table of a CSV file", "wide"),
-         valueOption("--unit", "MPa|kPa|psi|N", "the unit of the readings", "MPa"),
-         valueOption("--dialect", "comma|semicolon", "the CSV dialect", "comma"), offOption(),
-         flagOption("--overwrite", "replace an existing OUT")}};
+        joined({valueOption("--table", "wide|long", "the table of a CSV file", "wide"),
+                valueOption("--dialect", "comma|semicolon", "the CSV dialect", "comma")},
+               joined(sheetAnalysisOptions(), {flagOption("--overwrite", "replace an existing OUT")}))};
     return job;
 }
 
@@ -103,8 +118,19 @@ JobResult writeSheet(const std::vector<SheetSource>& sources, const std::string&
     const JobTexts& t = context.texts;
     if (sources.empty()) return JobResult::wrongUse("Usage: talmaro-cli " + usageLine(sheetJob()));
     if (Fault fault = offFault(t, analysis.off, widestProject(sources))) return JobResult::wrongUse(*fault);
+    request.choice.parameters = analysis.over(context.savedAnalysis);
+    request.choice.parameters.unit = request.choice.unit;
+    // A fit that cannot be made is told before anything is written.
+    std::vector<std::string> fitLines;
+    for (const SheetSource& source : sources) {
+        const analysis::ProjectResults fitted = analysis::analyseMeasurement(
+            source.project, {}, request.choice.off, request.choice.parameters);
+        if (Fault fault = fitFault(t, fitted))
+            return JobResult::failure(sources.size() == 1 ? *fault : source.name + ": " + *fault);
+        if (fitted.fit) fitLines.push_back(fitText(t, source.name, fitted.fit->fit));
+    }
     if (request.format == SheetFormat::xlsx) {
-        request.layers = analysis.over(context.savedAnalysis);
+        request.layers = request.choice.parameters;
         request.xlsx = context.xlsx;
     }
     const SheetWritten written = writeSpreadsheet(output, sources, request);
@@ -112,6 +138,8 @@ JobResult writeSheet(const std::vector<SheetSource>& sources, const std::string&
 
     JobResult result;
     result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Written: %1")), {output}));
+    if (const std::optional<std::string> line = correctionText(t, request.choice.parameters)) result.say(*line);
+    for (const std::string& line : fitLines) result.say(line);
     const std::string unit = unitText(t, sources, request.choice.unit);
     result.say(sources.size() == 1
                    ? fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "From 1 file; values in %1.")), {unit})

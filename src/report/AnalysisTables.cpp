@@ -27,7 +27,8 @@ const std::vector<std::string_view>& headerOf(AnalysisTable table) {
     static const std::vector<std::string_view> plots = {"plot", "plot_name", "penetrations", "share_pct", "class",
                                                         "threshold", "class_depth_cm", "unit", "mean_moisture",
                                                         "excluded", "threshold_preset", "min_thickness_cm",
-                                                        "moisture_ref", "moisture_exponent", "project_flags"};
+                                                        "moisture_ref", "moisture_exponent", "project_flags",
+                                                        "moisture_fit_n", "moisture_fit_r2"};
     switch (table) {
         case AnalysisTable::layers: return layers;
         case AnalysisTable::hardpan: return hardpan;
@@ -72,7 +73,9 @@ void addRows(const AnalysedPlot& plot, AnalysisTable table, TableWriter& writer)
                         fixedOr(a.meanMoisture, 1), whole(a.excluded),
                         a.thresholdAvailable ? text(a.thresholdName) : none(),
                         a.thresholdAvailable ? whole(a.minThickness) : none(), fixedOr(a.moistureReference, 1),
-                        fixedOr(a.moistureExponent, 3), text(analysis::formatProjectFlags(a.projectFlags))});
+                        fixedOr(a.moistureExponent, 3), text(analysis::formatProjectFlags(a.projectFlags)),
+                        a.moistureFit ? whole(a.moistureFit->pairs) : none(),
+                        a.moistureFit ? fixed(a.moistureFit->r2, 3) : none()});
             break;
     }
 }

@@ -9,14 +9,15 @@
 //            peak_cm,unit,flags,excluded
 //   plots    plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,
 //            mean_moisture,excluded,threshold_preset,min_thickness_cm,moisture_ref,
-//            moisture_exponent,project_flags
+//            moisture_exponent,project_flags,moisture_fit_n,moisture_fit_r2
 //
 // `flags` are the quality flags of the penetration ("short,refusal"), `excluded` why it was
 // left out (the person's reason or the flags it was left out for; empty when it counts: a
 // penetration left out has no values). In the plots table `excluded` counts those left out,
 // `threshold_preset` names the threshold's preset or says "custom", and moisture_ref and
 // moisture_exponent are the correction the values were made with (empty: as measured);
-// project_flags are the flags of the project ("speed,cone").
+// project_flags are the flags of the project ("speed,cone"); moisture_fit_n and moisture_fit_r2
+// are the pairs and the within-layer R² of a fitted exponent (empty when it was given).
 //
 // Values in the analysis unit carry 3 decimals in MPa and 1 in kPa, psi and N; the share and
 // the moisture 1. A field without a value is empty: statistics of a layer without values, the

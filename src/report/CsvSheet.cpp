@@ -85,12 +85,23 @@ std::size_t writeCsvSheet(const std::vector<SheetSource>& sources, SheetTable ta
     };
     std::size_t rows = 0;
     std::string identifying;
+    std::string quality;
     forEachSheetPenetration(sources, choice, [&](const SheetPenetration& penetration) {
         if (!going) return;
         // The columns every row of the penetration repeats, formatted once.
         identifying.clear();
         appendRow(identifying, penetration.identifying, separator, dialect);
         identifying += separator;
+        // The columns after the readings, the long table's without the threshold.
+        quality.assign(1, separator);
+        appendRow(quality, penetration.quality, separator, dialect);
+        if (table == SheetTable::wide) {
+            quality += separator;
+            appendRow(quality, penetration.threshold, separator, dialect);
+        }
+        quality += separator;
+        appendRow(quality, penetration.correction, separator, dialect);
+        quality += "\r\n";
         if (table == SheetTable::wide) {
             out += identifying;
             out += penetration.unitName;
@@ -98,7 +109,7 @@ std::size_t writeCsvSheet(const std::vector<SheetSource>& sources, SheetTable ta
                 out += separator;
                 appendCsvField(out, sheetReading(penetration, depth), dialect);
             }
-            out += "\r\n";
+            out += quality;
             ++rows;
         } else {
             for (int depth = 0; depth < DEPTH_STEPS; ++depth) {
@@ -112,7 +123,7 @@ std::size_t writeCsvSheet(const std::vector<SheetSource>& sources, SheetTable ta
                 appendCsvField(out, sheetReading(penetration, depth), dialect);
                 out += separator;
                 out += penetration.unitName;
-                out += "\r\n";
+                out += quality;
                 ++rows;
             }
         }

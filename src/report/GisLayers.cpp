@@ -85,7 +85,7 @@ std::vector<GisField> plotFields(const analysis::LayerList& layers) {
     fields.insert(fields.end(), {{"share_pct", T::real}, {"class", T::text}, {"unit", T::text},
                                  {"n_excl", T::integer}, {"threshold", T::real}, {"thr_preset", T::text},
                                  {"min_thick", T::integer}, {"moist_ref", T::real}, {"moist_exp", T::real},
-                                 {"proj_flags", T::text}});
+                                 {"proj_flags", T::text}, {"fit_n", T::integer}, {"fit_r2", T::real}});
     return fields;
 }
 
@@ -142,6 +142,8 @@ void addPlot(const SourceFacts& source, const AnalysedPlot& plot, const std::str
     v.push_back(roundedOr(a.moistureReference, 1));
     v.push_back(roundedOr(a.moistureExponent, 3));
     v.push_back(textOrNone(analysis::formatProjectFlags(a.projectFlags)));
+    v.push_back(a.moistureFit ? whole(a.moistureFit->pairs) : none());
+    v.push_back(a.moistureFit ? rounded(a.moistureFit->r2, 3) : none());
     rows.features.push_back(std::move(feature));
 }
 

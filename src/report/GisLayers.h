@@ -7,7 +7,7 @@
 //                 hp_bottom, peak, peak_cm, flags, excluded
 //   plots         source, project, plot, plot_name, date, n_pen, moisture, ci_<top>_<bottom>
 //                 per analysis layer, share_pct, class, unit, n_excl, threshold, thr_preset,
-//                 min_thick, moist_ref, moist_exp, proj_flags
+//                 min_thick, moist_ref, moist_exp, proj_flags, fit_n, fit_r2
 //   readings      pen_id, depth_cm, force_n, ci
 //
 // Every field name has at most 10 characters, so that a Shapefile keeps them all. A point of
@@ -19,7 +19,8 @@
 // `penetrations` with their `flags` and `excluded` (the reason) and no values, counted in the
 // plot's `n_excl`. `threshold` (in the unit), `thr_preset` (the preset's name or "custom"),
 // `min_thick`, `moist_ref` and `moist_exp` (the moisture correction; null: as measured) say
-// how the values were made; `proj_flags` are the project's flags.
+// how the values were made, `fit_n` and `fit_r2` the pairs and the within-layer R² of a fitted
+// exponent (null when it was given); `proj_flags` are the project's flags.
 #include <optional>
 #include <string>
 #include <vector>

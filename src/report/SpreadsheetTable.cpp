@@ -1,9 +1,12 @@
 #include "report/SpreadsheetTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "analysis/ProjectAnalysis.h"
 #include "common/DecimalText.h"
+#include "common/FixedText.h"
+#include "data/ProjectRecords.h"
 #include "data/FieldValues.h"
 
 namespace talmaro {
@@ -18,6 +21,15 @@ std::vector<std::string> identifyingColumns() {
     return {"project", "user", "logger_sn", "plot", "plot_name", "pen", "date", "lat",
             "lon",     "moisture", "cone_cm2", "cone_deg"};
 }
+
+// The columns after the readings: what the analysis says of the penetration, the threshold it
+// was judged with (wide table only), and how its values were made.
+constexpr const char* kQualityColumns[] = {"flags", "excluded"};
+constexpr const char* kThresholdColumns[] = {"threshold", "threshold_preset"};
+constexpr const char* kCorrectionColumns[] = {"moisture_ref", "moisture_exponent"};
+// Decimals of the correction's figures, as the analysis tables write them.
+constexpr int kMoistureDecimals = 1;
+constexpr int kExponentDecimals = 3;
 
 SheetCell number(double value, int decimals) {
     SheetCell cell;
@@ -62,6 +74,42 @@ struct ProjectTexts {
           decimals(sheetDecimals(unit)) {}
 };
 
+// What the analysis of a project says of its penetrations for the sheets: their flags and why
+// they are left out, the threshold and the moisture correction, held while its rows are visited.
+struct ProjectStanding {
+    analysis::ProjectResults results;
+    std::string thresholdName;
+    SheetCell threshold;
+    SheetCell moistureReference;
+    SheetCell moistureExponent;
+
+    ProjectStanding(const PenProject& pen, const SheetChoice& choice, AnalysisUnit unit) {
+        analysis::AnalysisParameters own = choice.parameters;
+        own.unit = unit;
+        std::vector<int> plots;
+        for (int p = 1; p <= pen.plotCount(); ++p) plots.push_back(p);
+        results = analysis::analyseMeasurement(pen, plots, choice.off, own);
+        thresholdName = analysis::thresholdName(own);
+        if (const std::optional<double> force = analysis::thresholdForceOf(pen, own))
+            threshold = number(analysis::forceToUnit(*force, pen.header.coneArea, unit), sheetDecimals(unit));
+        // A correction whose exponent could not be fitted corrects nothing (the job refuses it).
+        if (own.moisture && results.moistureExponent) {
+            reference_ = own.moisture->reference;
+            moistureReference = number(reference_, kMoistureDecimals);
+            moistureExponent = number(*results.moistureExponent, kExponentDecimals);
+        }
+    }
+
+    // The factor the values of a penetration that counts are corrected by.
+    double factorOf(const PenetrationRecord& record) const {
+        if (reference_ <= 0) return 1.0;
+        return analysis::correctionFactor(record.moisture[1], reference_, *results.moistureExponent);
+    }
+
+private:
+    double reference_ = 0;
+};
+
 // The identifying columns of one penetration into `row` (cleared first).
 void identify(const ProjectTexts& texts, const PenProject& pen, const PenetrationFacts& facts, SheetRow& row) {
     row.clear();
@@ -86,15 +134,21 @@ const std::vector<std::string>& sheetHeader(SheetTable table) {
         std::vector<std::string> columns = identifyingColumns();
         columns.push_back("unit");
         for (int depth = 0; depth < DEPTH_STEPS; ++depth) columns.push_back("d" + std::to_string(depth));
+        columns.insert(columns.end(), std::begin(kQualityColumns), std::end(kQualityColumns));
+        columns.insert(columns.end(), std::begin(kThresholdColumns), std::end(kThresholdColumns));
+        columns.insert(columns.end(), std::begin(kCorrectionColumns), std::end(kCorrectionColumns));
         return columns;
     }();
     static const std::vector<std::string> tidy = [] {
         std::vector<std::string> columns = identifyingColumns();
         for (const char* name : {"depth_cm", "force_n", "value", "unit"}) columns.push_back(name);
+        columns.insert(columns.end(), std::begin(kQualityColumns), std::end(kQualityColumns));
+        columns.insert(columns.end(), std::begin(kCorrectionColumns), std::end(kCorrectionColumns));
         return columns;
     }();
-    static const std::vector<std::string> layers = {"project", "plot", "plot_name", "top_cm", "bottom_cm", "n",
-                                                    "mean",    "sd",   "median",    "min",    "max",       "unit"};
+    static const std::vector<std::string> layers = {"project", "plot", "plot_name", "top_cm", "bottom_cm",
+                                                    "n",       "mean", "sd",        "median", "min",
+                                                    "max",     "unit", "excluded"};
     switch (table) {
         case SheetTable::wide: return wide;
         case SheetTable::long_: return tidy;
@@ -121,9 +175,11 @@ std::size_t forEachSheetPenetration(const std::vector<SheetSource>& sources, con
                                     const SheetPenetrationVisitor& visit) {
     std::size_t count = 0;
     SheetPenetration penetration;
+    std::string flags;
     for (const SheetSource& source : sources) {
         const PenProject& pen = source.project;
         const ProjectTexts texts(pen, choice.unit);
+        const ProjectStanding standing(pen, choice, texts.unit);
         penetration.unitName = texts.unitName;
         penetration.coneArea = pen.header.coneArea;
         penetration.unit = texts.unit;
@@ -132,6 +188,14 @@ std::size_t forEachSheetPenetration(const std::vector<SheetSource>& sources, con
             if (isOff(choice.off, facts.pen)) continue;
             identify(texts, pen, facts, penetration.identifying);
             penetration.record = facts.record;
+            const auto index = static_cast<std::size_t>(facts.record - pen.penetrations.data());
+            flags = analysis::formatFlags(standing.results.quality.flags[index]);
+            const std::string& excluded = standing.results.excluded[index];
+            penetration.leftOut = !excluded.empty();
+            penetration.factor = penetration.leftOut ? 1.0 : standing.factorOf(*facts.record);
+            penetration.quality = {text(flags), text(excluded)};
+            penetration.threshold = {standing.threshold, text(standing.thresholdName)};
+            penetration.correction = {standing.moistureReference, standing.moistureExponent};
             visit(penetration);
             ++count;
         }
@@ -141,8 +205,9 @@ std::size_t forEachSheetPenetration(const std::vector<SheetSource>& sources, con
 
 SheetCell sheetReading(const SheetPenetration& penetration, int depth) {
     const int force = penetration.record->force[static_cast<std::size_t>(depth)];
-    if (force < 0) return {};
-    return number(analysis::forceToUnit(force, penetration.coneArea, penetration.unit), penetration.decimals);
+    if (force < 0 || penetration.leftOut) return {};
+    return number(analysis::forceToUnit(force, penetration.coneArea, penetration.unit) * penetration.factor,
+                  penetration.decimals);
 }
 
 std::size_t sheetRowCount(const std::vector<SheetSource>& sources, SheetTable table, const SheetChoice& choice) {
@@ -173,6 +238,8 @@ std::size_t forEachSheetRow(const std::vector<SheetSource>& sources, SheetTable 
             row = penetration.identifying;
             row.push_back(text(penetration.unitName));
             for (int depth = 0; depth < DEPTH_STEPS; ++depth) row.push_back(sheetReading(penetration, depth));
+            for (const SheetRow* part : {&penetration.quality, &penetration.threshold, &penetration.correction})
+                row.insert(row.end(), part->begin(), part->end());
             visit(row);
             ++count;
             return;
@@ -185,6 +252,8 @@ std::size_t forEachSheetRow(const std::vector<SheetSource>& sources, SheetTable 
             row.push_back(number(newtons, 0));
             row.push_back(sheetReading(penetration, depth));
             row.push_back(text(penetration.unitName));
+            for (const SheetRow* part : {&penetration.quality, &penetration.correction})
+                row.insert(row.end(), part->begin(), part->end());
             visit(row);
             ++count;
         }
@@ -213,13 +282,57 @@ std::size_t forEachLayerRow(const std::vector<SheetSource>& sources, const Sheet
                        number(layer.layer.top, 0), number(layer.layer.bottom, 0), number(s.n, 0),
                        stat(s.mean),            s.sd ? number(*s.sd, decimals) : SheetCell(),
                        stat(s.median),          stat(s.min),            stat(s.max),
-                       text(texts.unitName)};
+                       text(texts.unitName),    number(plot.analysis.excluded, 0)};
                 visit(row);
                 ++count;
             }
         }
     }
     return count;
+}
+
+const std::vector<std::string>& sheetSourceHeader() {
+    static const std::vector<std::string> columns = {
+        "file",          "project",   "user",      "logger_sn",        "cone",
+        "unit",          "penetrations", "excluded", "project_flags",  "threshold",
+        "threshold_preset", "min_thickness_cm", "moisture_ref", "moisture_exponent", "moisture_fit_n",
+        "moisture_fit_r2"};
+    return columns;
+}
+
+std::size_t forEachSourceRow(const std::vector<SheetSource>& sources, const SheetChoice& choice,
+                             const SheetRowVisitor& visit) {
+    constexpr int kR2Decimals = 3;
+    SheetRow row;
+    for (const SheetSource& source : sources) {
+        const PenProject& pen = source.project;
+        const ProjectTexts texts(pen, choice.unit);
+        const ProjectStanding standing(pen, choice, texts.unit);
+        const std::string cone = latin1ToUtf8(makeConeText(pen.header.coneArea, pen.header.coneAngle));
+        const std::string projectFlags = analysis::formatProjectFlags(standing.results.quality.projectFlags);
+        long excluded = 0;
+        for (const analysis::AnalysedPlot& plot : standing.results.plots) excluded += plot.analysis.excluded;
+        const std::optional<analysis::MoistureFitResult>& fit = standing.results.fit;
+        const bool fitted = fit && fit->fault == analysis::MoistureFitFault::none;
+        row = {text(source.name),
+               text(texts.project),
+               text(texts.user),
+               text(texts.loggerSn),
+               text(cone),
+               text(texts.unitName),
+               number(static_cast<double>(pen.penetrations.size()), 0),
+               number(static_cast<double>(excluded), 0),
+               text(projectFlags),
+               standing.threshold,
+               text(standing.thresholdName),
+               number(choice.parameters.minThickness, 0),
+               standing.moistureReference,
+               standing.moistureExponent,
+               fitted ? number(fit->fit.pairs, 0) : SheetCell(),
+               fitted ? number(fit->fit.r2, kR2Decimals) : SheetCell()};
+        visit(row);
+    }
+    return sources.size();
 }
 
 std::string sheetNumberText(const SheetCell& cell) { return decimalText(cell.value, cell.decimals, 0); }

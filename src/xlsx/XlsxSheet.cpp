@@ -2,13 +2,12 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
-#include "common/FixedText.h"
 #include "common/Version.h"
-#include "data/FieldValues.h"
 
 
 namespace talmaro {
@@ -141,13 +140,14 @@ std::string trimmed(const std::string& text) {
 void writeAbout(lxw_worksheet* sheet, SheetWriter& about, const std::vector<SheetSource>& sources,
                 const SheetChoice& choice) {
     worksheet_set_column(sheet, 0, 0, 16, nullptr);
-    worksheet_set_column(sheet, 1, 5, 14, nullptr);
-    worksheet_set_column(sheet, 6, 6, 13, nullptr);
+    const std::vector<std::string>& columns = sheetSourceHeader();
+    for (std::size_t column = 1; column < columns.size(); ++column) {
+        const auto at = static_cast<lxw_col_t>(column);
+        worksheet_set_column(sheet, at, at, std::max(13.0, static_cast<double>(columns[column].size()) + 2), nullptr);
+    }
     about.pair("program", kProgramName);
     about.pair("version", trimmed(versionText()));
     about.skipRow();
-    static const std::vector<std::string> columns = {"file", "project", "user", "logger_sn", "cone", "unit",
-                                                     "penetrations"};
     SheetRow names;
     for (const std::string& name : columns) {
         SheetCell cell;
@@ -156,23 +156,7 @@ void writeAbout(lxw_worksheet* sheet, SheetWriter& about, const std::vector<Shee
         names.push_back(cell);
     }
     about.row(names);
-    for (const SheetSource& source : sources) {
-        const PenProject& pen = source.project;
-        const std::string project = nameValue(pen.header.projectName);
-        const std::string user = nameValue(pen.header.userName);
-        const std::string serial = serialNumberValue(pen.serialNumberText);
-        const std::string cone = latin1ToUtf8(makeConeText(pen.header.coneArea, pen.header.coneAngle));
-        const std::string_view unit = analysis::unitName(sheetUnit(pen.header.coneArea, choice.unit));
-        SheetRow row(7);
-        const std::string_view texts[] = {source.name, project, user, serial, cone, unit};
-        for (std::size_t i = 0; i < 6; ++i) {
-            row[i].kind = SheetCell::Kind::text;
-            row[i].text = texts[i];
-        }
-        row[6].kind = SheetCell::Kind::number;
-        row[6].value = static_cast<double>(pen.penetrations.size());
-        about.row(row);
-    }
+    forEachSourceRow(sources, choice, [&](const SheetRow& row) { about.row(row); });
 }
 
 }  // namespace

@@ -38,35 +38,35 @@ same "hardpan table" "plot,plot_name,penetration,top_cm,bottom_cm,thickness_cm,r
 2,EAST,1,,,,,,,,MPa,\"empty,no_moisture\",
 2,EAST,2,,,,,,1.500,0,MPa,no_moisture," "$(run --table hardpan | crlf)"
 
-plots_header="plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,mean_moisture,excluded,threshold_preset,min_thickness_cm,moisture_ref,moisture_exponent,project_flags"
+plots_header="plot,plot_name,penetrations,share_pct,class,threshold,class_depth_cm,unit,mean_moisture,excluded,threshold_preset,min_thickness_cm,moisture_ref,moisture_exponent,project_flags,moisture_fit_n,moisture_fit_r2"
 same "plots table" "$plots_header
-1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,custom,1,,,\"speed,cone\"
-2,EAST,1,0.0,none,2.000,38,MPa,,0,custom,1,,,\"speed,cone\"" "$(run --table plots | crlf)"
+1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",,
+2,EAST,1,0.0,none,2.000,38,MPa,,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," "$(run --table plots | crlf)"
 
 # 300 psi = 2.068 MPa: penetration 2 of plot 1 (2.0 MPa) no longer reaches it.
 same "psi threshold and unit" "$plots_header
-1,WEST,2,50.0,slight,300.0,38,psi,25.0,0,custom,1,,,\"speed,cone\"" "$(run --table plots --plot 1 --unit psi --threshold 300 | crlf)"
+1,WEST,2,50.0,slight,300.0,38,psi,25.0,0,custom,1,,,\"speed,cone\",," "$(run --table plots --plot 1 --unit psi --threshold 300 | crlf)"
 
 # Penetrations left out: for their flags, by a person in the exclusions file, not at all.
 same "--exclude: left out for the flags asked, listed without values" "1,WEST,1,,,,,,,,MPa,\"short,refusal,spike\",spike
 1,WEST,2,0,9,10,1,1,2.000,0,MPa,\"short,refusal\"," "$(run --table hardpan --plot 1 --exclude spike,empty | crlf | sed 1d)"
-same "--exclude: counted in the plots table" "1,WEST,1,100.0,severe,2.000,38,MPa,30.0,1,custom,1,,,\"speed,cone\"" \
+same "--exclude: counted in the plots table" "1,WEST,1,100.0,severe,2.000,38,MPa,30.0,1,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 --exclude spike | crlf | sed -n 2p)"
 printf '# left out by hand\n1\t2\tstone at 5 cm\n' > "$home/hand.pen.exclusions"
 same "exclusions file: the reason in the hardpan table" "1,WEST,2,,,,,,,,MPa,\"short,refusal\",stone at 5 cm" \
   "$(run --table hardpan --plot 1 | crlf | sed -n 3p)"
-same "exclusions file: counted" "1,WEST,1,100.0,severe,2.000,38,MPa,20.0,1,custom,1,,,\"speed,cone\"" \
+same "exclusions file: counted" "1,WEST,1,100.0,severe,2.000,38,MPa,20.0,1,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 | crlf | sed -n 2p)"
-same "--no-exclusions" "1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,custom,1,,,\"speed,cone\"" \
+same "--no-exclusions" "1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 --no-exclusions | crlf | sed -n 2p)"
 rm "$home/hand.pen.exclusions"
 
 # Presets and the minimum thickness: the 10 cm runs of plot 1 are no hardpan from 11 cm on.
-same "--threshold-preset" "1,WEST,2,50.0,slight,2.070,38,MPa,25.0,0,300 psi (2.07 MPa),1,,,\"speed,cone\"" \
+same "--threshold-preset" "1,WEST,2,50.0,slight,2.070,38,MPa,25.0,0,300 psi (2.07 MPa),1,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 --threshold-preset 300-psi | crlf | sed -n 2p)"
 same "--min-thickness" "1,WEST,1,,,,,,3.000,10,MPa,\"short,refusal,spike\",
 1,WEST,2,,,,,,2.000,0,MPa,\"short,refusal\"," "$(run --table hardpan --plot 1 --min-thickness 11 | crlf | sed 1d)"
-same "--min-thickness: the share" "1,WEST,2,0.0,none,2.000,38,MPa,25.0,0,custom,11,,,\"speed,cone\"" \
+same "--min-thickness: the share" "1,WEST,2,0.0,none,2.000,38,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",11,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 --min-thickness 11 | crlf | sed -n 2p)"
 
 # Moisture correction to 25 %: 3.0 MPa at 20 % -> 2.147, 2.0 MPa at 30 % -> 2.629; plot 2 has
@@ -76,7 +76,7 @@ same "corrected to 25 %, b = -1.5" "1,WEST,1,10,19,10,1,1,2.147,10,MPa,\"short,r
 2,EAST,1,,,,,,,,MPa,\"empty,no_moisture\",no_moisture
 2,EAST,2,,,,,,,,MPa,no_moisture,no_moisture" \
   "$(run --table hardpan --moisture-ref 25 --moisture-exponent -1.5 | crlf | sed 1d)"
-same "corrected: the plots table says so" "2,EAST,0,,,2.000,38,MPa,,2,custom,1,25.0,-1.500,\"speed,cone\"" \
+same "corrected: the plots table says so" "2,EAST,0,,,2.000,38,MPa,,2,\"Root growth limited, 2.0 MPa\",1,25.0,-1.500,\"speed,cone\",," \
   "$(run --table plots --moisture-ref 25 --moisture-exponent -1.5 | crlf | sed -n 3p)"
 msg=$(run --moisture-ref 25 --moisture-exponent fit 2>&1 >/dev/null)
 check "a fit on too few pairs exits 1" test $? -eq 1
@@ -84,7 +84,7 @@ check "a fit on too few pairs: the message says how many it needs" grep -q "at l
 same "kPa layer values" "1,WEST,0,10,2,1500.0,707.1,1500.0,1000.0,2000.0,kPa" \
   "$(run --unit kPa --plot 1 | crlf | sed -n 2p)"
 # Class depth 9 cm: penetration 1 reaches 2 MPa only at 10 cm.
-same "class depth" "1,WEST,2,50.0,slight,2.000,9,MPa,25.0,0,custom,1,,,\"speed,cone\"" \
+same "class depth" "1,WEST,2,50.0,slight,2.000,9,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," \
   "$(run --table plots --plot 1 --class-depth 9 | crlf | sed -n 2p)"
 same "--off counts from 1 in every plot" "plot,plot_name,top_cm,bottom_cm,n,mean,sd,median,min,max,unit
 1,WEST,0,10,1,2.000,,2.000,2.000,2.000,MPa
@@ -140,8 +140,8 @@ check "a missing file exits 1" test $? -eq 1
 # Several files in one run: every row begins with the file it comes from.
 cp "$home/hand.pen" "$home/second.pen"
 same "two files: a source column" "source,$plots_header
-hand.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,custom,1,,,\"speed,cone\"
-second.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,custom,1,,,\"speed,cone\"" \
+hand.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",,
+second.pen,1,WEST,2,100.0,severe,2.000,38,MPa,25.0,0,\"Root growth limited, 2.0 MPa\",1,,,\"speed,cone\",," \
   "$("$cli" analyse "$home/hand.pen" "$home/second.pen" --table plots --plot 1 | crlf)"
 msg=$("$cli" analyse "$home/hand.pen" "$home/missing.pen" 2>&1 >/dev/null)
 check "two files, one missing: exit 1" test $? -eq 1
@@ -153,7 +153,7 @@ check "the examples in one run: one table" test "$("$cli" analyse "$examples"/*.
 msg=$("$cli" analyse "$home/newton.pen" 2>&1 >/dev/null)
 check "newton project exits 1" test $? -eq 1
 check "newton project: the message says --unit N" grep -q -- "--unit N" <<<"$msg"
-same "newton project in N" "1,WEST,2,,,,,N,25.0,0,,,,,\"speed,cone\"" \
+same "newton project in N" "1,WEST,2,,,,,N,25.0,0,,,,,\"speed,cone\",," \
   "$("$cli" analyse "$home/newton.pen" --unit N --table plots --plot 1 | crlf | sed -n 2p)"
 same "newton project: layers in N, no hardpan but the peak" "1,WEST,1,,,,,,300.0,10,N,\"short,spike\"," \
   "$("$cli" analyse "$home/newton.pen" --unit N --table hardpan | crlf | sed -n 2p)"

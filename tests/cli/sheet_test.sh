@@ -30,38 +30,40 @@ empties() { printf '%*s' "$1" '' | tr ' ' ','; }  # empties N: N commas
 check "wide exits 0" test $? -eq 0
 header="project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,unit"
 for d in $(seq 0 80); do header+=",d$d"; done
+header+=",flags,excluded,threshold,threshold_preset,moisture_ref,moisture_exponent"
+judged=',2.000,"Root growth limited, 2.0 MPa",,'
 same "wide table" "$header
-HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,MPa,1.000,1.000,1.250$(empties 78)
-HAND,TEST,12002507,1,\"WEST,A\",2,2024-05-14,,,,1.0,60,MPa$(empties 80),2.000
-HAND,TEST,12002507,2,\"'@EAST\",1,2024-05-15,52.0205667,-5.2057500,,1.0,60,MPa$(empties 81)
-HAND,TEST,12002507,2,\"'@EAST\",2,2024-05-15,52.0205667,5.2057500,30,1.0,60,MPa,1.500$(empties 80)" \
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,MPa,1.000,1.000,1.250$(empties 78),short,$judged
+HAND,TEST,12002507,1,\"WEST,A\",2,2024-05-14,,,,1.0,60,MPa$(empties 80),2.000,\"no_moisture,no_position\",$judged
+HAND,TEST,12002507,2,\"'@EAST\",1,2024-05-15,52.0205667,-5.2057500,,1.0,60,MPa$(empties 81),\"empty,no_moisture\",$judged
+HAND,TEST,12002507,2,\"'@EAST\",2,2024-05-15,52.0205667,5.2057500,30,1.0,60,MPa,1.500$(empties 80),short,$judged" \
   "$(crlf < "$out/wide.csv")"
 check "CSV lines end CR LF" test "$(grep -c $'\r$' "$out/wide.csv")" -eq 5
-check "a CSV reader sees 94 fields in every row" python3 -c '
+check "a CSV reader sees 100 fields in every row" python3 -c '
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
-assert len(rows) == 5 and all(len(r) == 94 for r in rows), [len(r) for r in rows]
+assert len(rows) == 5 and all(len(r) == 100 for r in rows), [len(r) for r in rows]
 assert rows[1][4] == "WEST,A" and rows[3][4] == "\x27@EAST", rows[3][4]
 ' "$out/wide.csv"
 
 "$cli" sheet "$home/hand.pen" "$out/long.csv" --table long --unit kPa --dialect semicolon 2>/dev/null
-same "long table in kPa, semicolon dialect" "project;user;logger_sn;plot;plot_name;pen;date;lat;lon;moisture;cone_cm2;cone_deg;depth_cm;force_n;value;unit
-HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;0;100;1000,0;kPa
-HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;1;100;1000,0;kPa
-HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;2;125;1250,0;kPa
-HAND;TEST;12002507;1;WEST,A;2;2024-05-14;;;;1,0;60;80;200;2000,0;kPa
-HAND;TEST;12002507;2;\"'@EAST\";2;2024-05-15;52,0205667;5,2057500;30;1,0;60;0;150;1500,0;kPa" \
+same "long table in kPa, semicolon dialect" "project;user;logger_sn;plot;plot_name;pen;date;lat;lon;moisture;cone_cm2;cone_deg;depth_cm;force_n;value;unit;flags;excluded;moisture_ref;moisture_exponent
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;0;100;1000,0;kPa;short;;;
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;1;100;1000,0;kPa;short;;;
+HAND;TEST;12002507;1;WEST,A;1;2024-05-14;52,0205667;5,2057500;20;1,0;60;2;125;1250,0;kPa;short;;;
+HAND;TEST;12002507;1;WEST,A;2;2024-05-14;;;;1,0;60;80;200;2000,0;kPa;no_moisture,no_position;;;
+HAND;TEST;12002507;2;\"'@EAST\";2;2024-05-15;52,0205667;5,2057500;30;1,0;60;0;150;1500,0;kPa;short;;;" \
   "$(crlf < "$out/long.csv")"
 
 # No cone index: newtons whatever --unit asks, the unit column saying so; two files, one table.
 "$cli" sheet "$home/hand.pen" "$home/newton.pen" "$out/both.csv" --table long --unit psi --off 2 2>/dev/null
 check "two files exit 0" test $? -eq 0
-same "two files, --off 2, psi and N" "HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,0,100,145.0,psi
-HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,1,100,145.0,psi
-HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,2,125,181.3,psi
-NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,0,100,100,N
-NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,1,100,100,N
-NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,2,125,125,N" \
+same "two files, --off 2, psi and N" "HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,0,100,145.0,psi,short,,,
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,1,100,145.0,psi,short,,,
+HAND,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,1.0,60,2,125,181.3,psi,short,,,
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,0,100,100,N,short,,,
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,1,100,100,N,short,,,
+NEWTON,TEST,12002507,1,\"WEST,A\",1,2024-05-14,52.0205667,5.2057500,20,0.5,60,2,125,125,N,short,,," \
   "$(crlf < "$out/both.csv" | sed 1d)"
 
 # The workbook: four sheets; the wide sheet's row 2 read from its XML.
@@ -107,6 +109,57 @@ check "existing output kept" cmp -s "$out/wide.csv" "$home/before.csv"
 check "--overwrite wrote the long table" grep -q "depth_cm" "$out/wide.csv"
 check "no temporary file left" test "$(ls "$out" | wc -l)" -eq 4
 refused "a folder that does not exist" 1 "folder" "$home/hand.pen" "$home/none/x.csv"
+
+# The analysis options: the exclusions file and --exclude leave penetrations out with their
+# reason, the correction changes the values and says so; --no-exclusions lets them count.
+printf '2\t2\tstone\n' > "$home/hand.pen.exclusions"
+"$cli" sheet "$home/hand.pen" "$out/left.csv" --exclude empty --moisture-ref 25 --moisture-exponent -1.5 \
+  --threshold-preset 300-psi 2>"$home/msg"
+check "analysis options exit 0" test $? -eq 0
+check "the message says what the values were corrected to" grep -q "Corrected to 25 % moisture, b = -1.5." "$home/msg"
+check "left out, corrected, said so" python3 -c '
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1], newline="", encoding="utf-8")))
+got = [(r["pen"], r["flags"], r["excluded"], r["d0"], r["threshold_preset"], r["moisture_ref"], r["moisture_exponent"])
+       for r in rows]
+preset = "300 psi (2.07 MPa)"
+# 1.0 MPa at 20 % moisture corrected to 25 %: 1.0 x (25/20)^-1.5 = 0.716 MPa.
+assert got == [("1", "short", "", "0.716", preset, "25.0", "-1.500"),
+               ("2", "no_moisture,no_position", "no_moisture", "", preset, "25.0", "-1.500"),
+               ("1", "empty,no_moisture", "empty,no_moisture", "", preset, "25.0", "-1.500"),
+               ("2", "short", "stone", "", preset, "25.0", "-1.500")], got
+' "$out/left.csv"
+"$cli" sheet "$home/hand.pen" "$out/counted.csv" --no-exclusions 2>/dev/null
+check "--no-exclusions: the person's penetration counts" python3 -c '
+import csv, sys
+rows = list(csv.DictReader(open(sys.argv[1], newline="", encoding="utf-8")))
+assert [r["excluded"] for r in rows] == ["", "", "", ""] and rows[3]["d0"] == "1.500", rows
+' "$out/counted.csv"
+rm "$home/hand.pen.exclusions"
+refused "an unknown flag" 2 "stone" "$home/hand.pen" "$out/x.csv" --exclude stone
+refused "a fit on too few pairs" 1 "at least 10" "$home/hand.pen" "$out/x.csv" --moisture-ref 25 --moisture-exponent fit
+
+# A fitted exponent: the sheet says b, n and R² as the analysis does, in its message and in
+# the workbook's "about" sheet.
+"$cli" sheet "$examples/broadbalk-2023.pen" "$out/fit.xlsx" --moisture-ref 25 --moisture-exponent fit 2>"$home/msg"
+check "a fit exits 0" test $? -eq 0
+"$cli" analyse "$examples/broadbalk-2023.pen" --table plots --moisture-ref 25 --moisture-exponent fit \
+  > "$home/plots.csv" 2>"$home/analyse-msg"
+check "the fit: the same message from sheet and analyse" grep -qxF "$(cat "$home/analyse-msg")" "$home/msg"
+check "the fit: n and R² in the about sheet as in the plots table" python3 -c '
+import csv, re, sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+strings = re.findall(r"<c r=\"([A-Z]+)(\d+)\"[^>]*>(?:<is><t>|<v>)?([^<]*)", z.read("xl/worksheets/sheet3.xml").decode())
+cells = {c + r: v for c, r, v in strings}
+head = {cells[k]: k[:-1] for k in cells if k.endswith("4")}
+row = {name: cells.get(col + "5") for name, col in head.items()}
+plot = next(csv.DictReader(open(sys.argv[2], newline="")))
+assert row["moisture_fit_n"] == plot["moisture_fit_n"] != "", (row, plot)
+assert abs(float(row["moisture_fit_r2"]) - float(plot["moisture_fit_r2"])) < 5e-4, (row, plot)
+assert abs(float(row["moisture_exponent"]) - float(plot["moisture_exponent"])) < 5e-4, (row, plot)
+m = re.search(r"n = (\d+), within-layer R\u00b2 = ([0-9.]+)", open(sys.argv[3], encoding="utf-8").read())
+assert m and m.group(1) == plot["moisture_fit_n"] and m.group(2) == plot["moisture_fit_r2"], m
+' "$out/fit.xlsx" "$home/plots.csv" "$home/msg"
 
 # The delivered examples, all in one workbook.
 "$cli" sheet "$examples"/*.pen "$out/examples.xlsx" 2>/dev/null

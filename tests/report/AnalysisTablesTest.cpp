@@ -44,7 +44,8 @@ TEST(AnalysisTables, RowsOfSeveralFilesBeginWithTheirSource) {
     const std::string csv = sourcesAnalysisText(two, AnalysisTable::plots, TableFormat::csv);
     EXPECT_EQ(csv.substr(0, csv.find('\r')), "source,plot,plot_name,penetrations,share_pct,class,threshold,"
                                               "class_depth_cm,unit,mean_moisture,excluded,threshold_preset,"
-                                              "min_thickness_cm,moisture_ref,moisture_exponent,project_flags");
+                                              "min_thickness_cm,moisture_ref,moisture_exponent,project_flags,"
+                                              "moisture_fit_n,moisture_fit_r2");
     EXPECT_NE(csv.find("\r\na.pen,7,P,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\n\"b, c.pen\",7,Q,"), std::string::npos) << csv;
     const std::string json = sourcesAnalysisText(two, AnalysisTable::layers, TableFormat::json);

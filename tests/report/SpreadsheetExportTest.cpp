@@ -3,6 +3,7 @@
 // one table, and the XLSX workbook read back from its XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -74,25 +75,30 @@ TEST(SpreadsheetExport, WideTableHasEveryColumnOfEveryPenetration) {
     ASSERT_EQ(rows.size(), 4u);
     std::string header = "project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,unit";
     for (int d = 0; d <= 80; ++d) header += ",d" + std::to_string(d);
-    EXPECT_EQ(rows[0], header);
+    EXPECT_EQ(rows[0], header + ",flags,excluded,threshold,threshold_preset,moisture_ref,moisture_exponent");
+    // The threshold the flags were judged with; values as measured.
+    const std::string judged = ",2.000,\"Root growth limited, 2.0 MPa\",,";
     // 100 N on 1.0 cm² is 1 MPa; 32767 N is the largest force a logger stores.
     EXPECT_EQ(rows[1], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,MPa,"
-                       "1.000,1.250" + emptyDepths(78) + ",327.670");
-    EXPECT_EQ(rows[2], "FIELD,ANNA,12002507,1,WEST,2,2024-05-14,,,,1.0,60,MPa,0.050" + emptyDepths(80));
+                       "1.000,1.250" + emptyDepths(78) + ",327.670,," + judged);
+    EXPECT_EQ(rows[2], "FIELD,ANNA,12002507,1,WEST,2,2024-05-14,,,,1.0,60,MPa,0.050" + emptyDepths(80) +
+                           ",\"short,no_moisture,no_position\"," + judged);
     // No valid date, no position, moisture 101 is no valid reading.
-    EXPECT_EQ(rows[3], "FIELD,ANNA,12002507,2,EAST,1,,,,,1.0,60,MPa,,,,0.010" + emptyDepths(77));
+    EXPECT_EQ(rows[3], "FIELD,ANNA,12002507,2,EAST,1,,,,,1.0,60,MPa,,,,0.010" + emptyDepths(77) +
+                           ",\"short,no_moisture,no_position\"," + judged);
 }
 
 TEST(SpreadsheetExport, LongTableHasOneRowPerReadingOnly) {
     const std::vector<std::string> rows = lines(csv({fieldProject()}, SheetTable::long_));
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0], "project,user,logger_sn,plot,plot_name,pen,date,lat,lon,moisture,cone_cm2,cone_deg,"
-                       "depth_cm,force_n,value,unit");
-    EXPECT_EQ(rows[1], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,0,100,1.000,MPa");
-    EXPECT_EQ(rows[2], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,1,125,1.250,MPa");
-    EXPECT_EQ(rows[3], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,80,32767,327.670,MPa");
-    EXPECT_EQ(rows[4], "FIELD,ANNA,12002507,1,WEST,2,2024-05-14,,,,1.0,60,0,5,0.050,MPa");
-    EXPECT_EQ(rows[5], "FIELD,ANNA,12002507,2,EAST,1,,,,,1.0,60,3,1,0.010,MPa");
+                       "depth_cm,force_n,value,unit,flags,excluded,moisture_ref,moisture_exponent");
+    EXPECT_EQ(rows[1], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,0,100,1.000,MPa,,,,");
+    EXPECT_EQ(rows[2], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,1,125,1.250,MPa,,,,");
+    EXPECT_EQ(rows[3], "FIELD,ANNA,12002507,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,1.0,60,80,32767,327.670,MPa,,,,");
+    EXPECT_EQ(rows[4], "FIELD,ANNA,12002507,1,WEST,2,2024-05-14,,,,1.0,60,0,5,0.050,MPa,"
+                       "\"short,no_moisture,no_position\",,,");
+    EXPECT_EQ(rows[5], "FIELD,ANNA,12002507,2,EAST,1,,,,,1.0,60,3,1,0.010,MPa,\"short,no_moisture,no_position\",,,");
 }
 
 TEST(SpreadsheetExport, ValuesInEachUnitWithTheirDecimalsAndHalvesAwayFromZero) {
@@ -120,8 +126,8 @@ TEST(SpreadsheetExport, ValuesInEachUnitWithTheirDecimalsAndHalvesAwayFromZero) 
         choice.unit = c.unit;
         const std::vector<std::string> rows = lines(csv({source}, SheetTable::long_, choice));
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(rows[1].substr(rows[1].find(",0," + std::to_string(c.force) + ",") + 1),
-                  "0," + std::to_string(c.force) + "," + c.value + "," + c.unitName)
+        EXPECT_PRED2(startsWith, rows[1].substr(rows[1].find(",0," + std::to_string(c.force) + ",") + 1),
+                     "0," + std::to_string(c.force) + "," + c.value + "," + c.unitName + ",")
             << c.unitName << " " << c.force;
     }
 }
@@ -138,7 +144,7 @@ TEST(SpreadsheetExport, SemicolonDialectWritesDecimalCommas) {
     const std::vector<std::string> rows =
         lines(csv({fieldProject()}, SheetTable::long_, {}, CsvDialect::semicolon));
     EXPECT_EQ(rows[0].substr(0, 24), "project;user;logger_sn;p");
-    EXPECT_EQ(rows[1], "FIELD;ANNA;12002507;1;WEST;1;2024-05-14;52,0205667;-5,2057500;25;1,0;60;0;100;1,000;MPa");
+    EXPECT_EQ(rows[1], "FIELD;ANNA;12002507;1;WEST;1;2024-05-14;52,0205667;-5,2057500;25;1,0;60;0;100;1,000;MPa;;;;");
 }
 
 TEST(SpreadsheetExport, TextsAreQuotedWhenTheyNeedItAndNeverTakenAsFormulas) {
@@ -194,6 +200,98 @@ TEST(SpreadsheetExport, SeveralFilesGoIntoOneTableEachInItsUnit) {
     // The second file: no serial number, no cone index, so newtons.
     EXPECT_PRED2(startsWith, rows[4], "SMALL,ANNA,,1,WEST,1,2024-05-14,52.0205667,-5.2057500,25,0.5,60,N,100,125,,");
     EXPECT_PRED2(startsWith, rows[6], "SMALL,ANNA,,2,EAST,1,,,,,0.5,60,N,,,,1,,");
+}
+
+// One plot of three penetrations of 2.0 MPa from 0 to 10 cm: at 20 % moisture, without a
+// moisture reading, and at 25 % left out by the person ("stone"); corrected to 25 % with
+// b = -1.5, so the first reads 2.0 x (25/20)^-1.5 = 1.431 MPa.
+SheetSource correctedProject() {
+    SheetSource source = fieldProject();
+    PenProject& p = source.project;
+    p.pensPerPlot = 3;
+    p.plots.resize(1);
+    const auto uniform = [](int moisture) {
+        PenetrationRecord record = penetration({}, moisture, {312123400, -31234500});
+        for (int depth = 0; depth <= 10; ++depth) record.force[static_cast<std::size_t>(depth)] = 200;
+        return record;
+    };
+    p.penetrations = {uniform(20), uniform(0), uniform(25)};
+    setExclusion(p.exclusions, 1, 3, "stone");
+    return source;
+}
+
+SheetChoice correctedChoice() {
+    SheetChoice choice;
+    choice.parameters.layers = {{0, 10}};
+    choice.parameters.moisture = analysis::MoistureChoice{25, -1.5};
+    return choice;
+}
+
+// The fields of a CSV row (no quoted separators in these rows but the flag lists).
+std::vector<std::string> fields(const std::string& row) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (char c : row) {
+        if (c == '"') quoted = !quoted;
+        else if (c == ',' && !quoted) out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
+TEST(SpreadsheetExport, PenetrationsLeftOutAndCorrectedValuesSayWhyInEveryTable) {
+    const std::vector<std::string> wide = lines(csv({correctedProject()}, SheetTable::wide, correctedChoice()));
+    ASSERT_EQ(wide.size(), 4u);
+    const std::vector<std::string> head = fields(wide[0]);
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(head.begin(), head.end(), name) - head.begin());
+    };
+    const struct {
+        const char* d0;
+        const char* flags;
+        const char* excluded;
+    } rows[] = {
+        {"1.431", "", ""},                      // the worked case
+        {"", "no_moisture", "no_moisture"},     // cannot be corrected: left out, no values
+        {"", "", "stone"},                      // the person's reason
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::vector<std::string> row = fields(wide[i + 1]);
+        ASSERT_EQ(row.size(), head.size());
+        EXPECT_EQ(row[column("d0")], rows[i].d0) << i;
+        EXPECT_EQ(row[column("d10")], rows[i].d0) << i;
+        EXPECT_EQ(row[column("flags")], rows[i].flags) << i;
+        EXPECT_EQ(row[column("excluded")], rows[i].excluded) << i;
+        EXPECT_EQ(row[column("threshold")], "2.000");
+        EXPECT_EQ(row[column("threshold_preset")], "Root growth limited, 2.0 MPa");
+        EXPECT_EQ(row[column("moisture_ref")], "25.0");
+        EXPECT_EQ(row[column("moisture_exponent")], "-1.500");
+    }
+
+    // The long table keeps the raw force of a penetration left out, without its value.
+    const std::vector<std::string> tidy = lines(csv({correctedProject()}, SheetTable::long_, correctedChoice()));
+    ASSERT_EQ(tidy.size(), 34u);
+    EXPECT_EQ(tidy[1].substr(tidy[1].find(",0,200,")), ",0,200,1.431,MPa,,,25.0,-1.500");
+    EXPECT_EQ(tidy[12].substr(tidy[12].find(",0,200,")), ",0,200,,MPa,no_moisture,no_moisture,25.0,-1.500");
+    EXPECT_EQ(tidy[23].substr(tidy[23].find(",0,200,")), ",0,200,,MPa,,stone,25.0,-1.500");
+
+    // The layer table counts the plot's penetrations left out; the files' table says how.
+    std::vector<SheetRow> layerRows;
+    forEachLayerRow({correctedProject()}, correctedChoice(), correctedChoice().parameters,
+                    [&](const SheetRow& row) { layerRows.push_back(row); });
+    ASSERT_EQ(layerRows.size(), 1u);
+    EXPECT_EQ(sheetNumberText(layerRows[0][5]), "1") << "n";
+    EXPECT_EQ(sheetNumberText(layerRows[0][6]), "1.431") << "mean";
+    EXPECT_EQ(sheetNumberText(layerRows[0].back()), "2") << "excluded";
+    std::vector<std::string> source;
+    forEachSourceRow({correctedProject()}, correctedChoice(), [&](const SheetRow& row) {
+        for (const SheetCell& cell : row)
+            source.push_back(cell.kind == SheetCell::Kind::number ? sheetNumberText(cell) : std::string(cell.text));
+    });
+    ASSERT_EQ(source.size(), sheetSourceHeader().size());
+    EXPECT_EQ(std::vector<std::string>(source.begin() + 6, source.end()),
+              (std::vector<std::string>{"3", "2", "speed,cone", "2.000", "Root growth limited, 2.0 MPa", "1",
+                                        "25.0", "-1.500", "", ""}));
 }
 
 // ---- XLSX read back: the parts of the zip as text, by `unzip -p`.

@@ -122,7 +122,11 @@ TEST(AnalysisSettings, UnsoundPresetThicknessAndMoistureFallBack) {
     std::vector<std::string> faulty;
     const analysis::AnalysisParameters parameters = analysis::parametersFromSettings(read.settings, faulty);
     EXPECT_EQ(faulty, (std::vector<std::string>{"threshold_preset", "min_thickness", "moisture_exponent"}));
-    EXPECT_EQ(parameters.thresholdPreset, "");
+    // The default threshold stays, and with it its preset; any other value is one's own.
+    EXPECT_EQ(parameters.thresholdPreset, "root-limited");
+    EXPECT_EQ(analysis::parametersFromSettings(parseAnalysisSettings("threshold = 3.1\n").settings, faulty)
+                  .thresholdPreset,
+              "");
     EXPECT_EQ(parameters.minThickness, 1);
     EXPECT_FALSE(parameters.moisture.has_value());
     AnalysisSettings wet;
