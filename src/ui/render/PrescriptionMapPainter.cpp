@@ -26,6 +26,8 @@ constexpr double kMapPadding = 0.06;
 // A field of one spot still spans this many metres.
 constexpr double kSmallestExtent = 10.0;
 constexpr std::size_t kMostNumberedZones = 40;
+// A picture this many times as wide as high or wider has its legend beside the map, else under it.
+constexpr double kLegendBesideRatio = 1.25;
 
 // The unit of a picture: the space of `area` sets every size, so screen, paper and files agree.
 double unitOf(const QRectF& area) { return std::max(6.0, std::min(area.width(), area.height()) / 40.0); }
@@ -84,16 +86,24 @@ LocalPlane planeAt(const Extent& extent) {
     return plane;
 }
 
+// The depths of the plan from shallow to deep (0 first) and the hectares of each.
+std::map<int, double> hectaresByDepth(const PrescriptionShapes& shapes) {
+    std::map<int, double> byDepth;
+    for (const ZoneShape& zone : shapes.zones) byDepth[zone.depth] += zone.hectares;
+    return byDepth;
+}
+
 // Where the map lies in the picture: metres of the local plane to device pixels.
 struct MapFrame {
     QRectF title, map, legend;
+    QRectF drawing;  // within `map`: the room the field fills, clear of the scale bar and the arrow
     LocalPlane plane;
     double pixelsPerMetre = 1;
     double unit = 6;
     double scaleLength = 1;  // metres
     QPointF toPixel(const GeoPosition& position) const {
         const QPointF at = plane.metres(position);
-        return {map.center().x() + at.x() * pixelsPerMetre, map.center().y() - at.y() * pixelsPerMetre};
+        return {drawing.center().x() + at.x() * pixelsPerMetre, drawing.center().y() - at.y() * pixelsPerMetre};
     }
 };
 
@@ -104,10 +114,23 @@ MapFrame frameOf(const QRectF& area, const PrescriptionShapes& shapes, const Pre
     const QRectF inner = area.adjusted(unit, unit, -unit, -unit);
     const double titleHeight = texts.title.isEmpty() ? 0 : unit * 2;
     frame.title = QRectF(inner.left(), inner.top(), inner.width(), titleHeight);
-    const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
-    frame.map = QRectF(inner.left(), inner.top() + titleHeight, std::max(unit, inner.width() - legendWidth - unit),
-                       std::max(unit, inner.height() - titleHeight));
-    frame.legend = QRectF(frame.map.right() + unit, frame.map.top(), legendWidth, frame.map.height());
+    const double top = inner.top() + titleHeight;
+    if (inner.width() >= inner.height() * kLegendBesideRatio) {
+        // A landscape picture: the legend beside the map.
+        const double legendWidth = std::max(inner.width() * 0.24, unit * 11);
+        frame.map = QRectF(inner.left(), top, std::max(unit, inner.width() - legendWidth - unit),
+                           std::max(unit, inner.height() - titleHeight));
+        frame.legend = QRectF(frame.map.right() + unit, top, legendWidth, frame.map.height());
+    } else {
+        // An upright one (a window's map beside its side panel, half a page): under it, so that
+        // the map keeps the whole width.
+        const double rows = static_cast<double>(hectaresByDepth(shapes).size()) + (shapes.field.empty() ? 0 : 1.3);
+        const double legendHeight = unit * 2.5 + rows * unit * 1.3;
+        frame.map = QRectF(inner.left(), top, inner.width(),
+                           std::max(unit, inner.height() - titleHeight - legendHeight - unit));
+        frame.legend = QRectF(inner.left(), frame.map.bottom() + unit,
+                              std::min(inner.width(), unit * 17), legendHeight);
+    }
 
     Extent extent;
     addPolygons(extent, shapes.field);
@@ -118,7 +141,9 @@ MapFrame frameOf(const QRectF& area, const PrescriptionShapes& shapes, const Pre
     const QPointF northEast = frame.plane.metres({extent.north, extent.east});
     const double width = std::max(kSmallestExtent, northEast.x() - southWest.x()) * (1 + 2 * kMapPadding);
     const double height = std::max(kSmallestExtent, northEast.y() - southWest.y()) * (1 + 2 * kMapPadding);
-    frame.pixelsPerMetre = std::min(frame.map.width() / width, frame.map.height() / height);
+    frame.drawing = frame.map.adjusted(unit * 0.5, unit * 0.5, -unit * 3.5, -unit * 2.5);
+    if (frame.drawing.width() < unit || frame.drawing.height() < unit) frame.drawing = frame.map;
+    frame.pixelsPerMetre = std::min(frame.drawing.width() / width, frame.drawing.height() / height);
     frame.scaleLength = scaleBarLength(std::max(4.0, std::max(width, height)) / 4.0);
     return frame;
 }
@@ -244,13 +269,6 @@ void paintNorthArrow(QPainter& painter, const MapFrame& frame, const Prescriptio
     painter.setFont(fontOf(unit, 0.8, true));
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(texts.north);
     haloText(painter, QPointF(tip.x() - width / 2, tip.y() + unit * 2.7), texts.north, unit);
-}
-
-// The depths of the plan from shallow to deep (0 first) and the hectares of each.
-std::map<int, double> hectaresByDepth(const PrescriptionShapes& shapes) {
-    std::map<int, double> byDepth;
-    for (const ZoneShape& zone : shapes.zones) byDepth[zone.depth] += zone.hectares;
-    return byDepth;
 }
 
 void paintLegend(QPainter& painter, const PrescriptionShapes& shapes, const MapFrame& frame, const analysis::TillageRules& rules,

@@ -7,7 +7,7 @@
 // filled by its working depth on a sequential scale (white for no ripping, lighter for
 // shallow, darker for deep) with its outline and number, the field's boundary over them
 // (holes left open), a scale bar of a round length and a north arrow, and on the right the
-// legend of the depths with the hectares of each.
+// legend of the depths with the hectares of each (under the map in an upright picture).
 #include <QColor>
 #include <QRectF>
 #include <QString>
