@@ -16,7 +16,18 @@ public:
     virtual ~JobTexts() = default;
     // `source` (UTF-8, as written in the code) in the run's language.
     virtual std::string text(const char* source) const = 0;
+    // The decimal sign of the run's language, for the figures a person reads (machine output,
+    // CSV and JSON, keeps ".").
+    virtual char decimalSign() const { return '.'; }
 };
+
+// `figure`, written with "." as decimal sign, with the decimal sign of the run's language.
+inline std::string inLanguage(std::string figure, const JobTexts& texts) {
+    const char sign = texts.decimalSign();
+    for (char& c : figure)
+        if (c == '.') c = sign;
+    return figure;
+}
 
 // The texts as written: English.
 class EnglishTexts : public JobTexts {

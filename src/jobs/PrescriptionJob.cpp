@@ -78,7 +78,8 @@ Fault readZoning(const JobOptions& options, const JobTexts& t, PrescriptionChoic
     return {};
 }
 
-std::string hectares(double value) { return decimalText(value, 2, 0); }
+// Figures in the decimal sign of the language: the summary is read by a person.
+std::string hectares(double value, const JobTexts& t) { return inLanguage(decimalText(value, 2, 0), t); }
 
 std::string aboutFile(const std::string& message, const std::string& name, std::size_t files) {
     return files > 1 ? name + ": " + message : message;
@@ -188,20 +189,20 @@ std::vector<std::string> prescriptionSummaryLines(const JobTexts& t, const Presc
     lines.push_back(fillIn(t.text(outcome.plan.fieldIsHull
                                       ? QT_TRANSLATE_NOOP("talmaro-cli", "Field: %1 ha (the hull of the penetrations)")
                                       : QT_TRANSLATE_NOOP("talmaro-cli", "Field: %1 ha")),
-                           {hectares(summary.fieldHa)}));
+                           {hectares(summary.fieldHa, t)}));
     lines.push_back(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Ripped: %1 ha; not ripped: %2 ha")),
-                           {hectares(summary.rippedHa), hectares(summary.notRippedHa)}));
+                           {hectares(summary.rippedHa, t), hectares(summary.notRippedHa, t)}));
     for (const analysis::DepthArea& depth : summary.byDepth)
         lines.push_back(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "  at %1 cm: %2 ha")),
-                               {std::to_string(depth.depth), hectares(depth.hectares)}));
+                               {std::to_string(depth.depth), hectares(depth.hectares, t)}));
     if (summary.meanDepth)
         lines.push_back(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Mean depth over the ripped area: %1 cm")),
-                               {decimalText(*summary.meanDepth, 1, 0)}));
+                               {inLanguage(decimalText(*summary.meanDepth, 1, 0), t)}));
     lines.push_back(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
                                "Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)")),
                            {decimalText(summary.volumeM3, 0, 0), decimalText(summary.wholeFieldM3, 0, 0),
                             std::to_string(maxDepth),
-                            summary.savedPct ? decimalText(*summary.savedPct, 1, 0) : std::string("-")}));
+                            summary.savedPct ? inLanguage(decimalText(*summary.savedPct, 1, 0), t) : std::string("-")}));
     return lines;
 }
 

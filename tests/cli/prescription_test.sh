@@ -74,6 +74,10 @@ done
 field_ha=$(ogrinfo -ro -q -al "$out/rx.shp" | sed -n 's/^  AREA_HA (Real) = //p' | awk '{ s += $1 } END { printf "%.2f", s }')
 check "the zones' areas add up to the field in the summary" grep -q "Field: $field_ha ha" "$out/summary.txt"
 check "the summary gives the soil saved" grep -q "% saved" "$out/summary.txt"
+summary_de=$("$cli" prescription "$home/field.pen" "$out/de.shp" --grid 10 --lang de 2>/dev/null)
+same "--lang de: the field's hectares with a decimal comma" "${field_ha/./,}" \
+  "$(sed -n '1s/^[^0-9]*\([0-9]*,[0-9]*\) ha.*/\1/p' <<<"$summary_de")"
+check "--lang de: the mean depth with a decimal comma" grep -Eq " [0-9]+,[0-9] cm$" <<<"$summary_de"
 
 # The same lattice in two files makes the same plan; a file given twice is refused.
 field_of 0 1 > "$home/north.pen"

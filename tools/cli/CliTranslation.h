@@ -21,6 +21,8 @@ public:
 
     // `source` (UTF-8) in the language.
     std::string text(const char* source) const override;
+    // The language's own: "," in de, nl, fr and es.
+    char decimalSign() const override { return decimalSign_; }
     // The words of the printed soil analysis (Latin-1).
     AnalysisTexts analysisTexts() const;
     // The translator behind text(), for the pictures that translate their own words; none for
@@ -30,6 +32,7 @@ public:
 private:
     // Shared, so that the type need not be complete where Qt is not built.
     std::shared_ptr<const QTranslator> translator_;
+    char decimalSign_ = '.';
 };
 
 // `text` with "%1".."%9" replaced, as fillIn does (UTF-8 texts work alike).
