@@ -18,6 +18,7 @@
 #include "view/LabelPlacement.h"
 #include "view/MapColours.h"
 #include "ui/render/RenderedFile.h"
+#include "ui/render/MapDrawing.h"
 #include "ui/render/Translations.h"
 
 namespace talmaro::ui {
@@ -44,16 +45,6 @@ QColor colourOf(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 QColor classColour(const FieldMap& map, int valueClass) {
     if (valueClass < 0) return colourOf(kNoValueColour);
     return colourOf(mapClassColour(valueClass, map.classes.count(), map.quantity == MapQuantity::hardpanTop));
-}
-
-// The unit of a layer: the space of `area` sets every size, so screen, paper and files agree.
-double unitOf(const QRectF& area) { return std::max(6.0, std::min(area.width(), area.height()) / 40.0); }
-
-QFont fontOf(double unit, double scale = 0.8, bool bold = false) {
-    QFont font;
-    font.setPixelSize(std::max(8, static_cast<int>(std::lround(unit * scale))));
-    font.setBold(bold);
-    return font;
 }
 
 QString numberText(double value, int decimals) { return QString::fromStdString(decimalText(value, decimals, 0)); }
@@ -83,20 +74,6 @@ QString legendTitle(const FieldMap& map, const FieldMapTexts& texts) {
     return {};
 }
 
-// Text with a white halo, readable over the surface and the dots.
-void haloText(QPainter& painter, const QPointF& baseline, const QString& text, double unit) {
-    QPainterPath path;
-    path.addText(baseline, painter.font(), text);
-    painter.save();
-    painter.setPen(QPen(Qt::white, std::max(1.5, unit * 0.25), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(path);
-    painter.restore();
-}
-
 // The field the surface fills: the boundary's rings (holes left open by the odd-even rule),
 // or the hull without a boundary.
 QPainterPath fieldPath(const FieldMap& map, const FieldMapLayout& layout) {
@@ -119,18 +96,7 @@ void paintScaleBar(QPainter& painter, const FieldMap& map, const FieldMapLayout&
                    double unit) {
     const double length = map.scaleLength * layout.pixelsPerMetre;
     const QPointF start(layout.map.left() + unit, layout.map.bottom() - unit);
-    const double height = unit * 0.35;
-    painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
-    // Two halves, black and white, as on a printed map.
-    painter.setBrush(Qt::black);
-    painter.drawRect(QRectF(start.x(), start.y() - height, length / 2, height));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(start.x() + length / 2, start.y() - height, length / 2, height));
-    painter.setFont(fontOf(unit, 0.7));
-    const QString label = texts.metres.arg(numberText(map.scaleLength, 0));
-    haloText(painter, QPointF(start.x(), start.y() - height - unit * 0.3), QStringLiteral("0"), unit);
-    const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
-    haloText(painter, QPointF(start.x() + length - width / 2, start.y() - height - unit * 0.3), label, unit);
+    paintMapScaleBar(painter, start, length, texts.metres.arg(numberText(map.scaleLength, 0)), unit);
 }
 
 // The arrow points to true north (the zone's grid north turned by the convergence at the
@@ -148,7 +114,7 @@ void paintNorthArrow(QPainter& painter, const FieldMap& map, const FieldMapLayou
     painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
     painter.setBrush(Qt::black);
     painter.drawPolygon(arrow);
-    painter.setFont(fontOf(unit, 0.8, true));
+    painter.setFont(mapFont(unit, 0.8, true));
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(texts.north);
     haloText(painter, QPointF(-width / 2, tip.y() - unit * 0.25), texts.north, unit);
     painter.restore();
@@ -226,7 +192,7 @@ void paintPenetrations(QPainter& painter, const FieldMap& map, const FieldMapLay
 // Each plot's name once, centred on its mean position; a name whose box would overlap one
 // already drawn is left out.
 void paintLabels(QPainter& painter, const FieldMap& map, const FieldMapLayout& layout, double unit) {
-    painter.setFont(fontOf(unit, 0.75, true));
+    painter.setFont(mapFont(unit, 0.75, true));
     const QFontMetricsF metrics(painter.font());
     std::vector<LabelBox> boxes;
     std::vector<QPointF> baselines;
@@ -247,14 +213,14 @@ void paintLabels(QPainter& painter, const FieldMap& map, const FieldMapLayout& l
 void paintLegend(QPainter& painter, const FieldMap& map, const FieldMapTexts& texts, const QRectF& area,
                  double unit) {
     painter.setPen(Qt::black);
-    painter.setFont(fontOf(unit, 0.8, true));
+    painter.setFont(mapFont(unit, 0.8, true));
     const double line = unit * 1.25;
     QRectF titleBox(area.left(), area.top(), area.width(), line * 3);
     const QRectF used = painter.boundingRect(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                                              legendTitle(map, texts));
     painter.drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, legendTitle(map, texts));
     double y = used.bottom() + unit * 0.5;
-    painter.setFont(fontOf(unit, 0.75));
+    painter.setFont(mapFont(unit, 0.75));
     const int decimals = boundaryDecimals(map.classes, map.decimals());
     const int count = map.classes.count();
     const int atThreshold = map.threshold ? map.classes.classOf(*map.threshold) : -1;
@@ -329,7 +295,7 @@ void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& tex
     notes << (map.trueNorth ? texts.zone : texts.zoneGridNorth)
                  .arg(QString::number(zone) + (map.epsg / 100 == 326 ? "N" : "S"), QString::number(map.epsg));
     painter.setPen(QColor(60, 60, 60));
-    painter.setFont(fontOf(unit, 0.7));
+    painter.setFont(mapFont(unit, 0.7));
     notes << table;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes.join('\n'));
 }
@@ -374,7 +340,7 @@ MapPoint FieldMapLayout::toMetres(const QPointF& pixel) const {
 }
 
 FieldMapLayout fieldMapLayout(const QRectF& area, const FieldMap& map, int tableLines) {
-    const double unit = unitOf(area);
+    const double unit = mapUnitOf(area);
     FieldMapLayout layout;
     layout.unit = unit;
     const QRectF inner = area.adjusted(unit, unit * 0.4, -unit, -unit);
@@ -427,14 +393,14 @@ QImage fieldMapSurface(const FieldMap& map, const FieldMapLayout& layout) {
 
 void paintFieldMap(QPainter& painter, const QRectF& area, const FieldMap& map, const FieldMapTexts& texts,
                    bool showSurface, const QImage& surface, const QStringList& table) {
-    const double unit = unitOf(area);
+    const double unit = mapUnitOf(area);
     const FieldMapLayout layout = fieldMapLayout(area, map, static_cast<int>(table.size()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
 
     painter.setPen(Qt::black);
-    painter.setFont(fontOf(unit, 0.95, true));
+    painter.setFont(mapFont(unit, 0.95, true));
     painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(map.projectName));
 
     painter.setPen(QPen(QColor(150, 150, 150), std::max(1.0, unit * 0.05)));

@@ -14,6 +14,7 @@
 #include "common/DecimalText.h"
 #include "view/FieldMap.h"
 #include "view/MapColours.h"
+#include "ui/render/MapDrawing.h"
 #include "ui/render/Translations.h"
 
 namespace talmaro::ui {
@@ -28,16 +29,6 @@ constexpr double kSmallestExtent = 10.0;
 constexpr std::size_t kMostNumberedZones = 40;
 // A picture this many times as wide as high or wider has its legend beside the map, else under it.
 constexpr double kLegendBesideRatio = 1.25;
-
-// The unit of a picture: the space of `area` sets every size, so screen, paper and files agree.
-double unitOf(const QRectF& area) { return std::max(6.0, std::min(area.width(), area.height()) / 40.0); }
-
-QFont fontOf(double unit, double scale = 0.8, bool bold = false) {
-    QFont font;
-    font.setPixelSize(std::max(8, static_cast<int>(std::lround(unit * scale))));
-    font.setBold(bold);
-    return font;
-}
 
 QString numberText(double value, int decimals, QChar point) {
     QString text = QString::fromStdString(decimalText(value, decimals, 0));
@@ -109,7 +100,7 @@ struct MapFrame {
 
 MapFrame frameOf(const QRectF& area, const PrescriptionShapes& shapes, const PrescriptionMapTexts& texts) {
     MapFrame frame;
-    frame.unit = unitOf(area);
+    frame.unit = mapUnitOf(area);
     const double unit = frame.unit;
     const QRectF inner = area.adjusted(unit, unit, -unit, -unit);
     const double titleHeight = texts.title.isEmpty() ? 0 : unit * 2;
@@ -162,20 +153,6 @@ QPainterPath pathOf(const GeoPolygon& polygon, const MapFrame& frame) {
     return path;
 }
 
-// Text with a white halo, readable over any fill.
-void haloText(QPainter& painter, const QPointF& baseline, const QString& text, double unit) {
-    QPainterPath path;
-    path.addText(baseline, painter.font(), text);
-    painter.save();
-    painter.setPen(QPen(Qt::white, std::max(1.5, unit * 0.25), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPath(path);
-    painter.restore();
-}
-
 // A point well inside `path`: its box's centre when that lies in it, else the sample of a
 // lattice over the box that lies in it nearest to the samples' mean.
 std::optional<QPointF> insidePoint(const QPainterPath& path) {
@@ -215,7 +192,7 @@ void paintField(QPainter& painter, const PrescriptionShapes& shapes, const MapFr
 // many zones (a fine grid) goes without, as the numbers would hide the depths.
 void paintZoneNumbers(QPainter& painter, const PrescriptionShapes& shapes, const MapFrame& frame) {
     if (shapes.zones.size() > kMostNumberedZones) return;
-    painter.setFont(fontOf(frame.unit, 0.75, true));
+    painter.setFont(mapFont(frame.unit, 0.75, true));
     const QFontMetricsF metrics(painter.font());
     for (const ZoneShape& zone : shapes.zones) {
         QPainterPath largest;
@@ -242,18 +219,8 @@ void paintScaleBar(QPainter& painter, const MapFrame& frame, const PrescriptionM
     const double unit = frame.unit;
     const double length = frame.scaleLength * frame.pixelsPerMetre;
     const QPointF start(frame.map.left() + unit, frame.map.bottom() - unit);
-    const double height = unit * 0.35;
-    painter.setPen(QPen(Qt::black, std::max(1.0, unit * 0.06)));
-    // Two halves, black and white, as on a printed map.
-    painter.setBrush(Qt::black);
-    painter.drawRect(QRectF(start.x(), start.y() - height, length / 2, height));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(start.x() + length / 2, start.y() - height, length / 2, height));
-    painter.setFont(fontOf(unit, 0.7));
-    const QString label = texts.metres.arg(numberText(frame.scaleLength, 0, texts.decimalPoint));
-    haloText(painter, QPointF(start.x(), start.y() - height - unit * 0.3), QStringLiteral("0"), unit);
-    const double width = QFontMetricsF(painter.font()).horizontalAdvance(label);
-    haloText(painter, QPointF(start.x() + length - width / 2, start.y() - height - unit * 0.3), label, unit);
+    paintMapScaleBar(painter, start, length, texts.metres.arg(numberText(frame.scaleLength, 0, texts.decimalPoint)),
+                     unit);
 }
 
 // The map is drawn on the plane tangent at the field's centre, so its up is true north.
@@ -266,7 +233,7 @@ void paintNorthArrow(QPainter& painter, const MapFrame& frame, const Prescriptio
     painter.setPen(QPen(Qt::white, std::max(1.0, unit * 0.12)));
     painter.setBrush(Qt::black);
     painter.drawPolygon(arrow);
-    painter.setFont(fontOf(unit, 0.8, true));
+    painter.setFont(mapFont(unit, 0.8, true));
     const double width = QFontMetricsF(painter.font()).horizontalAdvance(texts.north);
     haloText(painter, QPointF(tip.x() - width / 2, tip.y() + unit * 2.7), texts.north, unit);
 }
@@ -276,12 +243,12 @@ void paintLegend(QPainter& painter, const PrescriptionShapes& shapes, const MapF
     const double unit = frame.unit;
     const QRectF& box = frame.legend;
     painter.setPen(Qt::black);
-    painter.setFont(fontOf(unit, 0.85, true));
+    painter.setFont(mapFont(unit, 0.85, true));
     const QRectF titleBox = painter.boundingRect(QRectF(box.left(), box.top(), box.width(), unit * 4),
                                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts.legendTitle);
     painter.drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts.legendTitle);
     double y = titleBox.bottom() + unit * 0.6;
-    painter.setFont(fontOf(unit, 0.75));
+    painter.setFont(mapFont(unit, 0.75));
     const QFontMetricsF metrics(painter.font());
     const double row = std::max(unit * 1.3, metrics.height() * 1.25);
     const double swatch = row * 0.75;
@@ -342,7 +309,7 @@ void paintPrescriptionMap(QPainter& painter, const QRectF& area, const Prescript
     const MapFrame frame = frameOf(area, shapes, texts);
     if (!texts.title.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.setFont(fontOf(frame.unit, 1.0, true));
+        painter.setFont(mapFont(frame.unit, 1.0, true));
         painter.drawText(frame.title, Qt::AlignLeft | Qt::AlignVCenter, texts.title);
     }
     painter.setPen(QPen(QColor(190, 190, 190), 1));
@@ -350,7 +317,7 @@ void paintPrescriptionMap(QPainter& painter, const QRectF& area, const Prescript
     painter.drawRect(frame.map);
     if (shapes.zones.empty() && shapes.field.empty()) {
         painter.setPen(Qt::black);
-        painter.setFont(fontOf(frame.unit));
+        painter.setFont(mapFont(frame.unit));
         painter.drawText(frame.map, Qt::AlignCenter | Qt::TextWordWrap, texts.noZones);
         painter.restore();
         return;
