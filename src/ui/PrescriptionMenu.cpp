@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "data/FieldValues.h"
+#include "settings/AnalysisSettings.h"
 #include "geo/GeoFunctions.h"
 #include "jobs/PrescriptionJob.h"
 #include "ui/AnalysisMenus.h"
@@ -130,8 +131,18 @@ void PrescriptionMenu::showPrescription() {
     prescriptionWindow_->activateWindow();
 }
 
+std::string PrescriptionMenu::dataKey() const {
+    const analysis::AnalysisParameters& parameters = app_.analysis.parameters;
+    std::string key = projectKey_ + '|' + formatAnalysisSettings(withParameters({}, parameters)) + '|' +
+                      std::to_string(parameters.excludeFlags) + '|' + (parameters.useExclusions ? "1" : "0") + '|';
+    for (int number : app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot))
+        key += std::to_string(number) + ',';
+    return key;
+}
+
 void PrescriptionMenu::rebuild() {
     if (!prescriptionWindow_ || !app_.plotOnScreen() || !readProject()) return;
+    shownKey_ = dataKey();
     QString moduleError;
     const GeoFunctions* geo = geoModule(moduleError);
     if (geo == nullptr) return;
@@ -212,7 +223,14 @@ void PrescriptionMenu::sync() {
             prescriptionWindow_->retranslate();
         }
     }
-    if (prescriptionWindow_ && prescriptionWindow_->isVisible() && !app_.plotOnScreen()) prescriptionWindow_->close();
+    if (!prescriptionWindow_ || !prescriptionWindow_->isVisible()) return;
+    if (!app_.plotOnScreen()) {
+        prescriptionWindow_->close();  // the data it showed are gone
+        return;
+    }
+    // Another project, other analysis settings or other penetrations switched off in the
+    // legend: the plan is made again.
+    if (readProject() && dataKey() != shownKey_) rebuild();
 }
 
 }  // namespace talmaro::ui

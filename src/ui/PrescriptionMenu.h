@@ -36,7 +36,8 @@ public:
     // Writes the plan shown to `path` in `format` (the file or, for the task data, the folder
     // TASKDATA goes into); the job's messages are told. False when nothing was written.
     bool save(const QString& path, PrescriptionFormat format);
-    // Follows the language, and closes the window when the data it showed are gone.
+    // Follows the language and the data on screen, and closes the window when the data it showed
+    // are gone.
     void sync();
 
     QAction* action() const { return action_; }
@@ -53,6 +54,9 @@ private:
     bool readProject();
     void rebuild();
     void saveAsked();
+    // What the plan is made of besides the panel's choice: the project, the analysis settings
+    // and the penetrations switched off.
+    std::string dataKey() const;
 
     App& app_;
     MainWindow& window_;
@@ -62,6 +66,7 @@ private:
     QPointer<PrescriptionWindow> prescriptionWindow_;
     PenProject project_;
     std::string projectKey_;
+    std::string shownKey_;
     int language_ = -1;
 };
 

@@ -1,6 +1,7 @@
-// Results > Prescription on the desktop: the window on the delivered grid example, the summary
-// following the rules in the side panel, the plan saved as a Shapefile (read back with GDAL)
-// and as task data, the refusal of a plan of too many polygons for a terminal, and Escape.
+// Results > Prescription on the desktop: the window on the delivered grid example, the plan
+// following the legend's switches and the summary the rules in the side panel, the plan saved
+// as a Shapefile (read back with GDAL) and as task data, the refusal of a plan of too many
+// polygons for a terminal, and Escape.
 // With TALMARO_SCREENSHOTS=dir it saves the window's picture (English and German).
 #include <gtest/gtest.h>
 
@@ -90,6 +91,16 @@ TEST_F(PrescriptionUiTest, TheSummaryFollowsTheRulesAndTheShapefileHoldsTheZones
     const QStringList first = summaryOf(*window);
     ASSERT_FALSE(first.isEmpty()) << window->findChild<QLabel*>("PRESCRIPTION_NOTES")->text().toStdString();
     EXPECT_FALSE(window->outcome().shapes.zones.empty());
+
+    // Penetration 1 switched off in the legend: the plan is made without it.
+    const std::size_t all = window->outcome().plan.penetrations.size();
+    desktop->app().display.toggleSlot(0);
+    pass();
+    EXPECT_LT(window->outcome().plan.penetrations.size(), all);
+    for (const TillagePenetration& penetration : window->outcome().plan.penetrations) EXPECT_NE(penetration.pen, 1);
+    desktop->app().display.toggleSlot(0);
+    pass();
+    EXPECT_EQ(window->outcome().plan.penetrations.size(), all);
 
     // Grid cells of 40 m, and a shallower deep end: the summary is made again.
     auto* zoning = window->findChild<QComboBox*>("PRESCRIPTION_ZONING");
