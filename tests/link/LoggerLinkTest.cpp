@@ -155,6 +155,66 @@ TEST_F(LoggerLinkTest, AWaitSleepsWhenThePortReturnsAtOnceWithoutSayingWhy) {
     EXPECT_LE(ports.port(1).waits, 45);
 }
 
+// Bytes that reach the port at the pace of the line: each waits until the clock has passed
+// its arrival, and a wait for data ends at the next arrival, as a real port's does.
+class PacedSerialPorts : public FakeSerialPorts {
+public:
+    std::deque<std::pair<double, std::uint8_t>> arriving;
+    void arrive() {
+        while (!arriving.empty() && arriving.front().first <= clock->seconds()) {
+            ports[1].receive.push_back(arriving.front().second);
+            arriving.pop_front();
+        }
+    }
+    int bytesWaiting(int n) override {
+        arrive();
+        return FakeSerialPorts::bytesWaiting(n);
+    }
+    bool waitForMoreData(int n, int waitingNow, double seconds) override {
+        ++ports[n].waits;
+        arrive();
+        if (bytesWaiting(n) > waitingNow) return true;
+        const double next = arriving.empty() ? clock->seconds() + seconds : arriving.front().first;
+        clock->sleepSeconds(std::min(seconds, next - clock->seconds()));
+        return true;
+    }
+};
+
+TEST(LoggerLinkPacing, AFrameArrivingAtTheLinesPaceIsTakenWithoutAWakeUpPerByte) {
+    FakeClock clock;
+    PacedSerialPorts ports;
+    DateKeeper date(clock);
+    int comPort = 1;
+    LoggerLink link(ports, clock, date, comPort);
+    ports.clock = &clock;
+    ports.port(1).present = true;
+    link.resetLink(1);
+    ASSERT_TRUE(link.linkReady());
+
+    // A penetration's reply: 178 data bytes at 115200 baud, 10 bits a byte.
+    const Bytes frame = encodeFrame(0x50, Bytes(178, 0x21));
+    const double byteTime = 10.0 / 115200;
+    const double start = clock.running + 0.01;
+    for (size_t i = 0; i < frame.size(); ++i) ports.arriving.emplace_back(start + (i + 1) * byteTime, frame[i]);
+    const double last = ports.arriving.back().first;
+
+    ASSERT_TRUE(link.waitFrame(1.0));
+    EXPECT_TRUE(link.frameValid);
+    EXPECT_EQ(link.rxLength, 178);
+    // Taken as soon as its last byte is there, after a handful of wake-ups, not one per byte.
+    EXPECT_NEAR(clock.running, last, 1e-9);
+    EXPECT_LE(ports.port(1).waits, 12);
+
+    // A frame whose rest never comes: waited for in slices of the wait, not byte by byte.
+    const Bytes cut(frame.begin(), frame.begin() + 20);
+    const double from = clock.running;
+    for (size_t i = 0; i < cut.size(); ++i) ports.arriving.emplace_back(from + (i + 1) * byteTime, cut[i]);
+    ports.port(1).waits = 0;
+    EXPECT_FALSE(link.waitFrame(1.0));
+    EXPECT_NEAR(clock.running - from, 1.0, 1e-6);
+    EXPECT_LE(ports.port(1).waits, 45);
+}
+
 // A clock whose sleeps sometimes last longer than asked, as a busy machine's do.
 class OversleepingClock : public FakeClock {
 public:
