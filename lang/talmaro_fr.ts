@@ -2018,6 +2018,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Suggested (%1)</source>
+        <translation>Suggéré (%1)</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::PrescriptionMenu</name>

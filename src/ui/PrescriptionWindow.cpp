@@ -242,7 +242,7 @@ void PrescriptionWindow::retranslate() {
     zoning_->setItemText(0, tr("Management zones"));
     zoning_->setItemText(1, tr("Grid cells"));
     zonesLabel_->setText(tr("Number of zones"));
-    zones_->setItemText(0, tr("Suggested"));
+    zones_->setItemText(0, suggestedK_ > 0 ? tr("Suggested (%1)").arg(suggestedK_) : tr("Suggested"));
     cellLabel_->setText(tr("Cell size"));
     boundaryLabel_->setText(tr("Field"));
     boundary_->setText(tr("Boundary..."));
@@ -295,6 +295,11 @@ void PrescriptionWindow::setOutcome(const jobs::PrescriptionOutcome& outcome, co
                                     const QString& notes) {
     outcome_ = outcome;
     problem_ = problem;
+    // The number the zones job suggests, shown beside its choice.
+    if (problem.isEmpty() && !outcome.plan.grid && zones_->currentIndex() == 0 && outcome.zoneCount > 0) {
+        suggestedK_ = outcome.zoneCount;
+        zones_->setItemText(0, tr("Suggested (%1)").arg(suggestedK_));
+    }
     notesText_ = notes;
     const QString shown = problem.isEmpty() ? notes : problem;
     notes_->setText(shown);

@@ -103,6 +103,7 @@ private:
     QComboBox* format_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* close_ = nullptr;
+    int suggestedK_ = 0;
     QString boundaryPath_;
     QString problem_;
     QString notesText_;
