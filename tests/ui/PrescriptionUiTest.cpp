@@ -181,8 +181,9 @@ TEST_F(PrescriptionUiTest, RulesThatContradictThemselvesAreToldAndEscapeCloses) 
     EXPECT_TRUE(summaryOf(*window).isEmpty());
     EXPECT_FALSE(window->findChild<QPushButton*>("PRESCRIPTION_SAVE")->isEnabled());
 
+    // Escape with the keys in a rule's box.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(window, &escape);
+    QApplication::sendEvent(window->findChild<QSpinBox*>("PRESCRIPTION_MARGIN"), &escape);
     pass();
     EXPECT_EQ(menu().window(), nullptr);
 }
