@@ -97,7 +97,7 @@ check "and says so" grep -q "given twice" <<<"$msg"
 check "the task data exits 0" test $? -eq 0
 xml=$out/card/TASKDATA/TASKDATA.XML
 check "TASKDATA/TASKDATA.XML is there" test -f "$xml"
-check "no work folder is left" bash -c "! ls -a '$out/card' | grep -q part"
+check "no work folder is left" bash -c "! ls -a '$out/card' | grep -q tlm-"
 check "xmllint finds it well-formed" xmllint --noout "$xml"
 if [ ! -f "$isoxml/node_modules/isoxml/package.json" ]; then
   echo "FAILED: the isoxml library is not installed in $isoxml (run scripts/install-deps)"
@@ -179,6 +179,19 @@ check "--overwrite replaced it" bash -c "[ \"\$(md5sum < '$xml')\" != '$before' 
 check "no old folder is left beside it" bash -c "[ \"\$(ls -a '$out/card' | grep -vc '^\\.\\.\\?$')\" = 1 ]"
 "$cli" prescription "$home/field.pen" "$out/rx.shp" --grid 10 >/dev/null 2>&1
 check "an existing Shapefile exits 1" test $? -eq 1
+
+# The task data's work folder is a temporary like every writer's: one left by a process that is
+# gone is removed by the next task written beside it, a live one stays, and none is left after.
+sleep 0 & gone=$!
+wait $gone
+abandoned=$out/card/$(printf '.tlm-%08x-abcdef.tmp' "$gone")
+live=$out/card/$(printf '.tlm-%08x-abcdef.tmp' $$)
+mkdir "$abandoned" "$live"
+echo part > "$abandoned/TASKDATA.XML"
+"$cli" prescription "$home/field.pen" "$out/card" --grid 10 --overwrite >/dev/null 2>&1
+check "the next task exits 0" test $? -eq 0
+same "the abandoned work folder is removed, the live one stays" "$live" "$(find "$out/card" -maxdepth 1 -name '.tlm-*')"
+rmdir "$live"
 
 # GeoPackage and GeoJSON of the same polygons and fields.
 "$cli" prescription "$home/field.pen" "$out/rx.gpkg" --grid 10 >/dev/null 2>&1

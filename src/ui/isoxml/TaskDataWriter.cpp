@@ -1,6 +1,7 @@
 #include "ui/isoxml/TaskDataWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QXmlStreamWriter>
 
 #include "common/AtomicFile.h"
+#include "common/TemporaryFiles.h"
 
 namespace talmaro {
 
@@ -91,6 +93,40 @@ bool writeFile(const fs::path& path, const std::string& bytes, std::string& reas
     return written.ok();
 }
 
+// The hidden folder beside the TASKDATA folder that the task is written into before it is
+// renamed into place: a temporary of common/TemporaryFiles (its short name carries the process
+// id), so that SIGINT and SIGTERM remove it and the next writer into the same folder removes
+// one whose process is gone. Removed with what it holds when done (after an exchange, the old
+// task folder).
+class WorkFolder {
+public:
+    explicit WorkFolder(const fs::path& parent) {
+        removeTemporariesOfEndedProcesses(parent.string());
+        // A name taken already (its random part drawn twice) is drawn again.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const std::string name = temporaryNameIn(parent.string());
+            if (::mkdir(name.c_str(), 0755) == 0) {
+                path_ = name;
+                holdTemporary(path_.string());
+                return;
+            }
+            if (errno != EEXIST) return;
+        }
+    }
+    ~WorkFolder() {
+        if (path_.empty()) return;
+        std::error_code error;
+        fs::remove_all(path_, error);
+        releaseTemporary(path_.string());
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 }  // namespace
 
 std::string taskDataFolder(const std::string& target) {
@@ -162,22 +198,18 @@ TaskDataResult writeTaskData(const TaskDataPlan& plan, const std::string& target
     }
     const fs::path parent = folder.parent_path().empty() ? fs::path(".") : folder.parent_path();
     fs::create_directories(parent, error);
-    std::string pattern = (parent / ("." + folder.filename().string() + ".part-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const WorkFolder workFolder(parent);
+    if (workFolder.path().empty()) {
         result.fault = TaskDataFault::writeFailed;
         result.reason = std::strerror(errno);
         return result;
     }
-    const fs::path work(pattern);
+    const fs::path& work = workFolder.path();
     const auto abandon = [&](TaskDataFault fault) {
-        fs::remove_all(work, error);
         result.fault = fault;
         return result;
     };
     if (!writeFile(work / kFileName, taskDataXml(plan), result.reason)) return abandon(TaskDataFault::writeFailed);
-    // mkdtemp makes the folder for its owner only; a task folder is read like any other.
-    fs::permissions(work, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec, error);
     syncFile(work, O_RDONLY | O_DIRECTORY);
     if (exists) {
         // The old folder and the new one change places in one step; the old one is then removed.
@@ -189,7 +221,6 @@ TaskDataResult writeTaskData(const TaskDataPlan& plan, const std::string& target
         result.reason = std::strerror(errno);
         return abandon(TaskDataFault::renameFailed);
     }
-    fs::remove_all(work, error);
     syncFile(parent, O_RDONLY | O_DIRECTORY);
     return result;
 }
