@@ -164,30 +164,18 @@ void LoggerLink::takeFrame() {
     }
 }
 
-double LoggerLink::byteSeconds() const {
-    const int bits = 1 + settings_.dataBits + (settings_.parity == 'N' ? 0 : 1) + settings_.stopBits;
-    return static_cast<double>(bits) / settings_.baudRate;
-}
-
-bool LoggerLink::sleptThroughRestOfFrame(double latest) {
-    // Once the header has told the frame's length, the rest comes at the line's pace: sleeping
-    // for that time at once, rather than waking for every byte that arrives, leaves the
-    // processor free during a download. The last byte is waited for as any other, so that the
-    // frame is taken the moment it is complete.
-    if (!startSeen || !headerRead) return false;
-    const int missing = rxLength + 1 - ports_.bytesWaiting(comPort_);
-    if (missing < 2) return false;
-    const double now = clock_.seconds();
-    const double until = std::min(latest, now + (missing - 1) * byteSeconds());
-    if (until <= now) return false;
-    clock_.sleepUntil(until);
-    return true;
+bool LoggerLink::waitForFrameBytes(int waiting, double seconds) {
+    // Once the header has told the frame's length, the rest is waited for as one: the port
+    // wakes when the whole frame is there rather than at every byte, which leaves the
+    // processor free during a download.
+    if (startSeen && headerRead && rxLength + 1 - waiting > 1)
+        return ports_.waitForBytes(comPort_, rxLength + 1, seconds);
+    return ports_.waitForMoreData(comPort_, waiting, seconds);
 }
 
 bool LoggerLink::waitFrame(double seconds) {
     const double deadline = clock_.seconds() + seconds;
     double now = clock_.seconds();
-    bool paced = false;
     while (now < deadline) {
         if (pollFrame()) {
             takeFrame();
@@ -195,17 +183,8 @@ bool LoggerLink::waitFrame(double seconds) {
         }
         // Sleep until more bytes arrive (or a short slice passes, for the clock tick).
         const double slice = std::min(kWaitSlice, deadline - now);
-        // One sleep through the rest of a frame, then a wait for data as ever: a frame whose
-        // rest never comes is waited for in slices, never polled byte time by byte time.
-        if (!paced && sleptThroughRestOfFrame(std::min(now + slice, deadline))) {
-            paced = true;
-            date_.clockTick();
-            now = clock_.seconds();
-            continue;
-        }
-        paced = false;
         const int waiting = ports_.bytesWaiting(comPort_);
-        if (!ports_.waitForMoreData(comPort_, waiting, slice)) {
+        if (!waitForFrameBytes(waiting, slice)) {
             // The device went away (or the port is closed): no reply can come.
             date_.clockTick();
             return pollFrame() && (takeFrame(), true);

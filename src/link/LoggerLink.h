@@ -78,11 +78,9 @@ private:
     void sendByte(int value, bool firstOfFrame = false);
     int readByte();
     bool openWithSettings(int port);
-    // The time one byte takes on the line at the port's settings (start, data, parity, stop).
-    double byteSeconds() const;
-    // While a frame whose length is known is still arriving: sleeps for the time its missing
-    // bytes but the last take on the line (at most until `latest`) and says so.
-    bool sleptThroughRestOfFrame(double latest);
+    // Sleeps until more bytes than `waiting` are there, or, once a frame's length is known,
+    // until the frame is complete; at most `seconds`. False as waitForMoreData.
+    bool waitForFrameBytes(int waiting, double seconds);
     // Back to hunting for a start byte; whenever the receive queue is emptied (a request
     // discards it, a port is opened) a frame begun before can never be completed.
     void resetReceiver();

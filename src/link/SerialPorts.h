@@ -42,6 +42,12 @@ public:
     // busy waiting. False when the port can deliver nothing more: it is not open, or its
     // device went away (a USB adapter pulled out, the other end of a terminal closed).
     virtual bool waitForMoreData(int port, int waitingNow, double seconds) = 0;
+    // Sleeps until at least `count` bytes wait or `seconds` have passed; what it returns is
+    // as for waitForMoreData. A port that cannot wait for a count wakes at the next byte,
+    // which the caller treats alike (it looks and waits again).
+    virtual bool waitForBytes(int port, int count, double seconds) {
+        return waitForMoreData(port, bytesWaiting(port), seconds);
+    }
 };
 
 }  // namespace talmaro

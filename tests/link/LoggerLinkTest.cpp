@@ -178,6 +178,16 @@ public:
         clock->sleepSeconds(std::min(seconds, next - clock->seconds()));
         return true;
     }
+    bool waitForBytes(int n, int count, double seconds) override {
+        ++ports[n].waits;
+        const int missing = count - bytesWaiting(n);
+        double until = clock->seconds() + seconds;
+        if (missing <= 0) return true;
+        if (missing <= static_cast<int>(arriving.size()))
+            until = std::min(until, arriving[static_cast<size_t>(missing - 1)].first);
+        clock->sleepSeconds(until - clock->seconds());
+        return true;
+    }
 };
 
 TEST(LoggerLinkPacing, AFrameArrivingAtTheLinesPaceIsTakenWithoutAWakeUpPerByte) {

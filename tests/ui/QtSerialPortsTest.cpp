@@ -9,7 +9,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ui/serial/QtSerialPorts.h"
@@ -139,6 +141,42 @@ TEST(QtSerialPorts, WaitsEndWithDataOrTime) {
     EXPECT_EQ(ports.bytesWaiting(1), 2);
     EXPECT_EQ(ports.readByte(1), 0x01);
     EXPECT_EQ(ports.readByte(1), 0x02);
+}
+
+// A wait for a count sleeps through the bytes before it: it ends when the count is there, or
+// at its time with what came, and it leaves the device's settings as they were.
+TEST(QtSerialPorts, AWaitForACountEndsWhenTheCountIsThere) {
+    Terminal terminal;
+    QtSerialPorts ports(tableWith(1, terminal.device));
+    LineSettings settings;
+    ASSERT_TRUE(ports.open(1, &settings));
+    termios opened {};
+    const int look = ::open(terminal.device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_EQ(::tcgetattr(look, &opened), 0);
+    ::close(look);
+
+    terminal.send({1, 2, 3});
+    ASSERT_TRUE(ports.waitForMoreData(1, 0, 2.0));
+    EXPECT_TRUE(ports.waitForBytes(1, 10, 0.05));  // time up with 3 of 10: the caller looks again
+    EXPECT_EQ(ports.bytesWaiting(1), 3);
+
+    std::thread rest([&terminal] {
+        ::usleep(30000);
+        terminal.send({4, 5, 6, 7, 8, 9, 10});
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ports.waitForBytes(1, 10, 2.0));
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rest.join();
+    EXPECT_EQ(ports.bytesWaiting(1), 10);
+    EXPECT_LT(waited, 1.0);
+
+    termios after {};
+    const int again = ::open(terminal.device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_EQ(::tcgetattr(again, &after), 0);
+    EXPECT_EQ(after.c_cc[VMIN], opened.c_cc[VMIN]);
+    EXPECT_EQ(after.c_cc[VTIME], opened.c_cc[VTIME]);
+    ::close(again);
 }
 
 // The desktop program and talmaro-cli keep off each other's port by the lock QSerialPort

@@ -1,7 +1,10 @@
 #include "ui/serial/QtSerialPorts.h"
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <termios.h>
 #endif
 
 namespace talmaro::ui {
@@ -127,6 +130,34 @@ bool QtSerialPorts::waitForMoreData(int port, int waitingNow, double seconds) {
     // resource error where the system says the device is gone).
     const QSerialPort::SerialPortError error = serial->error();
     return error != QSerialPort::ResourceError && error != QSerialPort::ReadError;
+}
+
+bool QtSerialPorts::waitForBytes(int port, int count, double seconds) {
+    QSerialPort* serial = find(port);
+    if (!serial || !serial->isOpen()) return false;
+    serial->waitForReadyRead(0);
+    const int waiting = static_cast<int>(serial->bytesAvailable());
+    const int missing = count - waiting;
+    if (missing <= 0) return true;
+#ifdef Q_OS_UNIX
+    // The port is read without blocking, so the minimum count changes only when a poll of the
+    // device reports it readable: at `missing` bytes (at most what the setting holds) instead
+    // of the first. The previous setting is put back at once, so QSerialPort's own reading
+    // is as it was.
+    const int handle = static_cast<int>(serial->handle());
+    termios before {};
+    if (missing > 1 && tcgetattr(handle, &before) == 0 && (before.c_lflag & ICANON) == 0) {
+        termios waitFor = before;
+        waitFor.c_cc[VMIN] = static_cast<cc_t>(std::min(missing, 255));
+        waitFor.c_cc[VTIME] = 0;
+        if (tcsetattr(handle, TCSANOW, &waitFor) == 0) {
+            const bool result = waitForMoreData(port, waiting, seconds);
+            tcsetattr(handle, TCSANOW, &before);
+            return result;
+        }
+    }
+#endif
+    return waitForMoreData(port, waiting, seconds);
 }
 
 }  // namespace talmaro::ui

@@ -29,6 +29,9 @@ public:
     void setTimeout(int port, double seconds) override;
     int modemStatus(int port) override;
     bool waitForMoreData(int port, int waitingNow, double seconds) override;
+    // On a terminal device the line discipline is asked to wake the wait only when the
+    // missing bytes are there (its minimum count for a read), elsewhere at the next byte.
+    bool waitForBytes(int port, int count, double seconds) override;
 
 private:
     QSerialPort* find(int port) const;
