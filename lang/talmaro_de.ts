@@ -2078,4 +2078,55 @@
         <translation>Lockerungsplan...</translation>
     </message>
 </context>
+<context>
+    <name>ReportProfiles</name>
+    <message>
+        <source>Cone index (%1)</source>
+        <translation>Eindringwiderstand (%1)</translation>
+    </message>
+    <message>
+        <source>Depth (cm)</source>
+        <translation>Tiefe (cm)</translation>
+    </message>
+    <message>
+        <source>Band: mean ± SD</source>
+        <translation>Band: Mittelwert ± SD</translation>
+    </message>
+    <message>
+        <source>Threshold %1 %2</source>
+        <translation>Grenzwert %1 %2</translation>
+    </message>
+    <message>
+        <source>No readings to draw.</source>
+        <translation>Keine Messwerte zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Schicht (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation>Mittelwert (%1)</translation>
+    </message>
+    <message>
+        <source>SD (%1)</source>
+        <translation>SD (%1)</translation>
+    </message>
+    <message>
+        <source>Median (%1)</source>
+        <translation>Median (%1)</translation>
+    </message>
+    <message>
+        <source>Min. (%1)</source>
+        <translation>Min. (%1)</translation>
+    </message>
+    <message>
+        <source>Max. (%1)</source>
+        <translation>Max. (%1)</translation>
+    </message>
+</context>
 </TS>

@@ -2078,4 +2078,55 @@
         <translation>Plan de descompactación...</translation>
     </message>
 </context>
+<context>
+    <name>ReportProfiles</name>
+    <message>
+        <source>Cone index (%1)</source>
+        <translation>Índice de cono (%1)</translation>
+    </message>
+    <message>
+        <source>Depth (cm)</source>
+        <translation>Profundidad (cm)</translation>
+    </message>
+    <message>
+        <source>Band: mean ± SD</source>
+        <translation>Banda: media ± DE</translation>
+    </message>
+    <message>
+        <source>Threshold %1 %2</source>
+        <translation>Umbral %1 %2</translation>
+    </message>
+    <message>
+        <source>No readings to draw.</source>
+        <translation>No hay lecturas que dibujar.</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Capa (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation>Media (%1)</translation>
+    </message>
+    <message>
+        <source>SD (%1)</source>
+        <translation>DE (%1)</translation>
+    </message>
+    <message>
+        <source>Median (%1)</source>
+        <translation>Mediana (%1)</translation>
+    </message>
+    <message>
+        <source>Min. (%1)</source>
+        <translation>Mín. (%1)</translation>
+    </message>
+    <message>
+        <source>Max. (%1)</source>
+        <translation>Máx. (%1)</translation>
+    </message>
+</context>
 </TS>

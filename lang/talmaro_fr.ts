@@ -2078,4 +2078,55 @@
         <translation>Plan de décompactage...</translation>
     </message>
 </context>
+<context>
+    <name>ReportProfiles</name>
+    <message>
+        <source>Cone index (%1)</source>
+        <translation>Résistance à la pénétration (%1)</translation>
+    </message>
+    <message>
+        <source>Depth (cm)</source>
+        <translation>Profondeur (cm)</translation>
+    </message>
+    <message>
+        <source>Band: mean ± SD</source>
+        <translation>Bande : moyenne ± ET</translation>
+    </message>
+    <message>
+        <source>Threshold %1 %2</source>
+        <translation>Seuil %1 %2</translation>
+    </message>
+    <message>
+        <source>No readings to draw.</source>
+        <translation>Aucune mesure à tracer.</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Couche (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation>Moyenne (%1)</translation>
+    </message>
+    <message>
+        <source>SD (%1)</source>
+        <translation>ET (%1)</translation>
+    </message>
+    <message>
+        <source>Median (%1)</source>
+        <translation>Médiane (%1)</translation>
+    </message>
+    <message>
+        <source>Min. (%1)</source>
+        <translation>Min. (%1)</translation>
+    </message>
+    <message>
+        <source>Max. (%1)</source>
+        <translation>Max. (%1)</translation>
+    </message>
+</context>
 </TS>

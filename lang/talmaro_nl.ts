@@ -2078,4 +2078,55 @@
         <translation>Woelplan...</translation>
     </message>
 </context>
+<context>
+    <name>ReportProfiles</name>
+    <message>
+        <source>Cone index (%1)</source>
+        <translation>Conusweerstand (%1)</translation>
+    </message>
+    <message>
+        <source>Depth (cm)</source>
+        <translation>Diepte (cm)</translation>
+    </message>
+    <message>
+        <source>Band: mean ± SD</source>
+        <translation>Band: gemiddelde ± SD</translation>
+    </message>
+    <message>
+        <source>Threshold %1 %2</source>
+        <translation>Drempelwaarde %1 %2</translation>
+    </message>
+    <message>
+        <source>No readings to draw.</source>
+        <translation>Geen meetwaarden om te tekenen.</translation>
+    </message>
+    <message>
+        <source>Layer (cm)</source>
+        <translation>Laag (cm)</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation>Gemiddelde (%1)</translation>
+    </message>
+    <message>
+        <source>SD (%1)</source>
+        <translation>SD (%1)</translation>
+    </message>
+    <message>
+        <source>Median (%1)</source>
+        <translation>Mediaan (%1)</translation>
+    </message>
+    <message>
+        <source>Min. (%1)</source>
+        <translation>Min. (%1)</translation>
+    </message>
+    <message>
+        <source>Max. (%1)</source>
+        <translation>Max. (%1)</translation>
+    </message>
+</context>
 </TS>

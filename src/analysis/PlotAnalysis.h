@@ -1,5 +1,6 @@
 #pragma once
-// The analysis of one plot: its layer statistics, the hardpan and peak of each penetration,
+// The analysis of one plot: its layer statistics and its profile (the same statistics at each
+// depth step), the hardpan and peak of each penetration,
 // the share of penetrations meeting the threshold within the class depth and the plot's
 // compaction class. The penetration is the sample: every statistic counts each penetration
 // once. The result holds numbers and codes in the unit of the analysis; whoever shows or
@@ -68,6 +69,9 @@ struct PlotAnalysis {
     std::optional<MoistureFit> moistureFit;
     FlagSet projectFlags = 0;  // the flags of the project the plot belongs to
     std::vector<LayerSummary> layers;
+    // The reading at each depth step (index = depth in cm, 0..80) over the penetrations that
+    // count, in the unit and corrected as the layers are: the mean curve with its deviation.
+    std::vector<SampleStats> profile;
     std::vector<PenetrationSummary> penetrations;  // in the order given, also those left out
     int excluded = 0;                              // penetrations left out
     // Penetrations with at least one reading: the sample of the share.

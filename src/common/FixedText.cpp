@@ -62,4 +62,10 @@ std::string utf8ToLatin1(const std::string& utf8) {
     return out;
 }
 
+std::string storedNameText(const std::string& stored) {
+    std::string name = stored;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
+    return latin1ToUtf8(name);
+}
+
 }  // namespace talmaro

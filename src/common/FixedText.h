@@ -18,6 +18,9 @@ std::optional<long> leadingInteger(const std::string& text);
 
 // Latin-1 bytes to UTF-8, for output to terminals and UTF-8 files.
 std::string latin1ToUtf8(const std::string& latin1);
+// A stored name (Latin-1, blank- or zero-padded, as a plot name is held) as a person reads
+// it: without its padding, in UTF-8.
+std::string storedNameText(const std::string& stored);
 // UTF-8 to Latin-1; characters outside Latin-1 become '?'.
 std::string utf8ToLatin1(const std::string& utf8);
 

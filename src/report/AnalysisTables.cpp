@@ -12,12 +12,6 @@ namespace {
 using analysis::AnalysedPlot;
 using namespace table;
 
-std::string plotName(const std::string& stored) {
-    std::string name = stored;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
-    return latin1ToUtf8(name);
-}
-
 const std::vector<std::string_view>& headerOf(AnalysisTable table) {
     static const std::vector<std::string_view> layers = {"plot", "plot_name", "top_cm", "bottom_cm", "n", "mean",
                                                          "sd", "median", "min", "max", "unit"};
@@ -41,7 +35,7 @@ void addRows(const AnalysedPlot& plot, AnalysisTable table, TableWriter& writer)
     const analysis::PlotAnalysis& a = plot.analysis;
     const int decimals = analysis::unitDecimals(a.unit);
     const std::string_view unit = analysis::unitName(a.unit);
-    const std::string name = plotName(plot.plotName);
+    const std::string name = storedNameText(plot.plotName);
     const Cell number = whole(plot.plot);
     const Cell named = text(name);
     switch (table) {

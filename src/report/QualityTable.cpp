@@ -7,16 +7,6 @@
 
 namespace talmaro {
 
-namespace {
-
-std::string plotNameText(const std::string& stored) {
-    std::string name = stored;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
-    return latin1ToUtf8(name);
-}
-
-}  // namespace
-
 std::vector<QualityRow> qualityRows(const PenProject& project, const std::string& source,
                                     const analysis::AnalysisParameters& parameters,
                                     const std::vector<analysis::FlagSet>& added) {
@@ -42,7 +32,7 @@ std::string qualityTableText(const std::vector<QualityRow>& rows, TableFormat fo
                                                          "last_cm", "flags", "excluded"};
     TableWriter writer(header, format);
     for (const QualityRow& row : rows) {
-        const std::string name = plotNameText(row.plotName);
+        const std::string name = storedNameText(row.plotName);
         const std::string flags = analysis::formatFlags(row.flags);
         writer.row({text(row.source ? *row.source : std::string()), whole(row.plot), text(name), whole(row.penetration),
                     row.last ? whole(*row.last) : none(), text(flags), text(row.excluded)});
