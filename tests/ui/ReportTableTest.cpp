@@ -112,6 +112,12 @@ TEST(ReportTableTest, TheHeightForAWidthIsWhatIsPaintedAndRowsBreakOverPages) {
         const int count = layout.rowsFitting(first, room);
         ASSERT_GE(count, 1);
         EXPECT_LE(layout.height(first, count), room + 1e-9);
+        // The page's texts lie between its heads and its foot, the first row right beneath the heads.
+        const std::vector<ReportTableCell> cells = reportTableCells(table, layout, QPointF(0, 0), first, count);
+        ASSERT_EQ(cells.size(), table.columns.size() * static_cast<std::size_t>(count + 1));
+        EXPECT_EQ(cells[table.columns.size()].row, first);
+        EXPECT_NEAR(cells[table.columns.size()].box.top(), layout.headHeight, 1e-6);
+        for (const ReportTableCell& cell : cells) EXPECT_LE(cell.box.bottom(), layout.height(first, count) + 1e-6);
         QImage sheet = page(1600, 1000);
         QPainter painter(&sheet);
         EXPECT_NEAR(paintReportTable(painter, QPointF(0, 0), table, layout, first, count), layout.height(first, count), 1e-6);

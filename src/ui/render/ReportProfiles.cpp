@@ -21,8 +21,11 @@ namespace {
 constexpr int kDeepest = analysis::kDeepestDepth;
 const QColor kGridColour(0xd8, 0xd8, 0xd8);
 const QColor kThresholdColour(0xb0, 0x20, 0x2a);
-// The band's opacity: several bands over each other still let the curves beneath show.
+// The band's opacity: several bands over each other still let the curves beneath show, and
+// many fainter than a few.
 constexpr int kBandAlpha = 38;
+constexpr int kManyBandsAlpha = 24;
+constexpr std::size_t kFewBands = 4;
 // The legend takes at most this share of the panel's width; longer names wrap.
 constexpr double kLegendShare = 0.3;
 
@@ -109,7 +112,7 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
     const double leftRoom = metrics.horizontalAdvance(QStringLiteral("80")) + 0.6 * em + 1.6 * em;
     const double bottomRoom = 3.2 * em;
     layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em,
-                         std::max(0.0, area.width() - leftRoom - legendWidth - 1.5 * em),
+                         std::max(0.0, area.width() - leftRoom - legendWidth - 1.9 * em),
                          std::max(0.0, area.height() - 0.6 * em - bottomRoom));
     const QRectF& plot = layout.plot;
 
@@ -154,9 +157,10 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
 }
 
 // The band mean ± sd of a series, in pieces where the deviation exists at following depths.
-void drawBand(QPainter& painter, const PanelLayout& layout, const ProfileSeries& series, const QColor& colour) {
+void drawBand(QPainter& painter, const PanelLayout& layout, const ProfileSeries& series, const QColor& colour,
+              int alpha) {
     QColor fill = colour;
-    fill.setAlpha(kBandAlpha);
+    fill.setAlpha(alpha);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     QPolygonF left, right;
@@ -296,7 +300,9 @@ void paintReportProfiles(QPainter& painter, const QRectF& area, const ReportProf
     if (layout.plot.width() > 0 && layout.plot.height() > 0) {
         drawGrid(painter, layout);
         const std::vector<ProfileSeries>& series = profiles.profiles.series;
-        for (std::size_t i = 0; i < series.size(); ++i) drawBand(painter, layout, series[i], profileColour(static_cast<int>(i)));
+        const int alpha = series.size() <= kFewBands ? kBandAlpha : kManyBandsAlpha;
+        for (std::size_t i = 0; i < series.size(); ++i)
+            drawBand(painter, layout, series[i], profileColour(static_cast<int>(i)), alpha);
         if (profiles.profiles.threshold) {
             painter.setPen(thresholdPen(layout));
             const double x = layout.x(*profiles.profiles.threshold);

@@ -79,7 +79,8 @@ ProfileFrame reportProfilesFrame(const QRectF& area, const ReportProfiles& profi
                                  const QPaintDevice* device);
 
 // The layer table of one plot: layer, n, mean, SD, median, min and max of each analysis layer,
-// as the analyse job writes them (its decimals: 3 in MPa, 1 otherwise).
+// as the analyse job writes them (its decimals: 3 in MPa, 1 otherwise). The plot's share and
+// class, for a line beneath it, are compactionLines (report/LayerTable.h).
 ReportTable layerTable(const analysis::PlotAnalysis& plot, const ReportProfilesTexts& texts,
                        QChar decimalPoint = QLatin1Char('.'));
 

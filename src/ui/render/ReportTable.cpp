@@ -223,39 +223,49 @@ int reportCellFlags(const ReportTable& table, const ReportTableLayout& layout, i
     return flags;
 }
 
-double paintReportTable(QPainter& painter, const QPointF& topLeft, const ReportTable& table,
-                        const ReportTableLayout& layout, int first, int count) {
+std::vector<ReportTableCell> reportTableCells(const ReportTable& table, const ReportTableLayout& layout,
+                                              const QPointF& topLeft, int first, int count) {
     const int rows = static_cast<int>(table.rows.size());
     first = std::clamp(first, 0, rows);
     const int end = count < 0 ? rows : std::min(rows, first + count);
+    const int columns = static_cast<int>(table.columns.size());
+    const QFont headFont = boldOf(layout.font);
+    std::vector<ReportTableCell> cells;
+    for (int c = 0; c < columns; ++c)
+        cells.push_back({-1, c, reportCellBox(layout, -1, c).translated(topLeft), cellText(table, -1, c), headFont,
+                         reportCellFlags(table, layout, -1, c)});
+    // Rows from `first` come right beneath the heads.
+    const double skipped = first < rows ? reportCellBox(layout, first, 0).top() - layout.headHeight : 0;
+    const QPointF shift = topLeft - QPointF(0, skipped);
+    for (int r = first; r < end; ++r)
+        for (int c = 0; c < columns; ++c)
+            cells.push_back({r, c, reportCellBox(layout, r, c).translated(shift), cellText(table, r, c), layout.font,
+                             reportCellFlags(table, layout, r, c)});
+    return cells;
+}
+
+double paintReportTable(QPainter& painter, const QPointF& topLeft, const ReportTable& table,
+                        const ReportTableLayout& layout, int first, int count) {
     const double width = sum(layout.widths);
     const double rule = metricsOf(layout.font, painter.device()).height() / 14;
+    const std::vector<ReportTableCell> cells = reportTableCells(table, layout, topLeft, first, count);
+    const double headBottom = topLeft.y() + layout.headHeight;
+    double bottom = headBottom;
     painter.save();
-    const QFont headFont = boldOf(layout.font);
-    painter.setFont(headFont);
+    // Every other row on a light stripe, beneath its texts.
+    for (const ReportTableCell& cell : cells) {
+        if (cell.row < 0 || cell.column != 0) continue;
+        if ((cell.row - std::max(0, first)) % 2 == 1)
+            painter.fillRect(QRectF(topLeft.x(), cell.box.top(), width, cell.box.height()), kStripe);
+        bottom = cell.box.bottom();
+    }
     painter.setPen(Qt::black);
-    for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
-        painter.drawText(reportCellBox(layout, -1, c).translated(topLeft), reportCellFlags(table, layout, -1, c),
-                         table.columns[static_cast<std::size_t>(c)].head);
-    painter.setPen(QPen(Qt::black, rule));
-    painter.drawLine(QPointF(topLeft.x(), topLeft.y() + layout.headHeight),
-                     QPointF(topLeft.x() + width, topLeft.y() + layout.headHeight));
-    painter.setFont(layout.font);
-    // Rows from `first` are painted right beneath the heads.
-    const double skipped = reportCellBox(layout, first < rows ? first : 0, 0).top() - layout.headHeight;
-    double bottom = topLeft.y() + layout.headHeight;
-    for (int r = first; r < end; ++r) {
-        const QPointF shift = topLeft - QPointF(0, first < rows ? skipped : 0);
-        const QRectF rowBox(topLeft.x(), reportCellBox(layout, r, 0).top() + shift.y(), width,
-                            layout.rowHeights[static_cast<std::size_t>(r)]);
-        if ((r - first) % 2 == 1) painter.fillRect(rowBox, kStripe);
-        painter.setPen(Qt::black);
-        for (int c = 0; c < static_cast<int>(table.columns.size()); ++c)
-            painter.drawText(reportCellBox(layout, r, c).translated(shift), reportCellFlags(table, layout, r, c),
-                             cellText(table, r, c));
-        bottom = rowBox.bottom();
+    for (const ReportTableCell& cell : cells) {
+        painter.setFont(cell.font);
+        painter.drawText(cell.box, cell.flags, cell.text);
     }
     painter.setPen(QPen(Qt::black, rule));
+    painter.drawLine(QPointF(topLeft.x(), headBottom), QPointF(topLeft.x() + width, headBottom));
     painter.drawLine(QPointF(topLeft.x(), bottom), QPointF(topLeft.x() + width, bottom));
     painter.restore();
     return bottom - topLeft.y();

@@ -73,6 +73,20 @@ double reportTableHeight(const ReportTable& table, double width, const ReportTab
 double paintReportTable(QPainter& painter, const QPointF& topLeft, const ReportTable& table,
                         const ReportTableLayout& layout, int first = 0, int count = -1);
 
+// The texts of the heads and of the rows [first, first + count) (count -1: all from first) as
+// paintReportTable draws them at `topLeft`: so that a page that keeps a list of its text boxes
+// (to check them, or to draw them itself) has the table's among them.
+struct ReportTableCell {
+    int row = 0;  // -1: a head
+    int column = 0;
+    QRectF box;
+    QString text;
+    QFont font;
+    int flags = 0;
+};
+std::vector<ReportTableCell> reportTableCells(const ReportTable& table, const ReportTableLayout& layout,
+                                              const QPointF& topLeft, int first = 0, int count = -1);
+
 // A cell whose text does not fit its box; row -1 is the head row.
 struct ReportCellFault {
     int row = 0;
