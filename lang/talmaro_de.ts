@@ -107,6 +107,30 @@
         <source>Hardpan of each penetration (threshold %1)</source>
         <translation>Verdichtungsschicht jedes Einstichs (Schwellenwert %1)</translation>
     </message>
+    <message>
+        <source>Threshold %1: %2</source>
+        <translation>Schwellenwert %1: %2</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>ein eigener Wert</translation>
+    </message>
+    <message>
+        <source>corrected to %1 % moisture, b = %2</source>
+        <translation>korrigiert auf %1 % Feuchte, b = %2</translation>
+    </message>
+    <message>
+        <source>b fitted on n = %1 pairs, within-layer R² = %2</source>
+        <translation>b angepasst an n = %1 Paare, R² innerhalb der Schichten = %2</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Ausgelassen:</translation>
+    </message>
+    <message>
+        <source>penetration %1: %2</source>
+        <translation>Einstich %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -107,6 +107,30 @@
         <source>Hardpan of each penetration (threshold %1)</source>
         <translation>Capa compactada de cada penetración (umbral %1)</translation>
     </message>
+    <message>
+        <source>Threshold %1: %2</source>
+        <translation>Umbral %1: %2</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>un valor propio</translation>
+    </message>
+    <message>
+        <source>corrected to %1 % moisture, b = %2</source>
+        <translation>corregido a %1 % de humedad, b = %2</translation>
+    </message>
+    <message>
+        <source>b fitted on n = %1 pairs, within-layer R² = %2</source>
+        <translation>b ajustado con n = %1 pares, R² dentro de las capas = %2</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Excluidas:</translation>
+    </message>
+    <message>
+        <source>penetration %1: %2</source>
+        <translation>penetración %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -107,6 +107,30 @@
         <source>Hardpan of each penetration (threshold %1)</source>
         <translation>Semelle de labour de chaque pénétration (seuil %1)</translation>
     </message>
+    <message>
+        <source>Threshold %1: %2</source>
+        <translation>Seuil %1 : %2</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>une valeur choisie</translation>
+    </message>
+    <message>
+        <source>corrected to %1 % moisture, b = %2</source>
+        <translation>corrigé à %1 % d&apos;humidité, b = %2</translation>
+    </message>
+    <message>
+        <source>b fitted on n = %1 pairs, within-layer R² = %2</source>
+        <translation>b ajusté sur n = %1 paires, R² intra-couche = %2</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Écartées :</translation>
+    </message>
+    <message>
+        <source>penetration %1: %2</source>
+        <translation>pénétration %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -107,6 +107,30 @@
         <source>Hardpan of each penetration (threshold %1)</source>
         <translation>Storende laag per penetratie (drempelwaarde %1)</translation>
     </message>
+    <message>
+        <source>Threshold %1: %2</source>
+        <translation>Drempelwaarde %1: %2</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>een eigen waarde</translation>
+    </message>
+    <message>
+        <source>corrected to %1 % moisture, b = %2</source>
+        <translation>gecorrigeerd naar %1 % vocht, b = %2</translation>
+    </message>
+    <message>
+        <source>b fitted on n = %1 pairs, within-layer R² = %2</source>
+        <translation>b aangepast op n = %1 paren, R² binnen de lagen = %2</translation>
+    </message>
+    <message>
+        <source>Left out:</source>
+        <translation>Weggelaten:</translation>
+    </message>
+    <message>
+        <source>penetration %1: %2</source>
+        <translation>penetratie %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -14,14 +14,16 @@ struct ThresholdPreset {
     const char* name;  // "Root growth limited, 2.0 MPa"
     double value;
     AnalysisUnit unit;
+    const char* source;  // the literature in short, as the prints cite it
 };
 
 // The presets, the default first.
 inline constexpr ThresholdPreset kThresholdPresets[] = {
-    {"root-limited", "Root growth limited, 2.0 MPa", 2.0, AnalysisUnit::MPa},
-    {"300-psi", "300 psi (2.07 MPa)", 2.07, AnalysisUnit::MPa},
-    {"root-severely-limited", "Root growth severely limited, 2.5 MPa", 2.5, AnalysisUnit::MPa},
-    {"forest-turf", "Forest and turf, 3.0 MPa", 3.0, AnalysisUnit::MPa},
+    {"root-limited", "Root growth limited, 2.0 MPa", 2.0, AnalysisUnit::MPa, "Taylor et al. 1966; da Silva et al. 1994"},
+    {"300-psi", "300 psi (2.07 MPa)", 2.07, AnalysisUnit::MPa, "Duiker 2002"},
+    {"root-severely-limited", "Root growth severely limited, 2.5 MPa", 2.5, AnalysisUnit::MPa,
+     "Taylor et al. 1966; Bengough et al. 2011"},
+    {"forest-turf", "Forest and turf, 3.0 MPa", 3.0, AnalysisUnit::MPa, "Greacen and Sands 1980"},
 };
 
 // The name a threshold that is no preset is recorded under.

@@ -1,6 +1,9 @@
 // The soil analysis settings of the application object.
 #include "analysis/AnalysisParameters.h"
+#include "analysis/ProjectAnalysis.h"
 #include "app/App.h"
+#include "data/ExclusionsFile.h"
+#include "data/ProjectInMemory.h"
 #include "report/LayerTable.h"
 #include "settings/AnalysisSettings.h"
 
@@ -29,12 +32,27 @@ bool App::saveAnalysisSettings() {
     return writeAnalysisSettings(analysisSettingsPath(), settings);
 }
 
-analysis::PlotAnalysis App::analyseShownPlot() const {
+analysis::PlotAnalysis App::analyseShownPlot() {
+    PenProject project;
+    const int plot = dataFile.currentPlot;
+    if (readProjectIntoMemory(dataFile, dataFile.currentProject, loggerSerialNumber, project) && plot >= 1 &&
+        plot <= project.plotCount()) {
+        const std::string penFile = penFiles.lastLoaded();
+        if (!penFile.empty()) project.exclusions = readExclusions(exclusionsPath(penFile)).exclusions;
+        // The legend's switches leave penetrations out as the average does.
+        std::vector<int> off;
+        for (int row = 0; row < kLegendSlots; ++row)
+            if (!display.penEnabled[static_cast<std::size_t>(row)]) off.push_back(row + 1);
+        analysis::ProjectResults results = analysis::analyseMeasurement(project, {plot}, off, analysis.parameters);
+        if (!results.plots.empty()) return std::move(results.plots.front().analysis);
+    }
+    analysis::AnalysisParameters asMeasured = analysis.parameters;
+    asMeasured.moisture.reset();
     return talmaro::analyseShownPlot(dataFile.plotPenetrations, display.penEnabled,
-                                     dataFile.currentHeader.coneArea, analysis.parameters);
+                                     dataFile.currentHeader.coneArea, asMeasured);
 }
 
-std::vector<ReportPage> App::analysisReportPages() const {
+std::vector<ReportPage> App::analysisReportPages() {
     return {analysisReportPage(dataFile, analyseShownPlot(), analysis.texts, texts)};
 }
 

@@ -171,9 +171,13 @@ public:
     bool saveAnalysisSettings();
     std::string analysisSettingsPath() const;
     // The analysis of the plot on screen over the penetrations switched on in the legend.
-    analysis::PlotAnalysis analyseShownPlot() const;
+    // The project is read from the data file, with the exclusions file beside the .pen file it
+    // was loaded from, so that the flags, the penetrations left out and the moisture correction
+    // are those of the jobs; when it cannot be read (or the exponent cannot be fitted), the
+    // analysis of the penetrations on screen as measured.
+    analysis::PlotAnalysis analyseShownPlot();
     // The page the numerical print adds: the analysis of the plot on screen.
-    std::vector<ReportPage> analysisReportPages() const;
+    std::vector<ReportPage> analysisReportPages();
 
     // Application state.
     bool quitRequested = false;

@@ -44,9 +44,11 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
             break;
         case menu::GRAPH:
             // Reachable only with a plot on screen; checked again for a shortcut.
-            if (plotOnScreen() && reportPrinter)
+            if (plotOnScreen() && reportPrinter) {
+                const analysis::PlotAnalysis analysed = analyseShownPlot();
                 printGraph(*reportPrinter, person, display, dataFile, screen.graph, texts,
-                           paths.resultsDir);
+                           paths.resultsDir, &analysed);
+            }
             break;
         case menu::LIST:
             if (plotOnScreen() && reportPrinter)

@@ -98,7 +98,8 @@ std::vector<PrintLegendEntry> graphPrintLegend(const PlotDisplay& display, const
 }
 
 GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
-                              const GraphModel& screenGraph, const UiTexts& texts) {
+                              const GraphModel& screenGraph, const UiTexts& texts,
+                              const analysis::PlotAnalysis* analysed) {
     GraphPrintJob job;
     job.graph = buildPrintGraph(display, screenGraph, texts);
     display.computeAverage();
@@ -112,10 +113,13 @@ GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
     if (display.analysisSetup != nullptr) {
         // The layer table of the penetrations switched on, under the header block.
         const AnalysisSetup& setup = *display.analysisSetup;
-        const analysis::PlotAnalysis result = analyseShownPlot(
-            data.plotPenetrations, display.penEnabled, data.currentHeader.coneArea, setup.parameters);
+        const analysis::PlotAnalysis result =
+            analysed != nullptr ? *analysed
+                                : analyseShownPlot(data.plotPenetrations, display.penEnabled,
+                                                   data.currentHeader.coneArea, setup.parameters);
         for (const std::string& line : compactLayerTableLines(result, setup.texts))
             job.headerLines.push_back(" " + line);
+        for (const std::string& line : analysisBasisLines(result, setup.texts)) job.headerLines.push_back(" " + line);
     }
     job.legend = graphPrintLegend(display, texts);
     return job;
@@ -123,9 +127,9 @@ GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
 
 void printGraph(ReportPrintView& printer, Interaction& person, PlotDisplay& display,
                 const ProjectDataFile& data, const GraphModel& screenGraph, const UiTexts& texts,
-                const std::string& resultsDir) {
+                const std::string& resultsDir, const analysis::PlotAnalysis* analysed) {
     person.setBusyCursor(true);
-    const GraphPrintJob job = buildGraphPrint(display, data, screenGraph, texts);
+    const GraphPrintJob job = buildGraphPrint(display, data, screenGraph, texts, analysed);
     PrintRequest request;
     request.title = reportDialogTitle(texts[kUiTextGraphMenu]);
     request.folder = resultsDir;

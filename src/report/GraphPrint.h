@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/PlotAnalysis.h"
 #include "report/ReportPrintView.h"
 #include "view/PlotStatistics.h"
 
@@ -46,15 +47,18 @@ GraphModel buildPrintGraph(PlotDisplay& display, const GraphModel& screenGraph,
 // in the average view the average (UI text 168) and its deviation bars (UI text 31).
 std::vector<PrintLegendEntry> graphPrintLegend(const PlotDisplay& display, const UiTexts& texts);
 
-// The print graph and the header block with the plot means over the penetrations switched on.
+// The print graph and the header block with the plot means over the penetrations switched on;
+// under it the analysis `analysed` of the plot (what the results stand on included), or when
+// none is given the analysis of the penetrations switched on.
 GraphPrintJob buildGraphPrint(PlotDisplay& display, const ProjectDataFile& data,
-                              const GraphModel& screenGraph, const UiTexts& texts);
+                              const GraphModel& screenGraph, const UiTexts& texts,
+                              const analysis::PlotAnalysis* analysed = nullptr);
 
 // The GRAPH command: builds the print under the busy cursor and prints it through `printer`.
 // A print that fails (printer or PDF file) gives UI text 115; a cancelled dialog nothing.
 // Afterwards the header fields of MAIN are shown again.
 void printGraph(ReportPrintView& printer, Interaction& person, PlotDisplay& display,
                 const ProjectDataFile& data, const GraphModel& screenGraph, const UiTexts& texts,
-                const std::string& resultsDir);
+                const std::string& resultsDir, const analysis::PlotAnalysis* analysed = nullptr);
 
 }  // namespace talmaro

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/DecimalText.h"
+#include "analysis/ThresholdPresets.h"
 #include "common/FixedText.h"
 #include "report/NumericalReport.h"
 #include "report/ReportHeader.h"
@@ -106,6 +107,36 @@ std::vector<std::string> compactionLines(const PlotAnalysis& result, const Analy
     return lines;
 }
 
+std::vector<std::string> analysisBasisLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
+    std::vector<std::string> lines;
+    if (result.thresholdAvailable) {
+        const std::string value =
+            decimalText(result.threshold, analysis::unitDecimals(result.unit), 0) + " " + unitText(result);
+        const auto preset = analysis::findThresholdPreset(result.thresholdName);
+        const std::string basis = preset ? std::string(preset->name) + " (" + preset->source + ")" : texts.ownThreshold;
+        lines.push_back(fillIn(texts.thresholdLine, {value, basis}));
+    }
+    if (result.moistureReference && result.moistureExponent) {
+        const std::string exponent = result.moistureFit ? decimalText(*result.moistureExponent, 3, 0)
+                                                        : analysis::exponentText(*result.moistureExponent);
+        std::string line =
+            fillIn(texts.correctedLine, {analysis::exponentText(*result.moistureReference), exponent});
+        if (result.moistureFit)
+            line += "; " + fillIn(texts.fittedLine, {std::to_string(result.moistureFit->pairs),
+                                                     decimalText(result.moistureFit->r2, 3, 0)});
+        lines.push_back(line);
+    }
+    bool titled = false;
+    for (const analysis::PenetrationSummary& p : result.penetrations) {
+        if (p.excluded.empty()) continue;
+        if (!titled) lines.push_back(texts.leftOutTitle);
+        titled = true;
+        // The reason as the person wrote it (UTF-8 in the exclusions file), in the print's Latin-1.
+        lines.push_back("  " + fillIn(texts.leftOutLine, {std::to_string(p.number), utf8ToLatin1(p.excluded)}));
+    }
+    return lines;
+}
+
 std::vector<std::string> hardpanTableLines(const PlotAnalysis& result, const AnalysisTexts& texts) {
     if (!result.thresholdAvailable) return {};
     const int decimalsOfUnit = analysis::unitDecimals(result.unit);
@@ -149,6 +180,9 @@ ReportPage analysisReportPage(const ProjectDataFile& data, const PlotAnalysis& r
     for (const std::string& line : layerTableLines(result, analysisTexts)) lines.push_back(line);
     lines.emplace_back();
     for (const std::string& line : compactionLines(result, analysisTexts)) lines.push_back(line);
+    const std::vector<std::string> basis = analysisBasisLines(result, analysisTexts);
+    if (!basis.empty()) lines.emplace_back();
+    for (const std::string& line : basis) lines.push_back(line);
     const std::vector<std::string> hardpans = hardpanTableLines(result, analysisTexts);
     if (!hardpans.empty()) lines.emplace_back();
     for (const std::string& line : hardpans) lines.push_back(line);

@@ -34,8 +34,14 @@ std::vector<std::string> compactionLines(const analysis::PlotAnalysis& result, c
 // The hardpan title and one line per penetration analysed.
 std::vector<std::string> hardpanTableLines(const analysis::PlotAnalysis& result, const AnalysisTexts& texts);
 
+// What the results stand on: the threshold with its preset and source ("Threshold 2.000 MPa:
+// Root growth limited, 2.0 MPa (Taylor et al. 1966; da Silva et al. 1994)"), the moisture
+// correction ("corrected to 25 % moisture, b = -1.5", with the fit's n and R² when b was
+// fitted), and the penetrations left out with their reasons. Nothing for what does not apply.
+std::vector<std::string> analysisBasisLines(const analysis::PlotAnalysis& result, const AnalysisTexts& texts);
+
 // The page the numerical print ends with: title, the project and plot lines, the layer
-// table, share and class, and the hardpan table.
+// table, share and class, what the results stand on, and the hardpan table.
 ReportPage analysisReportPage(const ProjectDataFile& data, const analysis::PlotAnalysis& result,
                               const AnalysisTexts& analysisTexts, const UiTexts& texts);
 

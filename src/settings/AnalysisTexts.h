@@ -39,6 +39,16 @@ struct AnalysisTexts {
     std::string noConeIndex;
     // "Hardpan of the penetrations (threshold %1)"
     std::string hardpanTitle;
+    // What the results stand on: "Threshold %1: %2" (the value with its unit, the preset's
+    // name and source, or ownThreshold), "corrected to %1 % moisture, b = %2", the fit
+    // "b fitted on n = %1 pairs, within-layer R² = %2", and the penetrations left out with
+    // their reasons: "Left out:" then "%1: %2" (number, reason) each.
+    std::string thresholdLine;
+    std::string ownThreshold;
+    std::string correctedLine;
+    std::string fittedLine;
+    std::string leftOutTitle;
+    std::string leftOutLine;
 };
 
 // `text` with "%1".."%9" replaced by the given values (a marker without a value stays).

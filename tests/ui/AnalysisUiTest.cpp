@@ -13,11 +13,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "ExampleDesktop.h"
 #include "common/SystemClock.h"
+#include "common/FixedText.h"
+#include "data/ExclusionsFile.h"
 #include "data/PenFile.h"
+#include "report/GraphPrint.h"
+#include "report/NumericalReport.h"
 #include "report/LayerTable.h"
 #include "settings/AnalysisSettings.h"
 #include "ui/AnalysisDialog.h"
@@ -224,6 +229,50 @@ TEST_F(AnalysisUiTest, NoColumnHeadIsCutInAnyLanguage) {
     }
     app.setLanguage(0);
     pass();
+}
+
+// The prints of the plot on screen say what the results stand on: the threshold with its
+// preset and source, the moisture correction (given, or fitted with its n and R²), and the
+// penetrations left out in the exclusions file beside the .pen file, with their reasons.
+TEST_F(AnalysisUiTest, ThePrintsSayWhatTheResultsStandOn) {
+    const std::string pen = home.path().toStdString() + "/broadbalk-2023.pen";
+    std::filesystem::copy_file(std::string(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen", pen);
+    ASSERT_TRUE(writeExclusions(exclusionsPath(pen), {{2, 3, "Stein \xC3\xBCber Dr\xC3\xA4n"}}));
+    App& app = desktop->app();
+    // As Load file does, so that the program knows the file the project came from.
+    ASSERT_EQ(app.penFiles.importPenFile(pen), 1);
+    app.display.showLoadedProject();
+    pass();
+    app.display.choosePlot(2);
+    pass();
+    const std::string threshold =
+        "Threshold 2.000 MPa: Root growth limited, 2.0 MPa (Taylor et al. 1966; da Silva et al. 1994)";
+    const struct {
+        std::optional<analysis::MoistureChoice> moisture;
+        const char* correction;  // UTF-8; none: no line
+    } cases[] = {
+        {std::nullopt, nullptr},
+        {analysis::MoistureChoice{25, -1.5}, "corrected to 25 % moisture, b = -1.5"},
+        // Fitted over the whole file without the penetration left out, as analyse fits it.
+        {analysis::MoistureChoice{25, std::nullopt},
+         "corrected to 25 % moisture, b = -0.692; b fitted on n = 172 pairs, within-layer R\xC2\xB2 = 0.320"},
+    };
+    for (const auto& c : cases) {
+        app.analysis.parameters.moisture = c.moisture;
+        const std::string page = reportTextUtf8(app.analysisReportPages());
+        EXPECT_NE(page.find(threshold), std::string::npos) << page;
+        EXPECT_EQ(page.find("corrected to") != std::string::npos, c.correction != nullptr) << page;
+        if (c.correction) EXPECT_NE(page.find(c.correction), std::string::npos) << page;
+        EXPECT_NE(page.find("Left out:\n   penetration 3: Stein \xC3\xBCber Dr\xC3\xA4n"), std::string::npos) << page;
+        // The graph print carries the same lines under its header block.
+        const analysis::PlotAnalysis analysed = app.analyseShownPlot();
+        const GraphPrintJob job = buildGraphPrint(app.display, app.dataFile, app.screen.graph, app.texts, &analysed);
+        std::string header;
+        for (const std::string& line : job.headerLines) header += latin1ToUtf8(line) + "\n";
+        EXPECT_NE(header.find(threshold), std::string::npos) << header;
+        if (c.correction) EXPECT_NE(header.find(c.correction), std::string::npos) << header;
+    }
+    app.analysis.parameters.moisture.reset();
 }
 
 TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {

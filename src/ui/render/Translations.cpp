@@ -56,6 +56,12 @@ AnalysisTexts analysisTexts(const QTranslator* translator) {
         "AnalysisTexts",
         "No cone index (cone area below 0.9 cm\u00B2): values in newtons; threshold, hardpan and class are not available."));
     t.hardpanTitle = text(QT_TRANSLATE_NOOP("AnalysisTexts", "Hardpan of each penetration (threshold %1)"));
+    t.thresholdLine = text(QT_TRANSLATE_NOOP("AnalysisTexts", "Threshold %1: %2"));
+    t.ownThreshold = text(QT_TRANSLATE_NOOP("AnalysisTexts", "a value of one's own"));
+    t.correctedLine = text(QT_TRANSLATE_NOOP("AnalysisTexts", "corrected to %1 % moisture, b = %2"));
+    t.fittedLine = text(QT_TRANSLATE_NOOP("AnalysisTexts", "b fitted on n = %1 pairs, within-layer R\u00B2 = %2"));
+    t.leftOutTitle = text(QT_TRANSLATE_NOOP("AnalysisTexts", "Left out:"));
+    t.leftOutLine = text(QT_TRANSLATE_NOOP("AnalysisTexts", "penetration %1: %2"));
     return t;
 }
 
