@@ -96,12 +96,13 @@ analysis::PlotAnalysis sampleAnalysis() {
     return plot;
 }
 
-ProfileSet eightStrips() {
+// `count` plots, the last with a long name.
+ProfileSet strips(int count) {
     ProfileSet set;
     set.threshold = 2.0;
-    for (int i = 1; i <= 8; ++i) {
+    for (int i = 1; i <= count; ++i) {
         ProfileSeries series;
-        series.name = i < 8 ? "STRIP-" + std::to_string(i) : "Zone 8: headland along the ditch";
+        series.name = i < count ? "STRIP-" + std::to_string(i) : "Zone " + std::to_string(i) + ": headland along the ditch";
         for (int d = 0; d <= 80; ++d) {
             series.depths.push_back(d);
             series.mean.push_back(0.5 + i * 0.2 + d / 40.0);
@@ -125,6 +126,20 @@ QRectF covered(const ProfileTextBox& text) {
     return {c.x() - text.box.height() / 2, c.y() - text.box.width() / 2, text.box.height(), text.box.width()};
 }
 
+// Every text of the panel in `area` fits its box, lies in the area and overlaps no other.
+void expectTextsFit(const QRectF& area, const ReportProfiles& profiles, const QPdfWriter& writer) {
+    const std::vector<ProfileTextBox> texts = reportProfilesTextBoxes(area, profiles, bodyFont(), &writer);
+    ASSERT_GT(texts.size(), 20u);
+    EXPECT_GT(reportProfilesFrame(area, profiles, bodyFont(), &writer).plot.width(), area.width() * 0.25) << "the legend leaves the curves room";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string text = texts[i].text.toStdString();
+        EXPECT_TRUE(textFits(texts[i].box, texts[i].text, bodyFont(), texts[i].flags, &writer)) << text;
+        EXPECT_TRUE(area.contains(covered(texts[i]))) << text;
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(covered(texts[i]), covered(texts[j]))) << text << " / " << texts[j].text.toStdString();
+    }
+}
+
 TEST(ReportProfilesTest, NoTextIsCutOrOverlapsInAnyLanguageOnA4OrLetter) {
     for (const char* language : {"en", "de", "nl", "fr", "es"}) {
         const std::unique_ptr<QTranslator> translator = loadTranslator(TALMARO_BUILD_DIR, language);
@@ -138,18 +153,12 @@ TEST(ReportProfilesTest, NoTextIsCutOrOverlapsInAnyLanguageOnA4OrLetter) {
             writer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                              QPageLayout::Millimeter));
             ReportProfiles profiles;
-            profiles.profiles = eightStrips();
             profiles.texts = reportProfilesTexts(translator.get());
-            const QRectF area(0, 0, writer.width(), writer.height() * 0.45);
-            const std::vector<ProfileTextBox> texts = reportProfilesTextBoxes(area, profiles, bodyFont(), &writer);
-            ASSERT_GT(texts.size(), 20u);
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                EXPECT_TRUE(textFits(texts[i].box, texts[i].text, bodyFont(), texts[i].flags, &writer))
-                    << texts[i].text.toStdString();
-                EXPECT_TRUE(area.contains(covered(texts[i]))) << texts[i].text.toStdString();
-                for (std::size_t j = i + 1; j < texts.size(); ++j)
-                    EXPECT_FALSE(overlap(covered(texts[i]), covered(texts[j])))
-                        << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
+            // Eight plots on almost half a page; twenty on a quarter, whose legend takes columns.
+            for (const auto& [count, height] : {std::pair{8, 0.45}, std::pair{20, 0.25}}) {
+                SCOPED_TRACE(count);
+                profiles.profiles = strips(count);
+                expectTextsFit(QRectF(0, 0, writer.width(), writer.height() * height), profiles, writer);
             }
             // The layer table full width, and two beside each other.
             const ReportTable table = layerTable(sampleAnalysis(), profiles.texts);
@@ -163,7 +172,7 @@ TEST(ReportProfilesTest, NoTextIsCutOrOverlapsInAnyLanguageOnA4OrLetter) {
             }
             QPainter painter;
             ASSERT_TRUE(painter.begin(&writer));
-            paintReportProfiles(painter, area, profiles, bodyFont());
+            paintReportProfiles(painter, QRectF(0, 0, writer.width(), writer.height() * 0.45), profiles, bodyFont());
             ASSERT_TRUE(painter.end());
         }
     }

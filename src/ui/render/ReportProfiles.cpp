@@ -26,8 +26,12 @@ const QColor kThresholdColour(0xb0, 0x20, 0x2a);
 constexpr int kBandAlpha = 38;
 constexpr int kManyBandsAlpha = 24;
 constexpr std::size_t kFewBands = 4;
-// The legend takes at most this share of the panel's width; longer names wrap.
+// The legend takes at most this share of the panel's width in one column, and half as much
+// again for every further column; longer names wrap.
 constexpr double kLegendShare = 0.3;
+constexpr int kLegendColumns = 3;
+// Beneath the frame: the value labels and the axis title, in lines.
+constexpr double kBottomRoom = 3.2;
 
 // The legend slots of the program's colours that stand out on white paper, in the order the
 // series take them (the pale yellows, greens and greys are left out).
@@ -85,6 +89,61 @@ struct PanelLayout {
     double y(double depth) const { return plot.top() + depth / kDeepest * plot.height(); }
 };
 
+// The legend: a swatch and a text per entry, in columns from the top down, as many columns
+// (up to kLegendColumns) as it takes for the entries to fit `height`; a long name wraps.
+struct LegendEntry {
+    QRectF swatch;
+    ProfileTextBox text;
+};
+
+struct Legend {
+    double width = 0;
+    std::vector<LegendEntry> entries;  // relative to the legend's top left
+};
+
+Legend legendFor(const QStringList& entries, int seriesCount, const QFont& font, const QPaintDevice* device,
+                 double areaWidth, double height) {
+    const QFontMetricsF metrics = metricsOf(font, device);
+    const double em = metrics.height();
+    const double swatch = 2.0 * em;
+    const double gap = 0.5 * em;
+    // A name wraps between its words, never inside one.
+    double natural = 0, widestWord = em;
+    for (const QString& entry : entries) {
+        natural = std::max(natural, metrics.horizontalAdvance(entry) + 1);
+        for (const QString& word : entry.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + 1);
+    }
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    Legend legend;
+    for (int columns = 1; columns <= kLegendColumns; ++columns) {
+        const double share = areaWidth * kLegendShare * (1 + 0.5 * (columns - 1));
+        const double textWidth =
+            std::max(widestWord, std::min(natural, (share - columns * (swatch + gap) - (columns - 1) * em) / columns));
+        const double columnWidth = swatch + gap + textWidth;
+        legend.entries.clear();
+        int column = 0;
+        double y = 0;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QSizeF needed = textExtent(QRectF(0, 0, textWidth, 0), entries[i], font, flags, device);
+            const double rowHeight = std::max(em, needed.height()) + 0.35 * em;
+            // The notes after the series keep a little apart from them.
+            if (i == seriesCount && y > 0) y += 0.3 * em;
+            if (y > 0 && y + rowHeight > height) {
+                ++column;
+                y = 0;
+            }
+            const double x = column * (columnWidth + em);
+            legend.entries.push_back({QRectF(x, y + rowHeight / 2 - 0.35 * em, swatch, 0.7 * em),
+                                      {QRectF(x + swatch + gap, y, textWidth, rowHeight), entries[i], flags, false}});
+            y += rowHeight;
+        }
+        legend.width = (column + 1) * columnWidth + column * em;
+        if (column < columns) break;
+    }
+    return legend;
+}
+
 PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, const QFont& font, const QPaintDevice* device) {
     PanelLayout layout;
     const QFontMetricsF metrics = metricsOf(font, device);
@@ -94,26 +153,29 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
     const ReportProfilesTexts& t = profiles.texts;
     layout.axis = valueAxis(set);
 
-    // The legend's entries and the width they want.
+    // The legend's entries: the series, the band and the threshold.
     QStringList entries;
     for (const ProfileSeries& series : set.series) entries << QString::fromStdString(series.name);
     const int seriesCount = static_cast<int>(entries.size());
     entries << t.band;
     if (set.threshold)
         entries << t.threshold.arg(thresholdNumber(*set.threshold, set.unit, profiles.decimalPoint), unitOf(profiles));
-    const double swatch = 2.0 * em;
-    const double gap = 0.5 * em;
-    double textWidth = 0;
-    for (const QString& entry : entries) textWidth = std::max(textWidth, metrics.horizontalAdvance(entry));
-    textWidth = std::min(textWidth + 1, area.width() * kLegendShare - swatch - gap);
-    const double legendWidth = swatch + gap + textWidth;
-
     // Left: the depth labels and the turned depth title; beneath: the value labels and title.
+    // A value title wider than the frame wraps, and the frame gives up a line for it.
     const double leftRoom = metrics.horizontalAdvance(QStringLiteral("80")) + 0.6 * em + 1.6 * em;
-    const double bottomRoom = 3.2 * em;
-    layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em,
-                         std::max(0.0, area.width() - leftRoom - legendWidth - 1.9 * em),
-                         std::max(0.0, area.height() - 0.6 * em - bottomRoom));
+    const QString valueTitle = t.valueAxis.arg(unitOf(profiles));
+    const int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    Legend legend;
+    double titleHeight = 1.2 * em;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const double plotHeight = std::max(0.0, area.height() - 0.6 * em - (kBottomRoom - 1.2) * em - titleHeight);
+        legend = legendFor(entries, seriesCount, font, device, area.width(), plotHeight);
+        layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em,
+                             std::max(0.0, area.width() - leftRoom - legend.width - 1.9 * em), plotHeight);
+        const double needed = textExtent(QRectF(0, 0, layout.plot.width(), 0), valueTitle, font, titleFlags, device).height();
+        if (needed <= titleHeight) break;
+        titleHeight = needed + 0.2 * em;
+    }
     const QRectF& plot = layout.plot;
 
     // The depth labels every 10 cm and the title.
@@ -136,20 +198,16 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
                                 number(i * layout.axis.step, decimals, profiles.decimalPoint),
                                 Qt::AlignHCenter | Qt::AlignTop, false});
     }
-    layout.texts.push_back({QRectF(plot.left(), plot.bottom() + 1.85 * em, plot.width(), 1.2 * em),
-                            t.valueAxis.arg(unitOf(profiles)), Qt::AlignHCenter | Qt::AlignTop, false});
+    layout.texts.push_back({QRectF(plot.left(), plot.bottom() + 1.85 * em, plot.width(), titleHeight), valueTitle,
+                            titleFlags, false});
 
-    // The legend, top right beside the frame; an entry wraps when its name is long.
-    double y = plot.top();
-    const double left = plot.right() + 1.5 * em;
-    for (int i = 0; i < entries.size(); ++i) {
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-        const QSizeF needed = textExtent(QRectF(0, 0, textWidth, 0), entries[i], font, flags, device);
-        const double height = std::max(em, needed.height()) + 0.35 * em;
-        layout.swatches.push_back(QRectF(left, y + height / 2 - 0.35 * em, swatch, 0.7 * em));
-        layout.texts.push_back({QRectF(left + swatch + gap, y, textWidth, height), entries[i], flags, false});
-        y += height;
-        if (i == seriesCount - 1) y += 0.3 * em;
+    // The legend, top right beside the frame.
+    const QPointF legendCorner(plot.right() + 1.5 * em, plot.top());
+    for (const LegendEntry& entry : legend.entries) {
+        layout.swatches.push_back(entry.swatch.translated(legendCorner));
+        ProfileTextBox text = entry.text;
+        text.box.translate(legendCorner);
+        layout.texts.push_back(text);
     }
     if (set.series.empty())
         layout.texts.push_back({plot, t.noData, Qt::AlignCenter | Qt::TextWordWrap, false});
@@ -185,7 +243,8 @@ void drawBand(QPainter& painter, const PanelLayout& layout, const ProfileSeries&
 }
 
 // The mean curve, broken where a depth has no reading.
-void drawCurve(QPainter& painter, const PanelLayout& layout, const ProfileSeries& series, const QColor& colour) {
+void drawCurve(QPainter& painter, const PanelLayout& layout, const ProfileSeries& series, const QColor& colour,
+               int index) {
     QPainterPath path;
     for (std::size_t i = 0; i < series.depths.size(); ++i) {
         const QPointF point(layout.x(series.mean[i]), layout.y(series.depths[i]));
@@ -193,7 +252,7 @@ void drawCurve(QPainter& painter, const PanelLayout& layout, const ProfileSeries
         if (follows) path.lineTo(point);
         else path.moveTo(point);
     }
-    painter.setPen(QPen(colour, layout.em / 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, layout.em / 7, profileLineStyle(index), Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
 }
@@ -245,7 +304,7 @@ void drawSwatches(QPainter& painter, const PanelLayout& layout, const ReportProf
             painter.setBrush(fill);
             painter.drawRect(box);
             if (i < seriesCount) {
-                painter.setPen(QPen(colour, layout.em / 7));
+                painter.setPen(QPen(colour, layout.em / 7, profileLineStyle(i)));
                 painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
             }
         } else {
@@ -273,6 +332,11 @@ ReportProfilesTexts reportProfilesTexts(const QTranslator* translator) {
     t.minimum = text(QT_TRANSLATE_NOOP("ReportProfiles", "Min. (%1)"));
     t.maximum = text(QT_TRANSLATE_NOOP("ReportProfiles", "Max. (%1)"));
     return t;
+}
+
+Qt::PenStyle profileLineStyle(int index) {
+    constexpr int count = static_cast<int>(std::size(kPaperSlots));
+    return (index / count) % 2 == 1 ? Qt::DashLine : Qt::SolidLine;
 }
 
 QColor profileColour(int index) {
@@ -308,7 +372,8 @@ void paintReportProfiles(QPainter& painter, const QRectF& area, const ReportProf
             const double x = layout.x(*profiles.profiles.threshold);
             painter.drawLine(QPointF(x, layout.plot.top()), QPointF(x, layout.plot.bottom()));
         }
-        for (std::size_t i = 0; i < series.size(); ++i) drawCurve(painter, layout, series[i], profileColour(static_cast<int>(i)));
+        for (std::size_t i = 0; i < series.size(); ++i)
+            drawCurve(painter, layout, series[i], profileColour(static_cast<int>(i)), static_cast<int>(i));
         painter.setPen(QPen(Qt::black, layout.em / 14));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(layout.plot);

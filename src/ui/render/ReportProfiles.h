@@ -53,6 +53,9 @@ struct ReportProfiles {
 // The colour of the index-th series: the program's plot colours, those that read on white
 // paper, in turn.
 QColor profileColour(int index);
+// The line of the index-th series: solid, and dashed for the series that take the colours
+// a second time, so that no two of up to twice as many series look alike.
+Qt::PenStyle profileLineStyle(int index);
 
 // The whole panel into `area` (device pixels of the painter's device), its texts in `font`
 // (the report's body font; the panel sizes its margins from it).
