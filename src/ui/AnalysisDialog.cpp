@@ -86,6 +86,8 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
 
     threshold_ = new QLineEdit(this);
     threshold_->setObjectName("ANALYSIS_THRESHOLD");
+    // Room for a threshold in kPa with decimals (2068.43).
+    threshold_->setMinimumWidth(threshold_->fontMetrics().horizontalAdvance("00000.000") + 16);
     thresholdUnit_ = unitBox(this, "ANALYSIS_THRESHOLD_UNIT");
     // The named presets beside the free value; the first item is a value of one's own.
     preset_ = new QComboBox(this);
@@ -122,6 +124,8 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
     moistureReference_->setSuffix(" %");
     moistureExponent_ = new QLineEdit(this);
     moistureExponent_->setObjectName("ANALYSIS_MOISTURE_EXPONENT");
+    // Room for an exponent such as a fitted one, written out with three decimals.
+    moistureExponent_->setMinimumWidth(moistureExponent_->fontMetrics().horizontalAdvance("-00.000") + 16);
     moistureFit_ = new QCheckBox(tr("fit b on the project"), this);
     moistureFit_->setObjectName("ANALYSIS_MOISTURE_FIT");
     const auto followMoisture = [this] {
@@ -131,12 +135,20 @@ AnalysisDialog::AnalysisDialog(const analysis::AnalysisParameters& parameters, Q
     };
     connect(moisture_, &QCheckBox::toggled, this, followMoisture);
     connect(moistureFit_, &QCheckBox::toggled, this, followMoisture);
-    auto* moistureRow = new QHBoxLayout;
-    moistureRow->addWidget(moisture_);
-    moistureRow->addWidget(moistureReference_);
-    moistureRow->addWidget(new QLabel(tr("b ="), this));
-    moistureRow->addWidget(moistureExponent_);
-    moistureRow->addWidget(moistureFit_);
+    // The reference on one line, the exponent under it, so that the dialog fits an 800-pixel
+    // screen in every language.
+    auto* referenceLine = new QHBoxLayout;
+    referenceLine->addWidget(moisture_);
+    referenceLine->addWidget(moistureReference_);
+    referenceLine->addStretch(1);
+    auto* exponentLine = new QHBoxLayout;
+    exponentLine->addWidget(new QLabel(tr("b ="), this));
+    exponentLine->addWidget(moistureExponent_);
+    exponentLine->addWidget(moistureFit_);
+    exponentLine->addStretch(1);
+    auto* moistureRow = new QVBoxLayout;
+    moistureRow->addLayout(referenceLine);
+    moistureRow->addLayout(exponentLine);
 
     classDepth_ = new QSpinBox(this);
     classDepth_->setObjectName("ANALYSIS_CLASS_DEPTH");

@@ -3,6 +3,7 @@
 // following the language. With TALMARO_SCREENSHOTS=dir it saves the README's pictures.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -273,6 +275,39 @@ TEST_F(AnalysisUiTest, ThePrintsSayWhatTheResultsStandOn) {
         if (c.correction) EXPECT_NE(header.find(c.correction), std::string::npos) << header;
     }
     app.analysis.parameters.moisture.reset();
+}
+
+// Options > Analysis with every choice in use stands whole in every language: no label, box
+// or button narrower than its text needs.
+TEST_F(AnalysisUiTest, TheAnalysisOptionsShowEveryChoiceWholeInEveryLanguage) {
+    App& app = desktop->app();
+    analysis::AnalysisParameters parameters = app.analysis.parameters;
+    parameters.moisture = analysis::MoistureChoice{25, -1.5};
+    parameters.minThickness = 3;
+    for (int language = 0; language < 5; ++language) {
+        app.setLanguage(language);
+        pass();
+        AnalysisDialog dialog(parameters, desktop->window());
+        dialog.show();
+        QApplication::processEvents();
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            const bool worded = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                                qobject_cast<QComboBox*>(widget);
+            if (!worded || !widget->isVisible()) continue;
+            EXPECT_GE(widget->width(), widget->sizeHint().width())
+                << language << ": " << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+        auto* exponent = dialog.findChild<QLineEdit*>("ANALYSIS_MOISTURE_EXPONENT");
+        EXPECT_GE(exponent->width(), exponent->fontMetrics().horizontalAdvance("-0.692") + 8) << language;
+        auto* threshold = dialog.findChild<QLineEdit*>("ANALYSIS_THRESHOLD");
+        EXPECT_GE(threshold->width(), threshold->fontMetrics().horizontalAdvance("2068.43") + 8) << language;
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(dialog.width(), screen.width()) << language;
+        if (language == 0) shoot(dialog, "analysis-options.png");
+        if (language == 1) shoot(dialog, "analysis-options-de.png");
+    }
+    app.setLanguage(0);
+    pass();
 }
 
 TEST_F(AnalysisUiTest, TheTextsFollowTheLanguage) {
