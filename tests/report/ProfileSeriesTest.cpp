@@ -5,6 +5,12 @@
 
 #include "report/ProfileSeries.h"
 
+#include <sstream>
+
+#include "common/DecimalText.h"
+#include "jobs/AnalyseJob.h"
+#include "settings/UiTexts.h"
+
 namespace talmaro {
 namespace {
 
@@ -80,6 +86,47 @@ TEST_F(TwoPlots, EachDepthCarriesWhatAOneCentimetreLayerOfTheAnalysisGives) {
     }
     // The correction is in: penetration 1 of plot 1 at 20 % against the reference 25 % reads lower.
     EXPECT_NE(north.mean[0], (1.0 + 1.6) / 2);
+}
+
+// The mean and deviation columns of the analyse job's layer table, by plot and layer top.
+std::map<std::pair<int, int>, std::pair<std::string, std::string>> analyseJobLayers(const PenProject& project,
+                                                                                    const std::string& layers) {
+    jobs::JobOptions options;
+    options.set("--layers", layers);
+    options.set("--moisture-ref", "25");
+    options.set("--moisture-exponent", "-1.5");
+    const jobs::EnglishTexts texts;
+    const UiTexts uiTexts;
+    jobs::JobProgress progress;
+    jobs::JobContext context{texts, uiTexts, AnalysisParameters{}, progress};
+    const jobs::JobResult result = jobs::analyseSources({{"field.pen", &project}}, options, context);
+    std::map<std::pair<int, int>, std::pair<std::string, std::string>> cells;
+    std::istringstream lines(result.output);
+    std::string line;
+    std::getline(lines, line);  // plot,plot_name,top_cm,bottom_cm,n,mean,sd,...
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+        if (fields.size() < 7) continue;
+        cells[{std::stoi(fields[0]), std::stoi(fields[2])}] = {fields[5], fields[6]};
+    }
+    return cells;
+}
+
+TEST_F(TwoPlots, TheCurvesReadAsTheAnalyseJobWritesOneCentimetreLayers) {
+    const ProfileSet set = profileSetOf(analyse(defaultLayers()));
+    const auto written = analyseJobLayers(project, "0-1,10-11,40-41,41-42,60-61");
+    ASSERT_EQ(written.size(), 10u);
+    for (const auto& [key, cells] : written) {
+        const auto& [plot, depth] = key;
+        const ProfileSeries& series = set.series[static_cast<std::size_t>(plot - 1)];
+        const auto at = std::find(series.depths.begin(), series.depths.end(), depth);
+        ASSERT_NE(at, series.depths.end()) << plot << " " << depth;
+        const std::size_t i = static_cast<std::size_t>(at - series.depths.begin());
+        EXPECT_EQ(decimalText(series.mean[i], 3, 0), cells.first) << plot << " " << depth;
+        EXPECT_EQ(series.sd[i] ? decimalText(*series.sd[i], 3, 0) : "", cells.second) << plot << " " << depth;
+    }
 }
 
 TEST_F(TwoPlots, AProjectWithoutConeIndexDrawsNewtonsWithoutThreshold) {
