@@ -12,6 +12,7 @@
 #include "jobs/AnalysisChoice.h"
 #include "jobs/BoundaryChoice.h"
 #include "jobs/MapJob.h"
+#include "jobs/PrescriptionJob.h"
 #include "jobs/QualityJob.h"
 #include "jobs/WriteFailure.h"
 #include "settings/AnalysisTexts.h"
@@ -83,6 +84,15 @@ ReportQuality qualityOf(const std::vector<QualityRow>& rows, const std::vector<i
     return quality;
 }
 
+// The projection and the boundary through the GDAL module; without it, none.
+GeoAccess geoAccessOf(const GeoFunctions* functions) {
+    GeoAccess geo;
+    if (functions == nullptr) return geo;
+    geo.project = functions->projectToUtm;
+    geo.readBoundary = functions->readBoundary;
+    return geo;
+}
+
 // The map of `quantity` as the map job builds it, with the boundary the options name.
 JobResult mapOf(const PenProject& project, MapQuantity quantity, int layer, const AnalysisChoice& choice,
                 const JobOptions& options, JobContext& context, const GeoAccess& geo, FieldMap& map) {
@@ -127,12 +137,13 @@ const JobDeclaration& fieldReportJob() {
                       joined({valueOption("--title", "TEXT", "the report's title", "the project's name"),
                               valueOption("--paper", "a4|letter", "the paper size", "a4")},
                              declaredIn(areaJob(), {"--cell", "--power"}))),
-               analysisOptions())};
+               joined(declaredIn(prescriptionJob(), {"--margin", "--min-depth", "--max-depth", "--step", "--min-share",
+                                                     "--zones", "--grid", "--min-zone-ha"}),
+                      analysisOptions()))};
     return job;
 }
 
-JobResult runFieldReport(const JobOptions& options, JobContext& context, const GeoAccess& geo,
-                         const FieldReportWriter& write) {
+JobResult runFieldReport(const JobOptions& options, JobContext& context, const FieldReportWriter& write) {
     const JobTexts& t = context.texts;
     const std::vector<std::string>& arguments = options.arguments();
     if (arguments.size() != 2) return JobResult::wrongUse("Usage: talmaro-cli " + usageLine(fieldReportJob()));
@@ -141,8 +152,8 @@ JobResult runFieldReport(const JobOptions& options, JobContext& context, const G
     PenProject project;
     if (Fault fault = loadPenFile(arguments[0], context.uiTexts, project, &t)) return JobResult::failure(*fault);
     FieldReportContent content;
-    JobResult result = fieldReportOfProject(project, std::filesystem::path(arguments[0]).filename().string(), options,
-                                            context, geo, content);
+    JobResult result =
+        fieldReportOfProject(project, std::filesystem::path(arguments[0]).filename().string(), options, context, content);
     if (!result.ok()) return result;
     const WriteResult written = write(content, target);
     if (!written.ok()) return JobResult::failure(writeFailureText(t, target, written));
@@ -151,11 +162,17 @@ JobResult runFieldReport(const JobOptions& options, JobContext& context, const G
 }
 
 JobResult fieldReportOfProject(const PenProject& project, const std::string& source, const JobOptions& options,
-                               JobContext& context, const GeoAccess& geo, FieldReportContent& content) {
+                               JobContext& context, FieldReportContent& content) {
     const JobTexts& t = context.texts;
-    AnalysisChoice choice;
-    if (Fault fault = readAnalysisChoice(options, t, choice)) return JobResult::wrongUse(*fault);
+    // The prescription's options as its job reads them; its OUT is never written here.
+    const JobOptions asPrescription({source, "field-report"}, options.given());
+    PrescriptionRequest prescription;
+    if (Fault fault = readPrescriptionRequest(asPrescription, t, prescription)) return JobResult::wrongUse(*fault);
+    const AnalysisChoice& choice = prescription.analysis;
     if (Fault fault = readPaper(options, t, content.paper)) return JobResult::wrongUse(*fault);
+    std::string moduleFailure;
+    const GeoFunctions* functions = context.geo ? context.geo(moduleFailure) : nullptr;
+    const GeoAccess geo = geoAccessOf(functions);
 
     // The soil analysis, as `analyse` writes it.
     std::vector<AnalysedSource> analysed;
@@ -182,6 +199,16 @@ JobResult fieldReportOfProject(const PenProject& project, const std::string& sou
     JobResult quality = qualityOfProject(project, source, options, context, geo, rows);
     if (!quality.ok()) return quality;
     content.quality = qualityOf(rows, choice.off);
+
+    // The prescription, as `prescription` plans it; a field it cannot plan is told on paper.
+    content.tillageRules = prescription.choice.rules;
+    if (functions != nullptr) {
+        PrescriptionOutcome outcome = planPrescription({{source, &project, project.exclusions}}, choice.off,
+                                                       choice.over(context.savedAnalysis), prescription.choice,
+                                                       *functions);
+        if (outcome.ok()) content.prescription = std::move(outcome);
+        else content.prescriptionFault = prescriptionFaultText(t, outcome, prescription.choice);
+    }
 
     // The measurement.
     content.source = source;

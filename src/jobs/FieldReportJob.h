@@ -2,10 +2,10 @@
 // field-report: the report a farmer takes home, as a PDF of a few pages: the summary, the maps,
 // the profiles, the quality of the measurement and a note on reading it.
 //   field-report IN.pen OUT.pdf [--boundary FILE] [--boundary-layer NAME] [--title TEXT]
-//     [--paper a4|letter] [--cell 2] [--power 2] [analysis options]
+//     [--paper a4|letter] [--cell 2] [--power 2] [prescription options] [analysis options]
 // The job gathers what goes on the pages by running the jobs that write the same numbers
-// (analyse, area, quality, the field map): one computation, so that every number on paper is
-// the number those jobs write for the same options. The pages themselves are drawn by the
+// (analyse, area, quality, the field map, the prescription): one computation, so that every
+// number on paper is the number those jobs write for the same options. The pages themselves are drawn by the
 // program that runs the job (ui/render/FieldReport), given as a writer.
 #include <functional>
 #include <optional>
@@ -18,6 +18,7 @@
 #include "data/PenProject.h"
 #include "jobs/AreaJob.h"
 #include "jobs/Job.h"
+#include "jobs/PrescriptionPlanning.h"
 #include "report/QualityTable.h"
 #include "view/FieldArea.h"
 #include "view/FieldMap.h"
@@ -67,6 +68,11 @@ struct FieldReportContent {
     FieldMap layerMap;
     FieldMap hardpanMap;
     ReportQuality quality;
+    // The tillage prescription as `prescription` plans it, with the rules it was made by; none
+    // with the reason when it cannot be made (no position, no zones ...).
+    std::optional<PrescriptionOutcome> prescription;
+    std::string prescriptionFault;
+    analysis::TillageRules tillageRules;
     std::vector<std::string> messages;  // what the jobs told (boundary, positions left out)
 
     const analysis::PlotAnalysis* firstAnalysis() const { return plots.empty() ? nullptr : &plots.front().analysis; }
@@ -79,11 +85,10 @@ const JobDeclaration& fieldReportJob();
 
 // Reads the file the first argument names, gathers the content and has `write` draw it to the
 // second argument.
-JobResult runFieldReport(const JobOptions& options, JobContext& context, const GeoAccess& geo,
-                         const FieldReportWriter& write);
+JobResult runFieldReport(const JobOptions& options, JobContext& context, const FieldReportWriter& write);
 // The content of a project already in memory (what is on screen) named `source`, with the
-// same options (the arguments are not read).
+// same options (the arguments are not read). The GDAL module comes from the context.
 JobResult fieldReportOfProject(const PenProject& project, const std::string& source, const JobOptions& options,
-                               JobContext& context, const GeoAccess& geo, FieldReportContent& content);
+                               JobContext& context, FieldReportContent& content);
 
 }  // namespace talmaro::jobs

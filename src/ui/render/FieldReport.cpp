@@ -11,6 +11,7 @@
 #include "common/Version.h"
 #include "data/FieldValues.h"
 #include "ui/render/FieldMapPainter.h"
+#include "ui/render/PrescriptionMapPainter.h"
 #include "ui/render/RenderedFile.h"
 #include "ui/render/ReportFlow.h"
 #include "ui/render/Translations.h"
@@ -156,6 +157,23 @@ QString thresholdText(const Words& w, const analysis::PlotAnalysis& analysis) {
     return value + QStringLiteral(": ") + source;
 }
 
+// What the prescription says to do: the hectares to rip and how deep, and the soil it saves.
+std::vector<QString> recommendation(const Words& w, const jobs::FieldReportContent& content) {
+    if (!content.prescription)
+        return {w(QT_TRANSLATE_NOOP("FieldReport", "No prescription could be made: %1"))
+                    .arg(utf8(content.prescriptionFault))};
+    const analysis::TillageSummary& summary = content.prescription->summary;
+    if (summary.rippedHa <= 0 || !summary.meanDepth)
+        return {w(QT_TRANSLATE_NOOP("FieldReport", "No deep tillage needed."))};
+    const int deepest = content.tillageRules.maxDepth;
+    return {w(QT_TRANSLATE_NOOP("FieldReport", "Rip %1 ha of the %2 ha at a mean depth of %3 cm."))
+                .arg(w.number(summary.rippedHa, 2), w.number(summary.fieldHa, 2), w.number(*summary.meanDepth, 1)),
+            w(QT_TRANSLATE_NOOP("FieldReport",
+                                "That moves %1 m³ of soil instead of %2 m³ ripping the whole field at %3 cm: %4 % saved."))
+                .arg(w.number(summary.volumeM3, 0), w.number(summary.wholeFieldM3, 0), w.whole(deepest),
+                     summary.savedPct ? w.number(*summary.savedPct, 1) : QStringLiteral("–"))};
+}
+
 void summaryPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jobs::FieldReportContent& content) {
     flow.text(utf8(content.title), fonts.title);
     flow.text(w(QT_TRANSLATE_NOOP("FieldReport", "Field report of %1")).arg(utf8(content.source)), fonts.body);
@@ -213,6 +231,9 @@ void summaryPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const job
         flow.pairs(rows, fonts.label, fonts.body);
     }
 
+    heading(flow, fonts, w(QT_TRANSLATE_NOOP("FieldReport", "Recommendation")));
+    for (const QString& line : recommendation(w, content)) flow.text(line, fonts.body);
+
     heading(flow, fonts, w(QT_TRANSLATE_NOOP("FieldReport", "Threshold")));
     flow.text(thresholdText(w, *first), fonts.body);
 }
@@ -235,6 +256,15 @@ void mapsPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jobs::
             paintFieldMap(painter, area, *map, texts, true, surface);
         });
     }
+    if (!content.prescription) return;
+    heading(flow, fonts, w(QT_TRANSLATE_NOOP("FieldReport", "Prescription: the working depth of each zone")));
+    PrescriptionMapTexts zoneTexts = prescriptionMapTexts(w.translator());
+    zoneTexts.title.clear();
+    const jobs::PrescriptionOutcome* outcome = &*content.prescription;
+    const analysis::TillageRules rules = content.tillageRules;
+    flow.drawing(flow.pageHeight() / 2, [outcome, rules, zoneTexts](QPainter& painter, const QRectF& area) {
+        paintPrescriptionMap(painter, area, outcome->shapes, rules, zoneTexts);
+    });
 }
 
 // A reason as the quality table writes it, in words: flag names become the flags' words.
