@@ -1037,6 +1037,14 @@
         <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>%1: b = %2 angepasst (n = %3, R² innerhalb der Schichten = %4).</translation>
     </message>
+    <message>
+        <source>--paper needs a4 or letter.</source>
+        <translation>--paper braucht a4 oder letter.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: der Feldbericht ist geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -2151,6 +2159,360 @@
     <message>
         <source>Max. (%1)</source>
         <translation>Max. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldReportMenu</name>
+    <message>
+        <source>Field report</source>
+        <translation>Feldbericht</translation>
+    </message>
+    <message>
+        <source>Field report...</source>
+        <translation>Feldbericht...</translation>
+    </message>
+    <message>
+        <source>The measurement on screen could not be read.</source>
+        <translation>Die angezeigten Messdaten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The field report could not be printed.</source>
+        <translation>Der Feldbericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: der Feldbericht ist geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReport</name>
+    <message>
+        <source>no date recorded</source>
+        <translation>kein Datum erfasst</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 cm², %2°</source>
+        <translation>%1 cm², %2°</translation>
+    </message>
+    <message>
+        <source>conforms to ASABE S313.3</source>
+        <translation>entspricht ASABE S313.3</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (30° with 3.23 or 1.30 cm²)</source>
+        <translation>entspricht nicht ASABE S313.3 (30° mit 3,23 oder 1,30 cm²)</translation>
+    </message>
+    <message>
+        <source>%1 cm/s</source>
+        <translation>%1 cm/s</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (3 cm/s)</source>
+        <translation>entspricht nicht ASABE S313.3 (3 cm/s)</translation>
+    </message>
+    <message>
+        <source>mean %1 % (%2 to %3 %)</source>
+        <translation>Mittel %1 % (%2 bis %3 %)</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>cone index corrected to %1 % (exponent %2)</source>
+        <translation>Eindringwiderstand auf %1 % korrigiert (Exponent %2)</translation>
+    </message>
+    <message>
+        <source>cone index as measured</source>
+        <translation>Eindringwiderstand wie gemessen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots not compacted</source>
+        <translation>%1 von %2 Messpunkten nicht verdichtet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots slightly compacted</source>
+        <translation>%1 von %2 Messpunkten leicht verdichtet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots moderately compacted</source>
+        <translation>%1 von %2 Messpunkten mäßig verdichtet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots severely compacted</source>
+        <translation>%1 von %2 Messpunkten stark verdichtet</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>ein eigener Wert</translation>
+    </message>
+    <message>
+        <source>root growth limited (Taylor, Roberson and Parker 1966; da Silva, Kay and Perfect 1994)</source>
+        <translation>Wurzelwachstum eingeschränkt (Taylor, Roberson und Parker 1966; da Silva, Kay und Perfect 1994)</translation>
+    </message>
+    <message>
+        <source>300 psi, the extension rule of thumb (Duiker 2002)</source>
+        <translation>300 psi, die Faustregel der Beratung (Duiker 2002)</translation>
+    </message>
+    <message>
+        <source>root growth severely limited (Taylor, Roberson and Parker 1966; Bengough et al. 2011)</source>
+        <translation>Wurzelwachstum stark eingeschränkt (Taylor, Roberson und Parker 1966; Bengough et al. 2011)</translation>
+    </message>
+    <message>
+        <source>forest and turf (Greacen and Sands 1980)</source>
+        <translation>Wald und Rasen (Greacen und Sands 1980)</translation>
+    </message>
+    <message>
+        <source>No prescription could be made: %1</source>
+        <translation>Es ließ sich keine Bearbeitungskarte erstellen: %1</translation>
+    </message>
+    <message>
+        <source>No deep tillage needed.</source>
+        <translation>Keine Tiefenlockerung nötig.</translation>
+    </message>
+    <message>
+        <source>Rip %1 ha of the %2 ha at a mean depth of %3 cm.</source>
+        <translation>%1 ha der %2 ha lockern, im Mittel %3 cm tief.</translation>
+    </message>
+    <message>
+        <source>That moves %1 m³ of soil instead of %2 m³ ripping the whole field at %3 cm: %4 % saved.</source>
+        <translation>Das bewegt %1 m³ Boden statt %2 m³ bei Lockerung des ganzen Feldes auf %3 cm: %4 % gespart.</translation>
+    </message>
+    <message>
+        <source>Field report of %1</source>
+        <translation>Feldbericht zu %1</translation>
+    </message>
+    <message>
+        <source>The measurement</source>
+        <translation>Die Messdaten</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Seriennummer des Loggers</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Konus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Soil moisture</source>
+        <translation>Bodenfeuchte</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Befund</translation>
+    </message>
+    <message>
+        <source>Compacted area</source>
+        <translation>Verdichtete Fläche</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: the areas and the maps cannot be worked out.</source>
+        <translation>Kein Einstich hat eine Position: Flächen und Karten lassen sich nicht ermitteln.</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>%1 (the hull of the penetrations)</source>
+        <translation>%1 (die Hülle der Einstiche)</translation>
+    </message>
+    <message>
+        <source>%1 (boundary %2)</source>
+        <translation>%1 (Feldgrenze %2)</translation>
+    </message>
+    <message>
+        <source>no layer reaches the threshold</source>
+        <translation>keine Schicht erreicht den Schwellenwert</translation>
+    </message>
+    <message>
+        <source>%1 cm: %2 ha (%3 %) at or above the threshold</source>
+        <translation>%1 cm: %2 ha (%3 %) am oder über dem Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Most compacted layer</source>
+        <translation>Am stärksten verdichtete Schicht</translation>
+    </message>
+    <message>
+        <source>%1 ha (%2 %) of the field</source>
+        <translation>%1 ha (%2 %) des Feldes</translation>
+    </message>
+    <message>
+        <source>median top %1 cm, bottom %2 cm</source>
+        <translation>Oberkante im Median %1 cm, Unterkante %2 cm</translation>
+    </message>
+    <message>
+        <source>Hardpan</source>
+        <translation>Verdichtungsschicht</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Prescription: the working depth of each zone</source>
+        <translation>Bearbeitungskarte: die Arbeitstiefe jeder Zone</translation>
+    </message>
+    <message>
+        <source>no reading at all</source>
+        <translation>überhaupt kein Messwert</translation>
+    </message>
+    <message>
+        <source>stopped above the target depth</source>
+        <translation>über der Zieltiefe beendet</translation>
+    </message>
+    <message>
+        <source>stopped on hard ground</source>
+        <translation>auf hartem Boden beendet</translation>
+    </message>
+    <message>
+        <source>a reading far above its neighbours</source>
+        <translation>ein Messwert weit über seinen Nachbarn</translation>
+    </message>
+    <message>
+        <source>stands out of its plot</source>
+        <translation>weicht von seinem Messpunkt ab</translation>
+    </message>
+    <message>
+        <source>no moisture reading</source>
+        <translation>keine Feuchtemessung</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>außerhalb der Feldgrenze</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Quality of the measurement</source>
+        <translation>Qualität der Messdaten</translation>
+    </message>
+    <message>
+        <source>Penetrations planned</source>
+        <translation>Einstiche geplant</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemessen</translation>
+    </message>
+    <message>
+        <source>analysed</source>
+        <translation>ausgewertet</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>weggelassen</translation>
+    </message>
+    <message>
+        <source>Quality flags</source>
+        <translation>Qualitätsmerkmale</translation>
+    </message>
+    <message>
+        <source>No penetration carries a flag.</source>
+        <translation>Kein Einstich trägt ein Merkmal.</translation>
+    </message>
+    <message>
+        <source>Left out, and why</source>
+        <translation>Weggelassen, und warum</translation>
+    </message>
+    <message>
+        <source>No penetration was left out.</source>
+        <translation>Kein Einstich wurde weggelassen.</translation>
+    </message>
+    <message>
+        <source>Soil moisture per plot</source>
+        <translation>Bodenfeuchte je Messpunkt</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Wie die Ergebnisse zu lesen sind</translation>
+    </message>
+    <message>
+        <source>Cone index</source>
+        <translation>Eindringwiderstand</translation>
+    </message>
+    <message>
+        <source>The cone index is the force it takes to push the cone into the soil, divided by the area of the cone&apos;s base, in megapascals (MPa). The higher it is, the harder it is for roots to grow through the soil; from about 2 MPa on, root growth is limited.</source>
+        <translation>Der Eindringwiderstand ist die Kraft, die es braucht, den Konus in den Boden zu drücken, geteilt durch die Grundfläche des Konus, in Megapascal (MPa). Je höher er ist, desto schwerer wachsen Wurzeln durch den Boden; ab etwa 2 MPa ist das Wurzelwachstum eingeschränkt.</translation>
+    </message>
+    <message>
+        <source>Why moisture matters</source>
+        <translation>Warum die Feuchte zählt</translation>
+    </message>
+    <message>
+        <source>Dry soil is harder than wet soil: the same field reads higher after a dry spell and lower after rain. Compare fields and years measured at a similar moisture, or with the cone index corrected to one reference moisture.</source>
+        <translation>Trockener Boden ist härter als nasser: Dasselbe Feld misst nach einer Trockenperiode höher und nach Regen niedriger. Vergleichen Sie Felder und Jahre, die bei ähnlicher Feuchte gemessen wurden, oder mit dem auf eine Bezugsfeuchte korrigierten Eindringwiderstand.</translation>
+    </message>
+    <message>
+        <source>The classes</source>
+        <translation>Die Klassen</translation>
+    </message>
+    <message>
+        <source>The class of a plot is the share of its penetrations that reach the threshold at the class depth or less: none below 30 %, slight from 30 to 50 %, moderate above 50 up to 75 %, severe above 75 %.</source>
+        <translation>Die Klasse eines Messpunkts ist der Anteil seiner Einstiche, die den Schwellenwert bis zur Klassentiefe erreichen: keine unter 30 %, leicht von 30 bis 50 %, mäßig über 50 bis 75 %, stark über 75 %.</translation>
+    </message>
+    <message>
+        <source>The hardpan</source>
+        <translation>Die Verdichtungsschicht</translation>
+    </message>
+    <message>
+        <source>A hardpan is a layer in which the cone index stays at or above the threshold. Its top and bottom are the depths where it begins and ends; loosening the soil just below the bottom breaks it, and ripping deeper than that moves soil for nothing.</source>
+        <translation>Eine Verdichtungsschicht ist eine Schicht, in der der Eindringwiderstand am oder über dem Schwellenwert bleibt. Ober- und Unterkante sind die Tiefen, in denen sie beginnt und endet; eine Lockerung knapp unter der Unterkante bricht sie auf, tiefer zu lockern bewegt Boden umsonst.</translation>
+    </message>
+    <message>
+        <source>The maps</source>
+        <translation>Die Karten</translation>
+    </message>
+    <message>
+        <source>The colours between the points are interpolated from the nearest penetrations: the farther a place is from a penetration, the less certain its colour.</source>
+        <translation>Die Farben zwischen den Punkten sind aus den nächsten Einstichen interpoliert: Je weiter ein Ort von einem Einstich entfernt ist, desto unsicherer ist seine Farbe.</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>Bericht vom %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 </TS>

@@ -1037,6 +1037,14 @@
         <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>%1: b = %2 ajustado (n = %3, R² dentro de las capas = %4).</translation>
     </message>
+    <message>
+        <source>--paper needs a4 or letter.</source>
+        <translation>--paper necesita a4 o letter.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: informe de campo escrito.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -2151,6 +2159,360 @@
     <message>
         <source>Max. (%1)</source>
         <translation>Máx. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldReportMenu</name>
+    <message>
+        <source>Field report</source>
+        <translation>Informe de campo</translation>
+    </message>
+    <message>
+        <source>Field report...</source>
+        <translation>Informe de campo...</translation>
+    </message>
+    <message>
+        <source>The measurement on screen could not be read.</source>
+        <translation>No se pudo leer la medición en pantalla.</translation>
+    </message>
+    <message>
+        <source>The field report could not be printed.</source>
+        <translation>No se pudo imprimir el informe de campo.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: informe de campo escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReport</name>
+    <message>
+        <source>no date recorded</source>
+        <translation>sin fecha registrada</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 cm², %2°</source>
+        <translation>%1 cm², %2°</translation>
+    </message>
+    <message>
+        <source>conforms to ASABE S313.3</source>
+        <translation>conforme a ASABE S313.3</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (30° with 3.23 or 1.30 cm²)</source>
+        <translation>no conforme a ASABE S313.3 (30° con 3,23 o 1,30 cm²)</translation>
+    </message>
+    <message>
+        <source>%1 cm/s</source>
+        <translation>%1 cm/s</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (3 cm/s)</source>
+        <translation>no conforme a ASABE S313.3 (3 cm/s)</translation>
+    </message>
+    <message>
+        <source>mean %1 % (%2 to %3 %)</source>
+        <translation>media %1 % (de %2 a %3 %)</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>no medida</translation>
+    </message>
+    <message>
+        <source>cone index corrected to %1 % (exponent %2)</source>
+        <translation>índice de cono corregido a %1 % (exponente %2)</translation>
+    </message>
+    <message>
+        <source>cone index as measured</source>
+        <translation>índice de cono tal como se midió</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots not compacted</source>
+        <translation>%1 de %2 parcelas sin compactación</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots slightly compacted</source>
+        <translation>%1 de %2 parcelas con compactación leve</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots moderately compacted</source>
+        <translation>%1 de %2 parcelas con compactación moderada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots severely compacted</source>
+        <translation>%1 de %2 parcelas con compactación severa</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>un valor propio</translation>
+    </message>
+    <message>
+        <source>root growth limited (Taylor, Roberson and Parker 1966; da Silva, Kay and Perfect 1994)</source>
+        <translation>crecimiento de raíces limitado (Taylor, Roberson y Parker 1966; da Silva, Kay y Perfect 1994)</translation>
+    </message>
+    <message>
+        <source>300 psi, the extension rule of thumb (Duiker 2002)</source>
+        <translation>300 psi, la regla práctica de la extensión agraria (Duiker 2002)</translation>
+    </message>
+    <message>
+        <source>root growth severely limited (Taylor, Roberson and Parker 1966; Bengough et al. 2011)</source>
+        <translation>crecimiento de raíces muy limitado (Taylor, Roberson y Parker 1966; Bengough et al. 2011)</translation>
+    </message>
+    <message>
+        <source>forest and turf (Greacen and Sands 1980)</source>
+        <translation>bosque y césped (Greacen y Sands 1980)</translation>
+    </message>
+    <message>
+        <source>No prescription could be made: %1</source>
+        <translation>No se pudo elaborar ninguna prescripción: %1</translation>
+    </message>
+    <message>
+        <source>No deep tillage needed.</source>
+        <translation>No hace falta labranza profunda.</translation>
+    </message>
+    <message>
+        <source>Rip %1 ha of the %2 ha at a mean depth of %3 cm.</source>
+        <translation>Subsolar %1 ha de las %2 ha a una profundidad media de %3 cm.</translation>
+    </message>
+    <message>
+        <source>That moves %1 m³ of soil instead of %2 m³ ripping the whole field at %3 cm: %4 % saved.</source>
+        <translation>Eso mueve %1 m³ de suelo en lugar de %2 m³ subsolando todo el campo a %3 cm: %4 % de ahorro.</translation>
+    </message>
+    <message>
+        <source>Field report of %1</source>
+        <translation>Informe de campo de %1</translation>
+    </message>
+    <message>
+        <source>The measurement</source>
+        <translation>La medición</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Número de serie del registrador</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cono</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Soil moisture</source>
+        <translation>Humedad del suelo</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Compacted area</source>
+        <translation>Superficie compactada</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: the areas and the maps cannot be worked out.</source>
+        <translation>Ninguna penetración tiene posición: no se pueden calcular las superficies ni los mapas.</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>%1 (the hull of the penetrations)</source>
+        <translation>%1 (la envolvente de las penetraciones)</translation>
+    </message>
+    <message>
+        <source>%1 (boundary %2)</source>
+        <translation>%1 (límite %2)</translation>
+    </message>
+    <message>
+        <source>no layer reaches the threshold</source>
+        <translation>ninguna capa alcanza el umbral</translation>
+    </message>
+    <message>
+        <source>%1 cm: %2 ha (%3 %) at or above the threshold</source>
+        <translation>%1 cm: %2 ha (%3 %) en el umbral o por encima</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Most compacted layer</source>
+        <translation>Capa más compactada</translation>
+    </message>
+    <message>
+        <source>%1 ha (%2 %) of the field</source>
+        <translation>%1 ha (%2 %) del campo</translation>
+    </message>
+    <message>
+        <source>median top %1 cm, bottom %2 cm</source>
+        <translation>techo mediano %1 cm, base %2 cm</translation>
+    </message>
+    <message>
+        <source>Hardpan</source>
+        <translation>Capa compactada</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Mapas</translation>
+    </message>
+    <message>
+        <source>Prescription: the working depth of each zone</source>
+        <translation>Prescripción: la profundidad de trabajo de cada zona</translation>
+    </message>
+    <message>
+        <source>no reading at all</source>
+        <translation>ninguna lectura</translation>
+    </message>
+    <message>
+        <source>stopped above the target depth</source>
+        <translation>detenida por encima de la profundidad objetivo</translation>
+    </message>
+    <message>
+        <source>stopped on hard ground</source>
+        <translation>detenida en suelo duro</translation>
+    </message>
+    <message>
+        <source>a reading far above its neighbours</source>
+        <translation>una lectura muy por encima de sus vecinas</translation>
+    </message>
+    <message>
+        <source>stands out of its plot</source>
+        <translation>se aparta de su parcela</translation>
+    </message>
+    <message>
+        <source>no moisture reading</source>
+        <translation>sin lectura de humedad</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>fuera del límite</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>desactivada</translation>
+    </message>
+    <message>
+        <source>Quality of the measurement</source>
+        <translation>Calidad de la medición</translation>
+    </message>
+    <message>
+        <source>Penetrations planned</source>
+        <translation>Penetraciones previstas</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>medidas</translation>
+    </message>
+    <message>
+        <source>analysed</source>
+        <translation>analizadas</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>excluidas</translation>
+    </message>
+    <message>
+        <source>Quality flags</source>
+        <translation>Indicadores de calidad</translation>
+    </message>
+    <message>
+        <source>No penetration carries a flag.</source>
+        <translation>Ninguna penetración lleva un indicador.</translation>
+    </message>
+    <message>
+        <source>Left out, and why</source>
+        <translation>Excluidas, y por qué</translation>
+    </message>
+    <message>
+        <source>No penetration was left out.</source>
+        <translation>No se excluyó ninguna penetración.</translation>
+    </message>
+    <message>
+        <source>Soil moisture per plot</source>
+        <translation>Humedad del suelo por parcela</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Cómo leer los resultados</translation>
+    </message>
+    <message>
+        <source>Cone index</source>
+        <translation>Índice de cono</translation>
+    </message>
+    <message>
+        <source>The cone index is the force it takes to push the cone into the soil, divided by the area of the cone&apos;s base, in megapascals (MPa). The higher it is, the harder it is for roots to grow through the soil; from about 2 MPa on, root growth is limited.</source>
+        <translation>El índice de cono es la fuerza necesaria para hundir el cono en el suelo, dividida por el área de la base del cono, en megapascales (MPa). Cuanto más alto es, más les cuesta a las raíces crecer a través del suelo; a partir de unos 2 MPa, el crecimiento de las raíces se limita.</translation>
+    </message>
+    <message>
+        <source>Why moisture matters</source>
+        <translation>Por qué importa la humedad</translation>
+    </message>
+    <message>
+        <source>Dry soil is harder than wet soil: the same field reads higher after a dry spell and lower after rain. Compare fields and years measured at a similar moisture, or with the cone index corrected to one reference moisture.</source>
+        <translation>El suelo seco es más duro que el húmedo: el mismo campo da valores más altos tras una racha seca y más bajos tras la lluvia. Compare campos y años medidos con una humedad parecida, o con el índice de cono corregido a una humedad de referencia.</translation>
+    </message>
+    <message>
+        <source>The classes</source>
+        <translation>Las clases</translation>
+    </message>
+    <message>
+        <source>The class of a plot is the share of its penetrations that reach the threshold at the class depth or less: none below 30 %, slight from 30 to 50 %, moderate above 50 up to 75 %, severe above 75 %.</source>
+        <translation>La clase de una parcela es la proporción de sus penetraciones que alcanzan el umbral a la profundidad de clase o menos: ninguna por debajo del 30 %, leve del 30 al 50 %, moderada por encima del 50 hasta el 75 %, severa por encima del 75 %.</translation>
+    </message>
+    <message>
+        <source>The hardpan</source>
+        <translation>La capa compactada</translation>
+    </message>
+    <message>
+        <source>A hardpan is a layer in which the cone index stays at or above the threshold. Its top and bottom are the depths where it begins and ends; loosening the soil just below the bottom breaks it, and ripping deeper than that moves soil for nothing.</source>
+        <translation>Una capa compactada es una capa en la que el índice de cono se mantiene en el umbral o por encima. Su techo y su base son las profundidades donde empieza y termina; aflojar el suelo justo por debajo de la base la rompe, y subsolar más hondo mueve suelo para nada.</translation>
+    </message>
+    <message>
+        <source>The maps</source>
+        <translation>Los mapas</translation>
+    </message>
+    <message>
+        <source>The colours between the points are interpolated from the nearest penetrations: the farther a place is from a penetration, the less certain its colour.</source>
+        <translation>Los colores entre los puntos se interpolan a partir de las penetraciones más cercanas: cuanto más lejos está un lugar de una penetración, menos segura es su color.</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>Informe del %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 </TS>

@@ -1037,6 +1037,14 @@
         <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>%1 : b = %2 ajusté (n = %3, R² intra-couche = %4).</translation>
     </message>
+    <message>
+        <source>--paper needs a4 or letter.</source>
+        <translation>--paper demande a4 ou letter.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1 : le rapport de terrain est écrit.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -2151,6 +2159,360 @@
     <message>
         <source>Max. (%1)</source>
         <translation>Max. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldReportMenu</name>
+    <message>
+        <source>Field report</source>
+        <translation>Rapport de terrain</translation>
+    </message>
+    <message>
+        <source>Field report...</source>
+        <translation>Rapport de terrain...</translation>
+    </message>
+    <message>
+        <source>The measurement on screen could not be read.</source>
+        <translation>La mesure affichée n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The field report could not be printed.</source>
+        <translation>Le rapport de terrain n&apos;a pas pu être imprimé.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1 : le rapport de terrain est écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReport</name>
+    <message>
+        <source>no date recorded</source>
+        <translation>aucune date enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 cm², %2°</source>
+        <translation>%1 cm², %2°</translation>
+    </message>
+    <message>
+        <source>conforms to ASABE S313.3</source>
+        <translation>conforme à ASABE S313.3</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (30° with 3.23 or 1.30 cm²)</source>
+        <translation>non conforme à ASABE S313.3 (30° avec 3,23 ou 1,30 cm²)</translation>
+    </message>
+    <message>
+        <source>%1 cm/s</source>
+        <translation>%1 cm/s</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (3 cm/s)</source>
+        <translation>non conforme à ASABE S313.3 (3 cm/s)</translation>
+    </message>
+    <message>
+        <source>mean %1 % (%2 to %3 %)</source>
+        <translation>moyenne %1 % (de %2 à %3 %)</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>non mesurée</translation>
+    </message>
+    <message>
+        <source>cone index corrected to %1 % (exponent %2)</source>
+        <translation>indice de cône corrigé à %1 % (exposant %2)</translation>
+    </message>
+    <message>
+        <source>cone index as measured</source>
+        <translation>indice de cône tel que mesuré</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots not compacted</source>
+        <translation>%1 parcelles sur %2 non compactées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots slightly compacted</source>
+        <translation>%1 parcelles sur %2 légèrement compactées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots moderately compacted</source>
+        <translation>%1 parcelles sur %2 modérément compactées</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots severely compacted</source>
+        <translation>%1 parcelles sur %2 fortement compactées</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>une valeur choisie par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>root growth limited (Taylor, Roberson and Parker 1966; da Silva, Kay and Perfect 1994)</source>
+        <translation>croissance des racines limitée (Taylor, Roberson et Parker 1966 ; da Silva, Kay et Perfect 1994)</translation>
+    </message>
+    <message>
+        <source>300 psi, the extension rule of thumb (Duiker 2002)</source>
+        <translation>300 psi, la règle empirique de la vulgarisation (Duiker 2002)</translation>
+    </message>
+    <message>
+        <source>root growth severely limited (Taylor, Roberson and Parker 1966; Bengough et al. 2011)</source>
+        <translation>croissance des racines fortement limitée (Taylor, Roberson et Parker 1966 ; Bengough et al. 2011)</translation>
+    </message>
+    <message>
+        <source>forest and turf (Greacen and Sands 1980)</source>
+        <translation>forêt et gazon (Greacen et Sands 1980)</translation>
+    </message>
+    <message>
+        <source>No prescription could be made: %1</source>
+        <translation>Aucune préconisation n&apos;a pu être établie : %1</translation>
+    </message>
+    <message>
+        <source>No deep tillage needed.</source>
+        <translation>Aucun décompactage profond n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Rip %1 ha of the %2 ha at a mean depth of %3 cm.</source>
+        <translation>Décompacter %1 ha sur les %2 ha à une profondeur moyenne de %3 cm.</translation>
+    </message>
+    <message>
+        <source>That moves %1 m³ of soil instead of %2 m³ ripping the whole field at %3 cm: %4 % saved.</source>
+        <translation>Cela remue %1 m³ de sol au lieu de %2 m³ en décompactant tout le champ à %3 cm : %4 % d&apos;économie.</translation>
+    </message>
+    <message>
+        <source>Field report of %1</source>
+        <translation>Rapport de terrain de %1</translation>
+    </message>
+    <message>
+        <source>The measurement</source>
+        <translation>La mesure</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Mesuré</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Opérateur</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Numéro de série de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cône</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Soil moisture</source>
+        <translation>Humidité du sol</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Compacted area</source>
+        <translation>Surface compactée</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: the areas and the maps cannot be worked out.</source>
+        <translation>Aucune pénétration n&apos;a de position : les surfaces et les cartes ne peuvent pas être établies.</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>%1 (the hull of the penetrations)</source>
+        <translation>%1 (l&apos;enveloppe des pénétrations)</translation>
+    </message>
+    <message>
+        <source>%1 (boundary %2)</source>
+        <translation>%1 (limite %2)</translation>
+    </message>
+    <message>
+        <source>no layer reaches the threshold</source>
+        <translation>aucune couche n&apos;atteint le seuil</translation>
+    </message>
+    <message>
+        <source>%1 cm: %2 ha (%3 %) at or above the threshold</source>
+        <translation>%1 cm : %2 ha (%3 %) au seuil ou au-dessus</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <source>Most compacted layer</source>
+        <translation>Couche la plus compactée</translation>
+    </message>
+    <message>
+        <source>%1 ha (%2 %) of the field</source>
+        <translation>%1 ha (%2 %) du champ</translation>
+    </message>
+    <message>
+        <source>median top %1 cm, bottom %2 cm</source>
+        <translation>haut médian %1 cm, bas %2 cm</translation>
+    </message>
+    <message>
+        <source>Hardpan</source>
+        <translation>Semelle de labour</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Recommandation</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Prescription: the working depth of each zone</source>
+        <translation>Préconisation : la profondeur de travail de chaque zone</translation>
+    </message>
+    <message>
+        <source>no reading at all</source>
+        <translation>aucune lecture</translation>
+    </message>
+    <message>
+        <source>stopped above the target depth</source>
+        <translation>arrêtée au-dessus de la profondeur visée</translation>
+    </message>
+    <message>
+        <source>stopped on hard ground</source>
+        <translation>arrêtée sur un sol dur</translation>
+    </message>
+    <message>
+        <source>a reading far above its neighbours</source>
+        <translation>une lecture bien au-dessus de ses voisines</translation>
+    </message>
+    <message>
+        <source>stands out of its plot</source>
+        <translation>se distingue de sa parcelle</translation>
+    </message>
+    <message>
+        <source>no moisture reading</source>
+        <translation>aucune mesure d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>aucune position</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>hors de la limite</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>Quality of the measurement</source>
+        <translation>Qualité de la mesure</translation>
+    </message>
+    <message>
+        <source>Penetrations planned</source>
+        <translation>Pénétrations prévues</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>mesurées</translation>
+    </message>
+    <message>
+        <source>analysed</source>
+        <translation>analysées</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>écartées</translation>
+    </message>
+    <message>
+        <source>Quality flags</source>
+        <translation>Indicateurs de qualité</translation>
+    </message>
+    <message>
+        <source>No penetration carries a flag.</source>
+        <translation>Aucune pénétration ne porte d&apos;indicateur.</translation>
+    </message>
+    <message>
+        <source>Left out, and why</source>
+        <translation>Écartées, et pourquoi</translation>
+    </message>
+    <message>
+        <source>No penetration was left out.</source>
+        <translation>Aucune pénétration n&apos;a été écartée.</translation>
+    </message>
+    <message>
+        <source>Soil moisture per plot</source>
+        <translation>Humidité du sol par parcelle</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>Lire les résultats</translation>
+    </message>
+    <message>
+        <source>Cone index</source>
+        <translation>Indice de cône</translation>
+    </message>
+    <message>
+        <source>The cone index is the force it takes to push the cone into the soil, divided by the area of the cone&apos;s base, in megapascals (MPa). The higher it is, the harder it is for roots to grow through the soil; from about 2 MPa on, root growth is limited.</source>
+        <translation>L&apos;indice de cône est la force qu&apos;il faut pour enfoncer le cône dans le sol, divisée par la surface de la base du cône, en mégapascals (MPa). Plus il est élevé, plus les racines ont de mal à traverser le sol ; à partir d&apos;environ 2 MPa, la croissance des racines est limitée.</translation>
+    </message>
+    <message>
+        <source>Why moisture matters</source>
+        <translation>Pourquoi l&apos;humidité compte</translation>
+    </message>
+    <message>
+        <source>Dry soil is harder than wet soil: the same field reads higher after a dry spell and lower after rain. Compare fields and years measured at a similar moisture, or with the cone index corrected to one reference moisture.</source>
+        <translation>Un sol sec est plus dur qu&apos;un sol humide : le même champ donne des valeurs plus élevées après une période sèche et plus basses après la pluie. Comparez des champs et des années mesurés à une humidité semblable, ou avec l&apos;indice de cône corrigé à une humidité de référence.</translation>
+    </message>
+    <message>
+        <source>The classes</source>
+        <translation>Les classes</translation>
+    </message>
+    <message>
+        <source>The class of a plot is the share of its penetrations that reach the threshold at the class depth or less: none below 30 %, slight from 30 to 50 %, moderate above 50 up to 75 %, severe above 75 %.</source>
+        <translation>La classe d&apos;une parcelle est la part de ses pénétrations qui atteignent le seuil à la profondeur de classe ou moins : aucune sous 30 %, légère de 30 à 50 %, modérée au-delà de 50 jusqu&apos;à 75 %, forte au-delà de 75 %.</translation>
+    </message>
+    <message>
+        <source>The hardpan</source>
+        <translation>La semelle de labour</translation>
+    </message>
+    <message>
+        <source>A hardpan is a layer in which the cone index stays at or above the threshold. Its top and bottom are the depths where it begins and ends; loosening the soil just below the bottom breaks it, and ripping deeper than that moves soil for nothing.</source>
+        <translation>Une semelle de labour est une couche où l&apos;indice de cône reste au seuil ou au-dessus. Son haut et son bas sont les profondeurs où elle commence et finit ; ameublir le sol juste sous le bas la brise, et décompacter plus profond remue du sol pour rien.</translation>
+    </message>
+    <message>
+        <source>The maps</source>
+        <translation>Les cartes</translation>
+    </message>
+    <message>
+        <source>The colours between the points are interpolated from the nearest penetrations: the farther a place is from a penetration, the less certain its colour.</source>
+        <translation>Les couleurs entre les points sont interpolées à partir des pénétrations les plus proches : plus un endroit est loin d&apos;une pénétration, moins sa couleur est sûre.</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>Rapport du %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 </TS>

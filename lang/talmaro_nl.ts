@@ -1037,6 +1037,14 @@
         <source>%1: b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>%1: b = %2 aangepast (n = %3, R² binnen de lagen = %4).</translation>
     </message>
+    <message>
+        <source>--paper needs a4 or letter.</source>
+        <translation>--paper vraagt a4 of letter.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: het veldrapport is geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::AnalysisDialog</name>
@@ -2151,6 +2159,360 @@
     <message>
         <source>Max. (%1)</source>
         <translation>Max. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>talmaro::ui::FieldReportMenu</name>
+    <message>
+        <source>Field report</source>
+        <translation>Veldrapport</translation>
+    </message>
+    <message>
+        <source>Field report...</source>
+        <translation>Veldrapport...</translation>
+    </message>
+    <message>
+        <source>The measurement on screen could not be read.</source>
+        <translation>De getoonde meetgegevens konden niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The field report could not be printed.</source>
+        <translation>Het veldrapport kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>%1: the field report written.</source>
+        <translation>%1: het veldrapport is geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReport</name>
+    <message>
+        <source>no date recorded</source>
+        <translation>geen datum vastgelegd</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 cm², %2°</source>
+        <translation>%1 cm², %2°</translation>
+    </message>
+    <message>
+        <source>conforms to ASABE S313.3</source>
+        <translation>voldoet aan ASABE S313.3</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (30° with 3.23 or 1.30 cm²)</source>
+        <translation>voldoet niet aan ASABE S313.3 (30° met 3,23 of 1,30 cm²)</translation>
+    </message>
+    <message>
+        <source>%1 cm/s</source>
+        <translation>%1 cm/s</translation>
+    </message>
+    <message>
+        <source>does not conform to ASABE S313.3 (3 cm/s)</source>
+        <translation>voldoet niet aan ASABE S313.3 (3 cm/s)</translation>
+    </message>
+    <message>
+        <source>mean %1 % (%2 to %3 %)</source>
+        <translation>gemiddeld %1 % (%2 tot %3 %)</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>niet gemeten</translation>
+    </message>
+    <message>
+        <source>cone index corrected to %1 % (exponent %2)</source>
+        <translation>conusindex gecorrigeerd naar %1 % (exponent %2)</translation>
+    </message>
+    <message>
+        <source>cone index as measured</source>
+        <translation>conusindex zoals gemeten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots not compacted</source>
+        <translation>%1 van %2 plots niet verdicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots slightly compacted</source>
+        <translation>%1 van %2 plots licht verdicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots moderately compacted</source>
+        <translation>%1 van %2 plots matig verdicht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 plots severely compacted</source>
+        <translation>%1 van %2 plots ernstig verdicht</translation>
+    </message>
+    <message>
+        <source>a value of one&apos;s own</source>
+        <translation>een eigen waarde</translation>
+    </message>
+    <message>
+        <source>root growth limited (Taylor, Roberson and Parker 1966; da Silva, Kay and Perfect 1994)</source>
+        <translation>wortelgroei beperkt (Taylor, Roberson en Parker 1966; da Silva, Kay en Perfect 1994)</translation>
+    </message>
+    <message>
+        <source>300 psi, the extension rule of thumb (Duiker 2002)</source>
+        <translation>300 psi, de vuistregel uit de voorlichting (Duiker 2002)</translation>
+    </message>
+    <message>
+        <source>root growth severely limited (Taylor, Roberson and Parker 1966; Bengough et al. 2011)</source>
+        <translation>wortelgroei sterk beperkt (Taylor, Roberson en Parker 1966; Bengough et al. 2011)</translation>
+    </message>
+    <message>
+        <source>forest and turf (Greacen and Sands 1980)</source>
+        <translation>bos en gazon (Greacen en Sands 1980)</translation>
+    </message>
+    <message>
+        <source>No prescription could be made: %1</source>
+        <translation>Er kon geen taakkaart worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>No deep tillage needed.</source>
+        <translation>Geen diepe grondbewerking nodig.</translation>
+    </message>
+    <message>
+        <source>Rip %1 ha of the %2 ha at a mean depth of %3 cm.</source>
+        <translation>%1 ha van de %2 ha woelen, gemiddeld %3 cm diep.</translation>
+    </message>
+    <message>
+        <source>That moves %1 m³ of soil instead of %2 m³ ripping the whole field at %3 cm: %4 % saved.</source>
+        <translation>Dat verzet %1 m³ grond in plaats van %2 m³ als het hele perceel op %3 cm wordt gewoeld: %4 % bespaard.</translation>
+    </message>
+    <message>
+        <source>Field report of %1</source>
+        <translation>Veldrapport van %1</translation>
+    </message>
+    <message>
+        <source>The measurement</source>
+        <translation>De meetgegevens</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemeten</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Uitvoerder</translation>
+    </message>
+    <message>
+        <source>Logger serial number</source>
+        <translation>Serienummer van de logger</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Conus</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message>
+        <source>Soil moisture</source>
+        <translation>Bodemvocht</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>Compacted area</source>
+        <translation>Verdicht oppervlak</translation>
+    </message>
+    <message>
+        <source>No penetration has a position: the areas and the maps cannot be worked out.</source>
+        <translation>Geen penetratie heeft een positie: de oppervlakten en de kaarten kunnen niet worden bepaald.</translation>
+    </message>
+    <message>
+        <source>%1 ha</source>
+        <translation>%1 ha</translation>
+    </message>
+    <message>
+        <source>%1 (the hull of the penetrations)</source>
+        <translation>%1 (de omhullende van de penetraties)</translation>
+    </message>
+    <message>
+        <source>%1 (boundary %2)</source>
+        <translation>%1 (perceelgrens %2)</translation>
+    </message>
+    <message>
+        <source>no layer reaches the threshold</source>
+        <translation>geen laag bereikt de drempelwaarde</translation>
+    </message>
+    <message>
+        <source>%1 cm: %2 ha (%3 %) at or above the threshold</source>
+        <translation>%1 cm: %2 ha (%3 %) op of boven de drempelwaarde</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Perceel</translation>
+    </message>
+    <message>
+        <source>Most compacted layer</source>
+        <translation>Sterkst verdichte laag</translation>
+    </message>
+    <message>
+        <source>%1 ha (%2 %) of the field</source>
+        <translation>%1 ha (%2 %) van het perceel</translation>
+    </message>
+    <message>
+        <source>median top %1 cm, bottom %2 cm</source>
+        <translation>mediane bovenkant %1 cm, onderkant %2 cm</translation>
+    </message>
+    <message>
+        <source>Hardpan</source>
+        <translation>Storende laag</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Advies</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Drempelwaarde</translation>
+    </message>
+    <message>
+        <source>Maps</source>
+        <translation>Kaarten</translation>
+    </message>
+    <message>
+        <source>Prescription: the working depth of each zone</source>
+        <translation>Taakkaart: de werkdiepte van elke zone</translation>
+    </message>
+    <message>
+        <source>no reading at all</source>
+        <translation>helemaal geen meetwaarde</translation>
+    </message>
+    <message>
+        <source>stopped above the target depth</source>
+        <translation>gestopt boven de doeldiepte</translation>
+    </message>
+    <message>
+        <source>stopped on hard ground</source>
+        <translation>gestopt op harde grond</translation>
+    </message>
+    <message>
+        <source>a reading far above its neighbours</source>
+        <translation>een meetwaarde ver boven de naburige</translation>
+    </message>
+    <message>
+        <source>stands out of its plot</source>
+        <translation>wijkt af van de plot</translation>
+    </message>
+    <message>
+        <source>no moisture reading</source>
+        <translation>geen vochtmeting</translation>
+    </message>
+    <message>
+        <source>no position</source>
+        <translation>geen positie</translation>
+    </message>
+    <message>
+        <source>outside the boundary</source>
+        <translation>buiten de perceelgrens</translation>
+    </message>
+    <message>
+        <source>switched off</source>
+        <translation>uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Quality of the measurement</source>
+        <translation>Kwaliteit van de meetgegevens</translation>
+    </message>
+    <message>
+        <source>Penetrations planned</source>
+        <translation>Penetraties gepland</translation>
+    </message>
+    <message>
+        <source>measured</source>
+        <translation>gemeten</translation>
+    </message>
+    <message>
+        <source>analysed</source>
+        <translation>geanalyseerd</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>weggelaten</translation>
+    </message>
+    <message>
+        <source>Quality flags</source>
+        <translation>Kwaliteitskenmerken</translation>
+    </message>
+    <message>
+        <source>No penetration carries a flag.</source>
+        <translation>Geen penetratie heeft een kenmerk.</translation>
+    </message>
+    <message>
+        <source>Left out, and why</source>
+        <translation>Weggelaten, en waarom</translation>
+    </message>
+    <message>
+        <source>No penetration was left out.</source>
+        <translation>Er is geen penetratie weggelaten.</translation>
+    </message>
+    <message>
+        <source>Soil moisture per plot</source>
+        <translation>Bodemvocht per plot</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Reading the results</source>
+        <translation>De resultaten lezen</translation>
+    </message>
+    <message>
+        <source>Cone index</source>
+        <translation>Conusindex</translation>
+    </message>
+    <message>
+        <source>The cone index is the force it takes to push the cone into the soil, divided by the area of the cone&apos;s base, in megapascals (MPa). The higher it is, the harder it is for roots to grow through the soil; from about 2 MPa on, root growth is limited.</source>
+        <translation>De conusindex is de kracht die nodig is om de conus de grond in te drukken, gedeeld door het oppervlak van de conusvoet, in megapascal (MPa). Hoe hoger hij is, hoe moeilijker wortels door de grond groeien; vanaf ongeveer 2 MPa is de wortelgroei beperkt.</translation>
+    </message>
+    <message>
+        <source>Why moisture matters</source>
+        <translation>Waarom vocht ertoe doet</translation>
+    </message>
+    <message>
+        <source>Dry soil is harder than wet soil: the same field reads higher after a dry spell and lower after rain. Compare fields and years measured at a similar moisture, or with the cone index corrected to one reference moisture.</source>
+        <translation>Droge grond is harder dan natte grond: hetzelfde perceel meet hoger na een droge periode en lager na regen. Vergelijk percelen en jaren die bij een vergelijkbaar vochtgehalte zijn gemeten, of met de conusindex gecorrigeerd naar één referentievocht.</translation>
+    </message>
+    <message>
+        <source>The classes</source>
+        <translation>De klassen</translation>
+    </message>
+    <message>
+        <source>The class of a plot is the share of its penetrations that reach the threshold at the class depth or less: none below 30 %, slight from 30 to 50 %, moderate above 50 up to 75 %, severe above 75 %.</source>
+        <translation>De klasse van een plot is het aandeel van zijn penetraties dat de drempelwaarde op de klassediepte of ondieper bereikt: geen onder 30 %, licht van 30 tot 50 %, matig boven 50 tot 75 %, ernstig boven 75 %.</translation>
+    </message>
+    <message>
+        <source>The hardpan</source>
+        <translation>De storende laag</translation>
+    </message>
+    <message>
+        <source>A hardpan is a layer in which the cone index stays at or above the threshold. Its top and bottom are the depths where it begins and ends; loosening the soil just below the bottom breaks it, and ripping deeper than that moves soil for nothing.</source>
+        <translation>Een storende laag is een laag waarin de conusindex op of boven de drempelwaarde blijft. Boven- en onderkant zijn de diepten waar hij begint en eindigt; de grond net onder de onderkant losmaken breekt hem, en dieper woelen verzet grond voor niets.</translation>
+    </message>
+    <message>
+        <source>The maps</source>
+        <translation>De kaarten</translation>
+    </message>
+    <message>
+        <source>The colours between the points are interpolated from the nearest penetrations: the farther a place is from a penetration, the less certain its colour.</source>
+        <translation>De kleuren tussen de punten zijn geïnterpoleerd uit de dichtstbijzijnde penetraties: hoe verder een plek van een penetratie ligt, hoe onzekerder zijn kleur.</translation>
+    </message>
+    <message>
+        <source>Report of %1</source>
+        <translation>Rapport van %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "ui/FieldMapMenu.h"
 #include "ui/PrescriptionMenu.h"
 #include "ui/ZonesMenu.h"
+#include "ui/FieldReportMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashPanel.h"
@@ -227,6 +228,9 @@ bool DesktopApp::loadMainWindow() {
         windowCallback(command);
     });
     prescriptionMenu_ = new PrescriptionMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
+        windowCallback(command);
+    });
+    fieldReportMenu_ = new FieldReportMenu(*app_, *w, *analysisMenus_, [this](const std::function<void()>& command) {
         windowCallback(command);
     });
     PlotDisplay& display = app_->display;

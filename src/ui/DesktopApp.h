@@ -35,6 +35,7 @@ class SpreadsheetMenu;
 class FieldMapMenu;
 class PrescriptionMenu;
 class ZonesMenu;
+class FieldReportMenu;
 class MainWindow;
 class SplashPanel;
 
@@ -55,6 +56,7 @@ public:
     FieldMapMenu* fieldMapMenu() const { return fieldMapMenu_; }
     ZonesMenu* zonesMenu() const { return zonesMenu_; }
     PrescriptionMenu* prescriptionMenu() const { return prescriptionMenu_; }
+    FieldReportMenu* fieldReportMenu() const { return fieldReportMenu_; }
     // Runs one pass of the main loop with an event (or none), then shows the result.
     void pass(std::optional<UserEvent> event);
     // Emitted once when the main loop has ended and the shutdown is done.
@@ -107,6 +109,7 @@ private:
     FieldMapMenu* fieldMapMenu_ = nullptr;    // owned by the window
     ZonesMenu* zonesMenu_ = nullptr;          // owned by the window
     PrescriptionMenu* prescriptionMenu_ = nullptr;  // owned by the window
+    FieldReportMenu* fieldReportMenu_ = nullptr;  // owned by the window
     std::unique_ptr<SplashPanel> splash_;
     QTimer menuTimer_;
     QTimer pingTimer_;

@@ -69,6 +69,18 @@ check "--title names the report" bash -c \
   '"$1" field-report "$2" "$3" --title "Achterakker Noord" >/dev/null 2>&1 && pdftotext "$3" - | head -1 | grep -qx "Achterakker Noord"' \
   _ "$cli" "$file" "$home/title.pdf"
 
+# Every language: its own words, and its decimal sign in the hectares area writes (pdftotext
+# gives the French no-break space as a blank).
+field_ha=$("$cli" area "$file" | sed -n 2p | cut -d, -f2)
+for case in "en|Page 1 of|$field_ha ha" "de|Seite 1 von|${field_ha/./,} ha" "nl|Pagina 1 van|${field_ha/./,} ha" \
+            "fr|Page 1 sur|${field_ha/./,} ha" "es|Página 1 de|${field_ha/./,} ha"; do
+  IFS='|' read -r language page hectares <<< "$case"
+  "$cli" field-report "$file" "$home/$language.pdf" --lang "$language" > /dev/null 2>&1
+  text=$(report_text "$home/$language.pdf")
+  check "--lang $language: \"$page\"" grep -qF -- "$page" <<< "$text"
+  check "--lang $language: the field's hectares \"$hectares\"" grep -qF -- "$hectares" <<< "$text"
+done
+
 "$cli" field-report "$file" "$home/bad.pdf" --paper a3 2> "$home/err" > /dev/null
 check "--paper a3: exit 2" test $? -eq 2
 check "--paper a3: said why" grep -q -- "--paper" "$home/err"
