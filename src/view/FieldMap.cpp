@@ -68,22 +68,23 @@ struct PenetrationValue {
     std::optional<int> hardpanBottom;
 };
 
-PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& project,
-                                 const analysis::AnalysedPlot& plot, const PenetrationFacts& facts);
+PenetrationValue valueAndSurface(const MapRequest& request, const analysis::AnalysedPlot& plot,
+                                 const PenetrationFacts& facts);
 
 // The value of one penetration, in the unit of its plot's analysis.
-std::optional<double> penetrationValue(const MapRequest& request, const PenProject& project,
-                                       const analysis::AnalysedPlot& plot, const PenetrationFacts& facts) {
+std::optional<double> penetrationValue(const MapRequest& request, const analysis::AnalysedPlot& plot,
+                                       const PenetrationFacts& facts) {
     const analysis::PlotAnalysis& result = plot.analysis;
     const auto summary = std::find_if(result.penetrations.begin(), result.penetrations.end(),
                                       [&](const analysis::PenetrationSummary& s) { return s.number == facts.pen; });
     switch (request.quantity) {
         case MapQuantity::coneIndex: {
-            const auto& layers = request.parameters.layers;
-            if (request.layer < 0 || request.layer >= static_cast<int>(layers.size())) return std::nullopt;
-            const auto mean = analysis::layerMean(facts.record->force, layers[static_cast<std::size_t>(request.layer)]);
-            if (!mean) return std::nullopt;
-            return analysis::forceToUnit(*mean, project.header.coneArea, result.unit);
+            // The analysis' layer value: corrected for moisture as the analysis is, none for a
+            // penetration left out.
+            if (summary == result.penetrations.end() || request.layer < 0 ||
+                request.layer >= static_cast<int>(summary->layerValues.size()))
+                return std::nullopt;
+            return summary->layerValues[static_cast<std::size_t>(request.layer)];
         }
         case MapQuantity::hardpanTop:
             if (summary == result.penetrations.end() || !summary->hardpan) return std::nullopt;
@@ -98,10 +99,15 @@ std::optional<double> penetrationValue(const MapRequest& request, const PenProje
     return std::nullopt;
 }
 
-PenetrationValue valueAndSurface(const MapRequest& request, const PenProject& project,
-                                 const analysis::AnalysedPlot& plot, const PenetrationFacts& facts) {
+PenetrationValue valueAndSurface(const MapRequest& request, const analysis::AnalysedPlot& plot,
+                                 const PenetrationFacts& facts) {
     PenetrationValue result;
-    result.value = penetrationValue(request, project, plot, facts);
+    const analysis::PlotAnalysis& analysis = plot.analysis;
+    const auto summary = std::find_if(analysis.penetrations.begin(), analysis.penetrations.end(),
+                                      [&](const analysis::PenetrationSummary& s) { return s.number == facts.pen; });
+    // A penetration left out (by a person or for its flags) has no value on the map.
+    if (summary != analysis.penetrations.end() && !summary->excluded.empty()) return result;
+    result.value = penetrationValue(request, plot, facts);
     result.surface = result.value;
     const analysis::PlotAnalysis& analysed = plot.analysis;
     for (const analysis::PenetrationSummary& summary : analysed.penetrations)
@@ -184,6 +190,13 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
     map.classDepth = request.parameters.classDepth;
     if (!plots.empty() && plots.front().analysis.thresholdAvailable)
         map.analysisThreshold = plots.front().analysis.threshold;
+    if (!plots.empty()) {
+        const analysis::PlotAnalysis& first = plots.front().analysis;
+        map.thresholdName = first.thresholdName;
+        map.moistureReference = first.moistureReference;
+        map.moistureExponent = first.moistureExponent;
+        map.moistureFit = first.moistureFit;
+    }
 
     // The penetrations switched on, with their positions in degrees and their values; all of
     // it before the projection, which may wait for GDAL to load.
@@ -210,7 +223,7 @@ FieldMap buildFieldMap(const PenProject& project, const MapRequest& request) {
         }
         placed.push_back(facts);
         positions.push_back(*facts.position);
-        values.push_back(valueAndSurface(request, project, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
+        values.push_back(valueAndSurface(request, plots[static_cast<std::size_t>(facts.plot - 1)], facts));
     }
     if (moistureCount > 0) map.moistureMean = moistureSum / moistureCount;
     if (positions.empty()) {

@@ -86,6 +86,12 @@ struct FieldMap {
     analysis::AnalysisUnit unit = analysis::AnalysisUnit::MPa;
     std::optional<double> threshold;               // in `unit`, on a class boundary
     std::optional<double> analysisThreshold;       // in `unit`, whatever the quantity
+    std::string thresholdName;                     // the preset's name, or "custom"
+    // The moisture correction the values were made with (none: as measured), and the fit of
+    // its exponent when it was fitted.
+    std::optional<double> moistureReference;
+    std::optional<double> moistureExponent;
+    std::optional<analysis::MoistureFit> moistureFit;
     int classDepth = analysis::kDefaultClassDepth; // cm, of the plot class and its share
     int epsg = 0;                                  // the UTM zone
     std::vector<MapPenetration> penetrations;      // with a position, in file order

@@ -106,6 +106,31 @@ TEST(FieldMap, ValuesOfEachQuantityAndTheirClasses) {
     EXPECT_EQ(buildFieldMap(project, request(MapQuantity::plotClass)).classes.count(), 4);
 }
 
+TEST(FieldMap, RecordsTheThresholdAndTheCorrectionItsValuesWereMadeWith) {
+    PenProject project = smallProject();
+    for (PenetrationRecord& record : project.penetrations) record.moisture = {0, 20};
+    MapRequest corrected = request(MapQuantity::coneIndex);
+    corrected.parameters.moisture = analysis::MoistureChoice{25, -1.5};
+    const FieldMap map = buildFieldMap(project, corrected);
+    EXPECT_EQ(map.thresholdName, "Root growth limited, 2.0 MPa");
+    EXPECT_EQ(map.moistureReference, 25.0);
+    EXPECT_EQ(map.moistureExponent, -1.5);
+    EXPECT_FALSE(map.moistureFit);
+    // 1 MPa at 20 % corrected to 25 %: 1.25^-1.5.
+    ASSERT_TRUE(map.penetrations[0].value);
+    EXPECT_NEAR(*map.penetrations[0].value, std::pow(1.25, -1.5), 1e-9);
+    const FieldMap measured = buildFieldMap(project, request(MapQuantity::coneIndex));
+    EXPECT_FALSE(measured.moistureReference);
+    EXPECT_FALSE(measured.moistureExponent);
+    // A penetration left out by a person has no value, whatever the map shows.
+    setExclusion(project.exclusions, 1, 2, "stone");
+    for (const MapQuantity quantity : {MapQuantity::coneIndex, MapQuantity::peak, MapQuantity::hardpanTop}) {
+        const FieldMap left = buildFieldMap(project, request(quantity));
+        EXPECT_FALSE(left.penetrations[1].value) << mapQuantityCode(quantity);
+        EXPECT_TRUE(left.penetrations[0].value) << mapQuantityCode(quantity);
+    }
+}
+
 TEST(FieldMap, SurfaceValuesAreSharesForTheClassAndTheDeepestDepthWithoutHardpan) {
     const PenProject project = smallProject();
     const FieldMap classes = buildFieldMap(project, request(MapQuantity::plotClass));

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "common/DecimalText.h"
+#include "report/LayerTable.h"
 #include "view/LabelPlacement.h"
 #include "view/MapColours.h"
 #include "ui/render/RenderedFile.h"
@@ -284,6 +285,16 @@ void paintNotes(QPainter& painter, const FieldMap& map, const FieldMapTexts& tex
         measured = measured.isEmpty() ? moisture : measured + "; " + moisture;
     }
     if (!measured.isEmpty()) notes << measured;
+    // What the values stand on: the threshold with its preset and source, the correction.
+    analysis::PlotAnalysis basis;
+    basis.unit = map.unit;
+    basis.thresholdAvailable = map.analysisThreshold.has_value();
+    basis.threshold = map.analysisThreshold.value_or(0);
+    basis.thresholdName = map.thresholdName;
+    basis.moistureReference = map.moistureReference;
+    basis.moistureExponent = map.moistureExponent;
+    basis.moistureFit = map.moistureFit;
+    for (const std::string& line : analysisBasisLines(basis, texts.analysis)) notes << QString::fromLatin1(line.c_str());
     if (!map.boundary.empty()) {
         QString boundary = texts.boundary.arg(QString::fromStdString(map.boundaryName));
         if (map.outside > 0) boundary += "; " + texts.outside.arg(map.outside);
@@ -326,6 +337,7 @@ FieldMapTexts fieldMapTexts(const QTranslator* translator) {
     t.outside = text(QT_TRANSLATE_NOOP("FieldMapTexts", "penetrations outside it (hollow): %1"));
     t.north = text(QT_TRANSLATE_NOOP("FieldMapTexts", "N"));
     t.metres = text(QT_TRANSLATE_NOOP("FieldMapTexts", "%1 m"));
+    t.analysis = analysisTexts(translator);
     return t;
 }
 

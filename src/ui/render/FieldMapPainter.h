@@ -17,6 +17,8 @@
 #include "view/FieldMap.h"
 
 class QPainter;
+#include "settings/AnalysisTexts.h"
+
 class QTranslator;
 
 namespace talmaro::ui {
@@ -43,6 +45,8 @@ struct FieldMapTexts {
     QString outside;          // "penetrations outside it (hollow): %1"
     QString north;            // "N"
     QString metres;           // "%1 m"
+    // The words of the line on the threshold and the moisture correction, as the prints say it.
+    AnalysisTexts analysis;
 };
 
 // The texts in the translator's language (English without one).
