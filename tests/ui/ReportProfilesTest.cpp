@@ -28,9 +28,10 @@ QImage image(int width, int height) {
     return picture;
 }
 
+// The report's body font.
 QFont bodyFont() {
-    QFont font;
-    font.setPointSizeF(9);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
     return font;
 }
 
@@ -154,8 +155,9 @@ TEST(ReportProfilesTest, NoTextIsCutOrOverlapsInAnyLanguageOnA4OrLetter) {
                                              QPageLayout::Millimeter));
             ReportProfiles profiles;
             profiles.texts = reportProfilesTexts(translator.get());
-            // Eight plots on almost half a page; twenty on a quarter, whose legend takes columns.
-            for (const auto& [count, height] : {std::pair{8, 0.45}, std::pair{20, 0.25}}) {
+            // Eight and twenty plots on almost half a page, the legend in one column and in two, and
+            // forty too, the legend beneath the curves.
+            for (const auto& [count, height] : {std::pair{8, 0.45}, std::pair{20, 0.45}, std::pair{40, 0.45}}) {
                 SCOPED_TRACE(count);
                 profiles.profiles = strips(count);
                 expectTextsFit(QRectF(0, 0, writer.width(), writer.height() * height), profiles, writer);
@@ -168,7 +170,7 @@ TEST(ReportProfilesTest, NoTextIsCutOrOverlapsInAnyLanguageOnA4OrLetter) {
                 const ReportTableLayout layout = layoutReportTable(table, writer.width() * share, style, &writer);
                 const auto faults = checkReportTable(table, layout, &writer);
                 EXPECT_TRUE(faults.empty()) << share << ": " << faults.front().text.toStdString();
-                if (share == 1.0) EXPECT_DOUBLE_EQ(layout.font.pointSizeF(), 9) << "no need to shrink at full width";
+                if (share == 1.0) EXPECT_DOUBLE_EQ(layout.font.pointSizeF(), 10) << "no need to shrink at full width";
             }
             QPainter painter;
             ASSERT_TRUE(painter.begin(&writer));

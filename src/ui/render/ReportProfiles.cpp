@@ -29,7 +29,7 @@ constexpr std::size_t kFewBands = 4;
 // The legend takes at most this share of the panel's width in one column, and half as much
 // again for every further column; longer names wrap.
 constexpr double kLegendShare = 0.3;
-constexpr int kLegendColumns = 3;
+constexpr int kLegendColumns = 2;
 // Beneath the frame: the value labels and the axis title, in lines.
 constexpr double kBottomRoom = 3.2;
 
@@ -82,6 +82,7 @@ struct PanelLayout {
     QRectF plot;     // the frame of the curves
     Axis axis;
     double em = 10;  // the font's line height
+    int depthStep = 10;  // cm between depth labels and grid lines: 10, or 20 or 40 on a short frame
     std::vector<ProfileTextBox> texts;
     // The legend: one swatch per series, then the band and threshold notes.
     std::vector<QRectF> swatches;
@@ -89,8 +90,7 @@ struct PanelLayout {
     double y(double depth) const { return plot.top() + depth / kDeepest * plot.height(); }
 };
 
-// The legend: a swatch and a text per entry, in columns from the top down, as many columns
-// (up to kLegendColumns) as it takes for the entries to fit `height`; a long name wraps.
+// The legend: a swatch and a text per entry; a long name wraps between its words.
 struct LegendEntry {
     QRectF swatch;
     ProfileTextBox text;
@@ -98,49 +98,124 @@ struct LegendEntry {
 
 struct Legend {
     double width = 0;
+    double height = 0;
+    bool fits = true;  // beside the frame: every entry within the height
     std::vector<LegendEntry> entries;  // relative to the legend's top left
 };
 
-Legend legendFor(const QStringList& entries, int seriesCount, const QFont& font, const QPaintDevice* device,
-                 double areaWidth, double height) {
+// What the legend's entries measure in a font.
+struct LegendMeasure {
+    double em = 10;
+    double swatch = 20;
+    double gap = 5;
+    double natural = 0;     // the widest entry on one line
+    double widestWord = 0;  // the narrowest an entry can wrap to
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+};
+
+LegendMeasure measureLegend(const QStringList& entries, const QFont& font, const QPaintDevice* device) {
     const QFontMetricsF metrics = metricsOf(font, device);
-    const double em = metrics.height();
-    const double swatch = 2.0 * em;
-    const double gap = 0.5 * em;
-    // A name wraps between its words, never inside one.
-    double natural = 0, widestWord = em;
+    LegendMeasure m;
+    m.em = metrics.height();
+    m.swatch = 2.0 * m.em;
+    m.gap = 0.5 * m.em;
+    m.widestWord = m.em;
     for (const QString& entry : entries) {
-        natural = std::max(natural, metrics.horizontalAdvance(entry) + 1);
+        m.natural = std::max(m.natural, metrics.horizontalAdvance(entry) + 1);
         for (const QString& word : entry.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widestWord = std::max(widestWord, metrics.horizontalAdvance(word) + 1);
+            m.widestWord = std::max(m.widestWord, metrics.horizontalAdvance(word) + 1);
     }
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    return m;
+}
+
+// The height of an entry whose text is `textWidth` wide.
+double entryHeight(const QString& entry, const LegendMeasure& m, double textWidth, const QFont& font,
+                   const QPaintDevice* device) {
+    return std::max(m.em, textExtent(QRectF(0, 0, textWidth, 0), entry, font, m.flags, device).height()) + 0.35 * m.em;
+}
+
+LegendEntry entryAt(const QString& entry, const LegendMeasure& m, double x, double y, double textWidth, double height) {
+    return {QRectF(x, y + height / 2 - 0.35 * m.em, m.swatch, 0.7 * m.em),
+            {QRectF(x + m.swatch + m.gap, y, textWidth, height), entry, m.flags, false}};
+}
+
+// Beside the frame: in columns from the top down, as many (up to kLegendColumns) as it takes
+// for the entries to fit `height`.
+Legend legendBeside(const QStringList& entries, int seriesCount, const QFont& font, const QPaintDevice* device,
+                    double areaWidth, double height) {
+    const LegendMeasure m = measureLegend(entries, font, device);
     Legend legend;
     for (int columns = 1; columns <= kLegendColumns; ++columns) {
         const double share = areaWidth * kLegendShare * (1 + 0.5 * (columns - 1));
         const double textWidth =
-            std::max(widestWord, std::min(natural, (share - columns * (swatch + gap) - (columns - 1) * em) / columns));
-        const double columnWidth = swatch + gap + textWidth;
+            std::max(m.widestWord, std::min(m.natural, (share - columns * (m.swatch + m.gap) - (columns - 1) * m.em) / columns));
+        const double columnWidth = m.swatch + m.gap + textWidth;
         legend.entries.clear();
         int column = 0;
         double y = 0;
         for (int i = 0; i < entries.size(); ++i) {
-            const QSizeF needed = textExtent(QRectF(0, 0, textWidth, 0), entries[i], font, flags, device);
-            const double rowHeight = std::max(em, needed.height()) + 0.35 * em;
+            const double rowHeight = entryHeight(entries[i], m, textWidth, font, device);
             // The notes after the series keep a little apart from them.
-            if (i == seriesCount && y > 0) y += 0.3 * em;
+            if (i == seriesCount && y > 0) y += 0.3 * m.em;
             if (y > 0 && y + rowHeight > height) {
                 ++column;
                 y = 0;
             }
-            const double x = column * (columnWidth + em);
-            legend.entries.push_back({QRectF(x, y + rowHeight / 2 - 0.35 * em, swatch, 0.7 * em),
-                                      {QRectF(x + swatch + gap, y, textWidth, rowHeight), entries[i], flags, false}});
+            legend.entries.push_back(entryAt(entries[i], m, column * (columnWidth + m.em), y, textWidth, rowHeight));
             y += rowHeight;
+            legend.height = std::max(legend.height, y);
         }
-        legend.width = (column + 1) * columnWidth + column * em;
-        if (column < columns) break;
+        legend.width = (column + 1) * columnWidth + column * m.em;
+        legend.fits = column < columns;
+        if (legend.fits) break;
     }
+    return legend;
+}
+
+// Beneath the frame, across `width`: the series in rows from the left, as many to a row as
+// fit (a long name wrapping), then the notes side by side in a row of their own.
+Legend legendBelow(const QStringList& entries, int seriesCount, const QFont& font, const QPaintDevice* device,
+                   double width) {
+    const QStringList series = entries.mid(0, seriesCount);
+    const QStringList notes = entries.mid(seriesCount);
+    const LegendMeasure m = measureLegend(series, font, device);
+    // Columns as wide as most names need: the odd long one wraps rather than widening them all.
+    std::vector<double> widths;
+    for (const QString& name : series) widths.push_back(metricsOf(font, device).horizontalAdvance(name) + 1);
+    std::sort(widths.begin(), widths.end());
+    const double typical = widths.empty() ? m.em : widths[widths.size() * 9 / 10];
+    const double textWidth = std::max(m.widestWord, std::min(typical, width * kLegendShare * 2 / 3 - m.swatch - m.gap));
+    const double columnWidth = m.swatch + m.gap + textWidth;
+    const int perRow = std::max(1, static_cast<int>((width + m.em) / (columnWidth + m.em)));
+    Legend legend;
+    double y = 0;
+    for (int first = 0; first < series.size(); first += perRow) {
+        const int end = std::min(static_cast<int>(series.size()), first + perRow);
+        double rowHeight = 0;
+        for (int i = first; i < end; ++i) rowHeight = std::max(rowHeight, entryHeight(series[i], m, textWidth, font, device));
+        for (int i = first; i < end; ++i)
+            legend.entries.push_back(entryAt(series[i], m, (i - first) * (columnWidth + m.em), y, textWidth, rowHeight));
+        y += rowHeight;
+    }
+    legend.width = std::min(perRow, static_cast<int>(series.size())) * (columnWidth + m.em) - m.em;
+    if (!notes.isEmpty()) {
+        if (y > 0) y += 0.3 * m.em;
+        const LegendMeasure n = measureLegend(notes, font, device);
+        const double share = (width - (notes.size() - 1) * 2 * n.em) / notes.size() - n.swatch - n.gap;
+        double x = 0, rowHeight = 0;
+        std::vector<double> widths;
+        for (const QString& note : notes) {
+            widths.push_back(std::max(n.widestWord, std::min(share, metricsOf(font, device).horizontalAdvance(note) + 1)));
+            rowHeight = std::max(rowHeight, entryHeight(note, n, widths.back(), font, device));
+        }
+        for (int i = 0; i < notes.size(); ++i) {
+            legend.entries.push_back(entryAt(notes[i], n, x, y, widths[static_cast<std::size_t>(i)], rowHeight));
+            x += n.swatch + n.gap + widths[static_cast<std::size_t>(i)] + 2 * n.em;
+        }
+        legend.width = std::max(legend.width, x - 2 * n.em);
+        y += rowHeight;
+    }
+    legend.height = y;
     return legend;
 }
 
@@ -166,25 +241,38 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
     const QString valueTitle = t.valueAxis.arg(unitOf(profiles));
     const int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     Legend legend;
+    bool below = false;
     double titleHeight = 1.2 * em;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const double plotHeight = std::max(0.0, area.height() - 0.6 * em - (kBottomRoom - 1.2) * em - titleHeight);
-        legend = legendFor(entries, seriesCount, font, device, area.width(), plotHeight);
-        layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em,
-                             std::max(0.0, area.width() - leftRoom - legend.width - 1.9 * em), plotHeight);
+        const double room = std::max(0.0, area.height() - 0.6 * em - (kBottomRoom - 1.2) * em - titleHeight);
+        legend = legendBeside(entries, seriesCount, font, device, area.width(), room);
+        // Entries too many to stand beside the frame go beneath it, across the panel.
+        below = !legend.fits;
+        if (below) {
+            legend = legendBelow(entries, seriesCount, font, device, area.width() - leftRoom);
+            // Room on the right for half of the last value label.
+            layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em, std::max(0.0, area.width() - leftRoom - 1.5 * em),
+                                 std::max(0.0, room - legend.height - 0.8 * em));
+        } else {
+            layout.plot = QRectF(area.left() + leftRoom, area.top() + 0.6 * em,
+                                 std::max(0.0, area.width() - leftRoom - legend.width - 1.9 * em), room);
+        }
         const double needed = textExtent(QRectF(0, 0, layout.plot.width(), 0), valueTitle, font, titleFlags, device).height();
         if (needed <= titleHeight) break;
         titleHeight = needed + 0.2 * em;
     }
     const QRectF& plot = layout.plot;
 
-    // The depth labels every 10 cm and the title.
+    // The depth labels every 10 cm (or fewer, so that they do not touch) and the title.
+    while (layout.depthStep < kDeepest / 2 && plot.height() * layout.depthStep / kDeepest < 1.15 * em) layout.depthStep *= 2;
     const double labelWidth = leftRoom - 1.6 * em - 0.3 * em;
-    for (int depth = 0; depth <= kDeepest; depth += 10)
+    for (int depth = 0; depth <= kDeepest; depth += layout.depthStep)
         layout.texts.push_back({QRectF(plot.left() - 0.3 * em - labelWidth, layout.y(depth) - em / 2, labelWidth, em),
                                 QString::number(depth), Qt::AlignRight | Qt::AlignVCenter, false});
+    // The title centred on the frame, free to run past it (on a short frame) to the area's edges.
     const QPointF titleCentre(area.left() + 0.9 * em, plot.center().y());
-    layout.texts.push_back({QRectF(titleCentre.x() - plot.height() / 2, titleCentre.y() - 0.6 * em, plot.height(), 1.2 * em),
+    const double titleLength = 2 * std::min(titleCentre.y() - area.top(), area.bottom() - titleCentre.y());
+    layout.texts.push_back({QRectF(titleCentre.x() - titleLength / 2, titleCentre.y() - 0.6 * em, titleLength, 1.2 * em),
                             t.depthAxis, Qt::AlignCenter, true});
 
     // The value labels at every step, each in a box as wide as a step so that none overlap.
@@ -194,15 +282,18 @@ PanelLayout layoutPanel(const QRectF& area, const ReportProfiles& profiles, cons
     for (int i = 0; i <= steps; ++i) {
         const double x = layout.x(i * layout.axis.step);
         // Beneath the depth label of 80 cm, which reaches half a line below the frame.
-        layout.texts.push_back({QRectF(x - stepWidth / 2, plot.bottom() + 0.55 * em, stepWidth, em),
+        // Centred on its tick, clear of the depth title's column and of the area's edge.
+        const double half = std::min({stepWidth / 2, x - area.left() - 1.6 * em, area.right() - x});
+        layout.texts.push_back({QRectF(x - half, plot.bottom() + 0.55 * em, 2 * half, em),
                                 number(i * layout.axis.step, decimals, profiles.decimalPoint),
                                 Qt::AlignHCenter | Qt::AlignTop, false});
     }
     layout.texts.push_back({QRectF(plot.left(), plot.bottom() + 1.85 * em, plot.width(), titleHeight), valueTitle,
                             titleFlags, false});
 
-    // The legend, top right beside the frame.
-    const QPointF legendCorner(plot.right() + 1.5 * em, plot.top());
+    // The legend, top right beside the frame or beneath the axis title.
+    const QPointF legendCorner = below ? QPointF(plot.left(), area.bottom() - legend.height)
+                                       : QPointF(plot.right() + 1.5 * em, plot.top());
     for (const LegendEntry& entry : legend.entries) {
         layout.swatches.push_back(entry.swatch.translated(legendCorner));
         ProfileTextBox text = entry.text;
@@ -259,7 +350,7 @@ void drawCurve(QPainter& painter, const PanelLayout& layout, const ProfileSeries
 
 void drawGrid(QPainter& painter, const PanelLayout& layout) {
     painter.setPen(QPen(kGridColour, layout.em / 16));
-    for (int depth = 10; depth < kDeepest; depth += 10)
+    for (int depth = layout.depthStep; depth < kDeepest; depth += layout.depthStep)
         painter.drawLine(QPointF(layout.plot.left(), layout.y(depth)), QPointF(layout.plot.right(), layout.y(depth)));
     const int steps = static_cast<int>(std::lround(layout.axis.high / layout.axis.step));
     for (int i = 1; i < steps; ++i) {
