@@ -1564,6 +1564,18 @@
         <source>%1 could not be written; the exclusions saved before stay as they were.</source>
         <translation>%1 konnte nicht geschrieben werden; die zuvor gespeicherten Auslassungen bleiben, wie sie waren.</translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Korrigiert auf %1 % Feuchte, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, but b cannot be fitted: %2 pairs of moisture and layer value, at least %3 needed, with moisture that varies.</source>
+        <translation>Korrigiert auf %1 % Feuchte, aber b lässt sich nicht anpassen: %2 Paare von Feuchte und Schichtwert, mindestens %3 nötig, mit wechselnder Feuchte.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>Korrigiert auf %1 % Feuchte, b = %2 angepasst (n = %3, R² innerhalb der Schichten = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::SerialDoctor</name>

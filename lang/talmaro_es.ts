@@ -1564,6 +1564,18 @@
         <source>%1 could not be written; the exclusions saved before stay as they were.</source>
         <translation>No se pudo escribir %1; las exclusiones guardadas antes siguen como estaban.</translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Corregido a %1 % de humedad, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, but b cannot be fitted: %2 pairs of moisture and layer value, at least %3 needed, with moisture that varies.</source>
+        <translation>Corregido a %1 % de humedad, pero b no se puede ajustar: %2 pares de humedad y valor de capa, se necesitan al menos %3, con humedad que varíe.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>Corregido a %1 % de humedad, b = %2 ajustado (n = %3, R² dentro de las capas = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::SerialDoctor</name>

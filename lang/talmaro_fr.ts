@@ -1564,6 +1564,18 @@
         <source>%1 could not be written; the exclusions saved before stay as they were.</source>
         <translation>%1 n'a pas pu être écrit ; les exclusions enregistrées auparavant restent inchangées.</translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Corrigé à %1 % d&apos;humidité, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, but b cannot be fitted: %2 pairs of moisture and layer value, at least %3 needed, with moisture that varies.</source>
+        <translation>Corrigé à %1 % d&apos;humidité, mais b ne peut être ajusté : %2 paires d&apos;humidité et de valeur de couche, il en faut au moins %3, avec une humidité qui varie.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>Corrigé à %1 % d&apos;humidité, b = %2 ajusté (n = %3, R² intra-couche = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::SerialDoctor</name>

@@ -1564,6 +1564,18 @@
         <source>%1 could not be written; the exclusions saved before stay as they were.</source>
         <translation>%1 kon niet worden geschreven; de eerder opgeslagen weglatingen blijven zoals ze waren.</translation>
     </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2.</source>
+        <translation>Gecorrigeerd naar %1 % vocht, b = %2.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, but b cannot be fitted: %2 pairs of moisture and layer value, at least %3 needed, with moisture that varies.</source>
+        <translation>Gecorrigeerd naar %1 % vocht, maar b kan niet worden aangepast: %2 paren van vocht en laagwaarde, minstens %3 nodig, met wisselend vocht.</translation>
+    </message>
+    <message>
+        <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
+        <translation>Gecorrigeerd naar %1 % vocht, b = %2 aangepast (n = %3, R² binnen de lagen = %4).</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::SerialDoctor</name>

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -87,6 +88,11 @@ QualityScreen::QualityScreen(const std::string& heading, PenProject project,
     status_->setObjectName("QUALITY_STATUS");
     status_->setWordWrap(true);
     layout->addWidget(status_);
+    moisture_ = new QLabel(this);
+    moisture_->setObjectName("QUALITY_MOISTURE");
+    moisture_->setWordWrap(true);
+    moisture_->setVisible(parameters_.moisture.has_value());
+    layout->addWidget(moisture_);
 
     auto* buttons = new QHBoxLayout;
     auto* exclude = new QPushButton(tr("&Exclude..."), this);
@@ -135,6 +141,27 @@ void QualityScreen::refill() {
     else if (unsaved_)
         status += ' ' + tr("Not saved yet.");
     status_->setText(status);
+    if (parameters_.moisture) moisture_->setText(moistureText());
+}
+
+QString QualityScreen::moistureText() const {
+    const analysis::MoistureChoice& moisture = *parameters_.moisture;
+    const QString reference = QLocale().toString(moisture.reference, 'g', 6);
+    if (moisture.exponent)
+        return tr("Corrected to %1 % moisture, b = %2.").arg(reference, QLocale().toString(*moisture.exponent, 'g', 6));
+    // The fit over the penetrations that count now, the exclusions made here included.
+    const analysis::ProjectResults results = analysis::analyseMeasurement(project_, {}, {}, parameters_);
+    if (results.fitRefused())
+        return tr("Corrected to %1 % moisture, but b cannot be fitted: %2 pairs of moisture and layer value, "
+                  "at least %3 needed, with moisture that varies.")
+            .arg(reference)
+            .arg(results.fit->fit.pairs)
+            .arg(analysis::kFewestFitPairs);
+    const analysis::MoistureFit& fit = results.fit->fit;
+    return tr("Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R\u00B2 = %4).")
+        .arg(reference, QLocale().toString(fit.exponent, 'f', 3))
+        .arg(fit.pairs)
+        .arg(QLocale().toString(fit.r2, 'f', 3));
 }
 
 std::vector<int> QualityScreen::selectedRows() const {

@@ -37,6 +37,8 @@ public:
 
 private:
     void refill();
+    // What the values are corrected to, with the fit's b, n and R² over what counts now.
+    QString moistureText() const;
     std::vector<int> selectedRows() const;
     void askAndExclude();
 
@@ -48,6 +50,7 @@ private:
     bool unsaved_ = false;
     QTableWidget* table_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* moisture_ = nullptr;  // the moisture correction and the fit of its exponent
     QPushButton* save_ = nullptr;
 };
 

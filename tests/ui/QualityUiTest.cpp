@@ -68,6 +68,41 @@ TEST(QualityUiTest, WithoutAFileThereIsNowhereToSave) {
     EXPECT_FALSE(screen.save());
 }
 
+// With a moisture correction the screen says what the values are corrected to, and for a
+// fitted exponent its b, n and R² over the penetrations that count, following the exclusions.
+TEST(QualityUiTest, SaysTheMoistureCorrectionWithTheFitOverWhatCounts) {
+    const PenProject project = example("broadbalk-2023.pen");
+    analysis::AnalysisParameters parameters;
+    const struct {
+        std::optional<double> exponent;
+        const char* says;
+    } cases[] = {
+        {-1.5, "Corrected to 25 % moisture, b = -1.5."},
+        {std::nullopt, "Corrected to 25 % moisture, b = -0.684 fitted (n = 178, within-layer R\u00B2 = 0.312)."},
+    };
+    for (const auto& c : cases) {
+        parameters.moisture = analysis::MoistureChoice{25, c.exponent};
+        QualityScreen screen("BROADBLK", project, parameters, "");
+        auto* label = screen.findChild<QLabel*>("QUALITY_MOISTURE");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), c.says);
+    }
+    // Leaving a penetration out changes the pairs the exponent is fitted on.
+    QualityScreen screen("BROADBLK", project, parameters, "");
+    screen.excludeRows({10}, "stone");
+    EXPECT_TRUE(screen.findChild<QLabel*>("QUALITY_MOISTURE")->text().contains("n = 172"))
+        << screen.findChild<QLabel*>("QUALITY_MOISTURE")->text().toStdString();
+    // Too few pairs: said, not fitted.
+    PenProject small = project;
+    small.penetrations.resize(1);
+    small.plots.resize(1);
+    QualityScreen refused("BROADBLK", small, parameters, "");
+    EXPECT_TRUE(refused.findChild<QLabel*>("QUALITY_MOISTURE")->text().contains("cannot be fitted"));
+    parameters.moisture.reset();
+    QualityScreen measured("BROADBLK", project, parameters, "");
+    EXPECT_FALSE(measured.findChild<QLabel*>("QUALITY_MOISTURE")->isVisibleTo(&measured));
+}
+
 class QualityMenuTest : public test::ExampleDesktopTest {
 protected:
     void SetUp() override { startDesktop(TALMARO_BUILD_DIR); }
