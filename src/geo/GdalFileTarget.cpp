@@ -15,13 +15,6 @@ namespace talmaro {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A Shapefile's set of files: what is written, and what an older set may hold beside.
-constexpr const char* kShapefileParts[] = {".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx", ".qpj"};
-
-}  // namespace
-
 const char* driverName(GisFormat format) {
     switch (format) {
         case GisFormat::geoPackage: return "GPKG";
@@ -44,10 +37,9 @@ GDALDriver* driverFor(GisFormat format) {
 }
 
 std::vector<fs::path> targetFiles(const fs::path& target, GisFormat format) {
-    if (format != GisFormat::shapefile) return {target};
-    std::vector<fs::path> files;
-    for (const char* part : kShapefileParts) files.push_back(fs::path(target).replace_extension(part));
-    return files;
+    if (format == GisFormat::postgis) return {target};
+    const std::vector<std::string> names = gisTargetFiles(target.string(), format);
+    return {names.begin(), names.end()};
 }
 
 bool anyExists(const std::vector<fs::path>& files) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "jobs/GisFaultText.h"
+#include "jobs/WriteFailure.h"
 #include "report/ConnectionString.h"
 #include "settings/AnalysisTexts.h"
 
@@ -145,6 +146,8 @@ JobResult runGis(const JobOptions& options, JobContext& context) {
     AnalysisChoice analysis;
     if (Fault fault = readGisRequest(options, arguments.back(), context.texts, request, analysis))
         return JobResult::wrongUse(*fault);
+    if (const std::optional<std::string> fault = gisOutputFault(context.texts, request.target, request.format))
+        return JobResult::failure(*fault);
     std::vector<std::unique_ptr<PenProject>> projects;
     std::vector<GisSource> sources;
     const std::vector<std::string> files(arguments.begin(), arguments.end() - 1);

@@ -8,6 +8,7 @@
 #include "common/Version.h"
 #include "jobs/BoundaryChoice.h"
 #include "jobs/GisFaultText.h"
+#include "jobs/WriteFailure.h"
 #include "settings/AnalysisTexts.h"
 
 namespace talmaro::jobs {
@@ -228,6 +229,8 @@ JobResult savePrescription(const PrescriptionOutcome& outcome, const Prescriptio
         written.messages.insert(written.messages.begin(), result.messages.begin(), result.messages.end());
         return written;
     }
+    if (const std::optional<std::string> fault = gisOutputFault(t, file.target, *gisFormatOf(file.format)))
+        return failed(*fault, "target");
     if (geo.writePrescriptionFile == nullptr)
         return failed(gisFaultText(t, GisFault::noDriver, file.target, ""), "noDriver");
     const PrescriptionFileResult written = geo.writePrescriptionFile(outcome.shapes, file);

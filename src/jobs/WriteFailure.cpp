@@ -1,6 +1,8 @@
 #include "jobs/WriteFailure.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "settings/AnalysisTexts.h"
 
@@ -42,6 +44,17 @@ std::optional<std::string> outputFault(const JobTexts& t, const std::string& pat
     const WriteResult checked = checkWriteTarget(path);
     if (checked.ok()) return std::nullopt;
     return writeFailureText(t, path, checked);
+}
+
+std::optional<std::string> gisOutputFault(const JobTexts& t, const std::string& target, GisFormat format) {
+    const std::vector<std::string> files = gisTargetFiles(target, format);
+    for (const std::string& file : files) {
+        std::error_code error;
+        // A file of the set that is not there yet needs only its folder, which the first one tells.
+        if (&file != &files.front() && !std::filesystem::exists(std::filesystem::symlink_status(file, error))) continue;
+        if (std::optional<std::string> fault = outputFault(t, file)) return fault;
+    }
+    return std::nullopt;
 }
 
 }  // namespace talmaro::jobs

@@ -8,6 +8,7 @@
 #include "analysis/ProjectAnalysis.h"
 #include "jobs/AnalysisChoice.h"
 #include "jobs/GisFaultText.h"
+#include "jobs/WriteFailure.h"
 #include "settings/AnalysisTexts.h"
 #include "view/ConvexHull.h"
 
@@ -294,6 +295,10 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
     if (map.withoutPosition > 0)
         result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "Penetrations without a position (in the zones, not on the map): %1.")), {std::to_string(map.withoutPosition)}));
+    if (const std::optional<std::string> fault = gisOutputFault(t, request.out.target, request.out.format)) {
+        result.status = JobStatus::failed;
+        return result.say(*fault);
+    }
     const GisExportResult written = functions->writeZoneLayers(map.layers, request.out);
     if (!written.ok()) {
         const std::string text = gisFaultText(t, written.fault, request.out.target, written.gdalMessage);

@@ -40,4 +40,14 @@ bool takesAllLayers(GisFormat format) { return format == GisFormat::geoPackage |
 
 bool takesNullGeometry(GisFormat format) { return format != GisFormat::kml && format != GisFormat::shapefile; }
 
+std::vector<std::string> gisTargetFiles(const std::string& target, GisFormat format) {
+    if (format == GisFormat::postgis) return {};
+    if (format != GisFormat::shapefile) return {target};
+    static constexpr const char* kShapefileParts[] = {".shp", ".shx", ".dbf", ".prj", ".cpg",
+                                                      ".qix", ".sbn", ".sbx", ".qpj"};
+    std::vector<std::string> files;
+    for (const char* part : kShapefileParts) files.push_back(std::filesystem::path(target).replace_extension(part).string());
+    return files;
+}
+
 }  // namespace talmaro

@@ -42,6 +42,9 @@ std::optional<GisFormat> gisFormatOfTarget(const std::string& target);
 bool takesAllLayers(GisFormat format);
 // Whether a feature without a position can be written (with a null geometry).
 bool takesNullGeometry(GisFormat format);
+// The files a target of `format` stands for: a Shapefile's set (what is written, and what an
+// older set may hold beside it), else the target itself; none for PostGIS.
+std::vector<std::string> gisTargetFiles(const std::string& target, GisFormat format);
 
 struct GisExportRequest {
     std::string target;  // a file path, or a "PG:..." connection string

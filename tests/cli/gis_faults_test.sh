@@ -42,6 +42,14 @@ else
   echo "not root or no tmpfs: the full disk is not tried"
 fi
 
+# A target that is not a regular file is refused by the GIS writers and left as it is.
+mkfifo "$home/pipe.geojson"
+for verb in gis zones; do
+  "$cli" $verb "$grid" "$home/pipe.geojson" --overwrite >/dev/null 2>&1
+  check "[$verb] a pipe as target exits 1" test $? -eq 1
+  check "[$verb] and stays a pipe" test -p "$home/pipe.geojson"
+done
+
 # A big export killed at some moment by SIGTERM or SIGINT leaves no work folder.
 "$big_writer" --write "$home/big.pen"
 out=$home/killed

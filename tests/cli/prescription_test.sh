@@ -213,6 +213,19 @@ msg=$("$cli" prescription "$examples/flevoland-grid-2024.pen" "$out/prescription
 check "larger cells pass" test $? -eq 0
 check "a name longer than 8 characters is warned of" grep -q "longer than 8 characters" <<<"$msg"
 
+# A target that is not a regular file, or is read-only, is refused and left as it is.
+mkfifo "$out/pipe.geojson"
+"$cli" prescription "$home/field.pen" "$out/pipe.geojson" --grid 10 --overwrite >/dev/null 2>&1
+check "a pipe as target exits 1" test $? -eq 1
+check "and stays a pipe" test -p "$out/pipe.geojson"
+"$cli" prescription "$home/field.pen" "$out/ro.shp" --grid 10 >/dev/null 2>&1
+chmod 444 "$out/ro.dbf"
+before=$(cat "$out"/ro.* | md5sum)
+msg=$("$cli" prescription "$home/field.pen" "$out/ro.shp" --grid 30 --overwrite 2>&1)
+check "a read-only part of the Shapefile exits 1" test $? -eq 1
+check "the message names it ($msg)" grep -q "ro.dbf.*read-only" <<<"$msg"
+same "the set stays as it was" "$before" "$(cat "$out"/ro.* | md5sum)"
+
 # A full disk (a small tmpfs, as root): each format fails with the reason, the old output stays
 # and nothing is left beside it.
 disk=$home/disk
