@@ -56,8 +56,8 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
                     tops.push_back(summary.hardpan->top);
                     bottoms.push_back(summary.hardpan->bottom);
                 }
-                if (reachesWithin(force, thresholdForce, parameters.classDepth, parameters.minThickness))
-                    ++result.reaching;
+                summary.reaches = reachesWithin(force, thresholdForce, parameters.classDepth, parameters.minThickness);
+                if (summary.reaches) ++result.reaching;
             }
         }
         result.penetrations.push_back(summary);

@@ -52,6 +52,8 @@ struct PenetrationSummary {
     // without a reading there.
     std::vector<std::optional<double>> layerValues;
     int peakDepth = 0;
+    // It reaches the threshold at a depth <= classDepth (the share counts it).
+    bool reaches = false;
 };
 
 struct PlotAnalysis {

@@ -110,14 +110,14 @@ PenetrationValue valueAndSurface(const MapRequest& request, const analysis::Anal
     result.value = penetrationValue(request, plot, facts);
     result.surface = result.value;
     const analysis::PlotAnalysis& analysed = plot.analysis;
-    for (const analysis::PenetrationSummary& summary : analysed.penetrations)
-        if (summary.number == facts.pen && summary.hardpan) result.hardpanBottom = summary.hardpan->bottom;
+    if (summary != analysed.penetrations.end() && summary->hardpan) result.hardpanBottom = summary->hardpan->bottom;
     const analysis::ForceProfile& force = facts.record->force;
     if (request.quantity == MapQuantity::plotClass) {
         // A class is not a number to interpolate: the share is.
         result.surface.reset();
-        if (analysed.thresholdAvailable && analysis::hasReading(force))
-            result.surface = analysis::reachesWithin(force, analysed.thresholdForce, analysed.classDepth) ? 100.0 : 0.0;
+        // As the share counts it: corrected for moisture, with the minimum thickness.
+        if (analysed.thresholdAvailable && analysis::hasReading(force) && summary != analysed.penetrations.end())
+            result.surface = summary->reaches ? 100.0 : 0.0;
     } else if (request.quantity == MapQuantity::hardpanTop && !result.value && analysed.thresholdAvailable) {
         // No hardpan down to the deepest reading: the first hard layer lies deeper.
         if (const auto deepest = analysis::deepestReading(force)) {

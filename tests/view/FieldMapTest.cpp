@@ -119,6 +119,12 @@ TEST(FieldMap, RecordsTheThresholdAndTheCorrectionItsValuesWereMadeWith) {
     // 1 MPa at 20 % corrected to 25 %: 1.25^-1.5.
     ASSERT_TRUE(map.penetrations[0].value);
     EXPECT_NEAR(*map.penetrations[0].value, std::pow(1.25, -1.5), 1e-9);
+    // The class surface counts a penetration as the share does: 2.5 MPa at 20 % corrected
+    // to 25 % is 1.79 MPa, below the threshold; measured, it reaches it.
+    MapRequest classes = corrected;
+    classes.quantity = MapQuantity::plotClass;
+    EXPECT_EQ(buildFieldMap(project, classes).penetrations[2].surfaceValue, 0.0);
+    EXPECT_EQ(buildFieldMap(project, request(MapQuantity::plotClass)).penetrations[2].surfaceValue, 100.0);
     const FieldMap measured = buildFieldMap(project, request(MapQuantity::coneIndex));
     EXPECT_FALSE(measured.moistureReference);
     EXPECT_FALSE(measured.moistureExponent);
