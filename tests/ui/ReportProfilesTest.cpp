@@ -217,13 +217,14 @@ TEST(ReportProfilesTest, Screenshot) {
         ReportProfiles profiles;
         profiles.profiles = profileSetOf(analysed);
         profiles.texts = reportProfilesTexts(translator.get());
+        if (std::string(language) == "de") profiles.decimalPoint = QLatin1Char(',');
         // A4 at 150 dpi less 15 mm margins: 1063 pixels wide.
         QImage picture = image(1063, 1000);
         QPainter painter(&picture);
         paintReportProfiles(painter, QRectF(0, 0, 1063, 620), profiles, bodyFont());
         ReportTableStyle style;
         style.font = bodyFont();
-        const ReportTable table = layerTable(analysed.front().analysis, profiles.texts);
+        const ReportTable table = layerTable(analysed.front().analysis, profiles.texts, profiles.decimalPoint);
         const ReportTableLayout layout = layoutReportTable(table, 1063, style, &picture);
         paintReportTable(painter, QPointF(0, 660), table, layout);
         painter.end();
