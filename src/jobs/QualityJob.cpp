@@ -75,6 +75,7 @@ JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAc
     names.reserve(files.size());
     for (const std::string& file : files) names.push_back(std::filesystem::path(file).filename().string());
     std::vector<QualityRow> rows;
+    std::vector<std::string> notes;
     long penetrations = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (context.progress.cancelled()) return JobResult::failure(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Cancelled.")));
@@ -83,10 +84,12 @@ JobResult runQuality(const JobOptions& options, JobContext& context, const GeoAc
             return JobResult::failure(aboutFile(*fault, files[i], files.size()));
         JobResult one = qualityOfProject(project, names[i], options, context, geo, rows);
         if (!one.ok()) return JobResult::failure(aboutFile(one.messages.front(), files[i], files.size()));
+        notes.insert(notes.end(), one.messages.begin(), one.messages.end());
         penetrations += static_cast<long>(project.penetrations.size());
         context.progress.step(static_cast<long>(i + 1), static_cast<long>(files.size()));
     }
     JobResult result;
+    for (const std::string& note : notes) result.say(note);
     result.output = qualityTableText(rows, format);
     result.counted("files", static_cast<long>(files.size())).counted("penetrations", penetrations);
     return result;
@@ -104,7 +107,15 @@ JobResult qualityOfProject(const PenProject& project, const std::string& source,
         if (Fault fault = markOutside(project, boundary, geo, t, added)) return JobResult::failure(*fault);
     const std::vector<QualityRow> more = qualityRows(project, source, parameters, added);
     rows.insert(rows.end(), more.begin(), more.end());
-    return JobResult().counted("penetrations", static_cast<long>(project.penetrations.size()));
+    JobResult result;
+    // A fitted exponent is told with its n and R² (a fit that cannot be made, why), as analyse
+    // tells it; the table itself needs no fit.
+    if (parameters.moisture && !parameters.moisture->exponent) {
+        const analysis::ProjectResults fitted = analysis::analyseMeasurement(project, {}, {}, parameters);
+        if (Fault fault = fitFault(t, fitted)) result.say(source + ": " + *fault);
+        else if (fitted.fit) result.say(fitText(t, source, fitted.fit->fit));
+    }
+    return result.counted("penetrations", static_cast<long>(project.penetrations.size()));
 }
 
 }  // namespace talmaro::jobs

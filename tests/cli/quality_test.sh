@@ -51,6 +51,16 @@ check "two files: eight rows after the header" test "$("$cli" quality "$home/han
   grep -c '^second.pen,')" -eq 4
 "$cli" quality "$examples"/*.pen > /dev/null
 check "the examples exit 0" test $? -eq 0
+# A fitted moisture exponent is told with its n and R², as analyse tells it; one that cannot
+# be fitted is told too, and the table is written all the same.
+"$cli" quality "$examples/broadbalk-2023.pen" --moisture-ref 25 --moisture-exponent fit >/dev/null 2>"$home/fit.txt"
+check "a fit: exit 0" test $? -eq 0
+check "a fit: b, n and R² told" grep -qxF "broadbalk-2023.pen: b = -0.684 fitted (n = 178, within-layer R² = 0.312)." "$home/fit.txt"
+# Without the short and the spiked penetrations only one with a moisture is left: 6 pairs.
+rows=$("$cli" quality "$home/hand.pen" --moisture-ref 25 --moisture-exponent fit --exclude short,spike \
+  2>"$home/fit.txt" | crlf | wc -l)
+check "too few pairs: the table all the same" test "$rows" -eq 5
+check "too few pairs: told" grep -q "^hand.pen: The moisture exponent cannot be fitted on 6 pairs" "$home/fit.txt"
 
 # A boundary over the western columns of an example: the eastern ones (33.49' E and beyond) lie outside.
 printf '%s' '{"type":"FeatureCollection","features":[{"type":"Feature","properties":{},"geometry":{"type":"Polygon",
