@@ -24,6 +24,7 @@
 
 #include "common/DecimalText.h"
 #include "geo/GdalFileTarget.h"
+#include "geo/GisLayerFields.h"
 #include "geo/MemoryFolder.h"
 #include "geo/GisWriterLock.h"
 #include "geo/GisWriterWorkFolder.h"
@@ -224,7 +225,7 @@ public:
                 ++result_.withoutPosition;
             }
             OGRFeature feature(layer->GetLayerDefn());
-            for (std::size_t i = 0; i < rows.fields.size(); ++i) setField(feature, index[i], rows.fields[i], row.values[i]);
+            for (std::size_t i = 0; i < rows.fields.size(); ++i) setGisField(feature, index[i], rows.fields[i], row.values[i]);
             if (key >= 0) feature.SetFID(row.values[static_cast<std::size_t>(key)].whole);
             if (request_.format == GisFormat::kml) {
                 std::string placemark = row.values[static_cast<std::size_t>(plotName)].text;
@@ -252,7 +253,7 @@ public:
                 feature.SetField(index[0], static_cast<int>(of.penId));
                 feature.SetField(index[1], depth);
                 feature.SetField(index[2], force);
-                setField(feature, index[3], fields[3], readingConeIndex(of, depth));
+                setGisField(feature, index[3], fields[3], readingConeIndex(of, depth));
                 if (layer->CreateFeature(&feature) != OGRERR_NONE) return fail(GisFault::writeFailed);
                 ++result_.readings;
             }
@@ -285,33 +286,6 @@ private:
         return {};
     }
 
-    // A date is a date where the format stores one as yyyy-mm-dd, and text elsewhere (GDAL
-    // writes a date as yyyy/mm/dd into CSV and KML).
-    OGRFieldType fieldType(const GisField& field) const {
-        const bool dates = request_.format == GisFormat::geoPackage || request_.format == GisFormat::postgis;
-        switch (field.type) {
-            case GisFieldType::integer: return OFTInteger;  // (GDAL's CSV quotes 64-bit integers)
-            case GisFieldType::real: return OFTReal;
-            case GisFieldType::date: return dates ? OFTDate : OFTString;
-            case GisFieldType::text: break;
-        }
-        return OFTString;
-    }
-
-    CPLStringList layerOptions() const {
-        CPLStringList options;
-        switch (request_.format) {
-            case GisFormat::geoJson:
-                options.SetNameValue("RFC7946", "YES");
-                options.SetNameValue("COORDINATE_PRECISION", "7");
-                break;
-            case GisFormat::shapefile: options.SetNameValue("ENCODING", "UTF-8"); break;
-            case GisFormat::postgis: options.SetNameValue("GEOMETRY_NAME", "geom"); break;
-            default: break;
-        }
-        return options;
-    }
-
     // The layer to write into: the existing one when appending (with the fields it lacks
     // added), a new one otherwise.
     OGRLayer* openLayer(const std::string& name, const std::vector<GisField>& fields, bool spatial) {
@@ -322,7 +296,7 @@ private:
             std::string layerName = name;
             if (request_.format == GisFormat::shapefile) layerName = fs::path(request_.target).stem().string();
             const bool point = spatial && request_.format != GisFormat::csv;
-            CPLStringList options = layerOptions();
+            CPLStringList options = gisLayerOptions(request_.format);
             // In a database the penetrations' id is the table's primary key.
             if (request_.format == GisFormat::postgis && name == kPenetrations) options.SetNameValue("FID", "id");
             layer = dataset_.CreateLayer(layerName.c_str(), point ? &wgs84_ : nullptr, point ? wkbPoint : wkbNone,
@@ -342,11 +316,7 @@ private:
     }
 
     bool addField(OGRLayer& layer, const GisField& field) {
-        OGRFieldDefn definition(field.name.c_str(), fieldType(field));
-        // A Shapefile cuts text at its field width; a file name may be long.
-        if (request_.format == GisFormat::shapefile && definition.GetType() == OFTString)
-            definition.SetWidth(field.type == GisFieldType::date ? 10 : 254);
-        if (layer.CreateField(&definition) == OGRERR_NONE) return true;
+        if (addGisField(layer, field, request_.format)) return true;
         fail(GisFault::writeFailed);
         return false;
     }
@@ -355,20 +325,6 @@ private:
         std::vector<int> index;
         for (const GisField& field : fields) index.push_back(layer.GetLayerDefn()->GetFieldIndex(field.name.c_str()));
         return index;
-    }
-
-    static void setField(OGRFeature& feature, int index, const GisField& field, const GisValue& value) {
-        if (index < 0) return;
-        if (value.null) {
-            feature.SetFieldNull(index);
-            return;
-        }
-        switch (field.type) {
-            case GisFieldType::integer: feature.SetField(index, static_cast<int>(value.whole)); break;
-            case GisFieldType::real: feature.SetField(index, value.real); break;
-            case GisFieldType::text:
-            case GisFieldType::date: feature.SetField(index, value.text.c_str()); break;
-        }
     }
 
     void placePoint(OGRFeature& feature, const std::vector<int>& extra, const GeoPosition& position) const {

@@ -16,6 +16,8 @@
 #include <ogrsf_frmts.h>
 
 #include "geo/GdalFailures.h"
+#include "geo/GdalFileTarget.h"
+#include "geo/GisLayerFields.h"
 #include "geo/GisWriterWorkFolder.h"
 
 namespace talmaro {
@@ -28,16 +30,6 @@ struct DatasetCloser {
     void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
 };
 using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
-
-const char* driverName(GisFormat format) {
-    switch (format) {
-        case GisFormat::geoPackage: return "GPKG";
-        case GisFormat::geoJson: return "GeoJSON";
-        case GisFormat::shapefile: return "ESRI Shapefile";
-        case GisFormat::csv: return "CSV";
-        default: return nullptr;
-    }
-}
 
 OGRSpatialReference spatialReference(int epsg) {
     OGRSpatialReference reference;
@@ -100,25 +92,17 @@ public:
     // `geometry` wkbNone, wkbPoint (the features' positions) or wkbMultiPolygon (`shapes` by row).
     bool writeLayer(GDALDataset& dataset, const std::string& name, const GisLayerRows& rows,
                     OGRwkbGeometryType geometry, const std::vector<const OGRGeometry*>& shapes = {}) {
-        CPLStringList options;
-        if (format_ == GisFormat::geoJson) {
-            options.SetNameValue("RFC7946", "YES");
-            options.SetNameValue("COORDINATE_PRECISION", "7");
-        }
-        if (format_ == GisFormat::shapefile) options.SetNameValue("ENCODING", "UTF-8");
+        CPLStringList options = gisLayerOptions(format_);
         if (format_ == GisFormat::csv && geometry != wkbNone) options.SetNameValue("GEOMETRY", "AS_WKT");
         OGRLayer* layer =
             dataset.CreateLayer(name.c_str(), geometry == wkbNone ? nullptr : &wgs84_, geometry, options.List());
         if (layer == nullptr) return fail();
-        for (const GisField& field : rows.fields) {
-            OGRFieldDefn definition(field.name.c_str(), fieldType(field.type));
-            if (format_ == GisFormat::shapefile && definition.GetType() == OFTString) definition.SetWidth(254);
-            if (layer->CreateField(&definition) != OGRERR_NONE) return fail();
-        }
+        for (const GisField& field : rows.fields)
+            if (!addGisField(*layer, field, format_)) return fail();
         for (std::size_t r = 0; r < rows.features.size(); ++r) {
             const GisFeature& row = rows.features[r];
             OGRFeature feature(layer->GetLayerDefn());
-            for (std::size_t i = 0; i < rows.fields.size(); ++i) setField(feature, static_cast<int>(i), rows.fields[i], row.values[i]);
+            for (std::size_t i = 0; i < rows.fields.size(); ++i) setGisField(feature, static_cast<int>(i), rows.fields[i], row.values[i]);
             if (geometry == wkbPoint && row.position) {
                 OGRPoint point(row.position->longitude, row.position->latitude);
                 feature.SetGeometry(&point);
@@ -136,29 +120,6 @@ public:
     }
 
 private:
-    OGRFieldType fieldType(GisFieldType type) const {
-        switch (type) {
-            case GisFieldType::integer: return OFTInteger;
-            case GisFieldType::real: return OFTReal;
-            case GisFieldType::date: return format_ == GisFormat::geoPackage ? OFTDate : OFTString;
-            case GisFieldType::text: break;
-        }
-        return OFTString;
-    }
-
-    static void setField(OGRFeature& feature, int index, const GisField& field, const GisValue& value) {
-        if (value.null) {
-            feature.SetFieldNull(index);
-            return;
-        }
-        switch (field.type) {
-            case GisFieldType::integer: feature.SetField(index, static_cast<int>(value.whole)); break;
-            case GisFieldType::real: feature.SetField(index, value.real); break;
-            case GisFieldType::text:
-            case GisFieldType::date: feature.SetField(index, value.text.c_str()); break;
-        }
-    }
-
     GisFormat format_;
     GisExportResult& result_;
     const GdalFailures& failures_;
@@ -184,13 +145,9 @@ std::vector<std::string> zoneTargetFiles(const std::string& target, GisFormat fo
 
 GisExportResult writeZoneLayers(const ZoneLayers& layers, const GisExportRequest& request) {
     GisExportResult result;
-    static const bool registered = [] {
-        GDALAllRegister();
-        return true;
-    }();
-    (void)registered;
-    const char* name = driverName(request.format);
-    GDALDriver* driver = name != nullptr ? GetGDALDriverManager()->GetDriverByName(name) : nullptr;
+    // The zones go into files of the formats with polygons and tables.
+    const bool zoneFormat = request.format != GisFormat::kml && request.format != GisFormat::postgis;
+    GDALDriver* driver = zoneFormat ? driverFor(request.format) : nullptr;
     if (driver == nullptr) {
         result.fault = GisFault::noDriver;
         return result;
