@@ -16,7 +16,7 @@
 
 #include "AnalysisOptions.h"
 #include "CliTranslation.h"
-#include "GeoModuleLoad.h"
+#include "GeoModuleAccess.h"
 #include "HeadlessSession.h"
 #include "jobs/MapJob.h"
 #include "Verbs.h"
@@ -190,12 +190,7 @@ int mapOfCommand(const CommandLine& command, HeadlessSession& session, GeoModule
 
 // The projection through GDAL's OSR in the module; the file is analysed while GDAL may still be
 // loading, and only the projection waits for it.
-analysis::PositionProjector projectorThrough(GeoModuleLoad& geo) {
-    return [&geo](int epsg, const std::vector<GeoPosition>& positions) {
-        const GeoFunctions* functions = geo.functions();
-        return functions != nullptr ? functions->projectToUtm(epsg, positions) : std::vector<analysis::MapPoint>();
-    };
-}
+analysis::PositionProjector projectorThrough(GeoModuleLoad& geo) { return geoAccessThrough(&geo).project; }
 
 }  // namespace
 
