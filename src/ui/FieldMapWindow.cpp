@@ -13,7 +13,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QKeyEvent>
 #include <algorithm>
 #include <QToolTip>
@@ -21,6 +20,7 @@
 
 #include "common/DecimalText.h"
 #include "ui/PrintWithDialog.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WriteFailureText.h"
 
 namespace talmaro::ui {
@@ -219,19 +219,7 @@ void FieldMapWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void FieldMapWindow::fitIntoScreen() {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    // The frame the window manager adds is not known before the window shows: leave room.
-    constexpr int frame = 40;
-    resize(std::min(width(), room.width() - frame), std::min(height(), room.height() - frame));
-    QRect placed(QPoint(), frameGeometry().size().expandedTo(size()));
-    placed.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : room.center());
-    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() - frame)));
-    placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() - frame)));
-    move(placed.topLeft());
-}
+void FieldMapWindow::fitIntoScreen() { ui::fitIntoScreen(*this, true); }
 
 void FieldMapWindow::retranslate() {
     setWindowTitle(tr("Field map"));

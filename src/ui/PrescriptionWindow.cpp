@@ -15,13 +15,13 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/DecimalText.h"
+#include "ui/WindowPlacement.h"
 
 namespace talmaro::ui {
 
@@ -342,16 +342,7 @@ void PrescriptionWindow::fillSummary() {
     summary_->resizeColumnToContents(1);
 }
 
-void PrescriptionWindow::fitIntoScreen() {
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    // The frame the window manager adds is not known before the window shows: leave room.
-    constexpr int frame = 40;
-    resize(std::min(width(), room.width() - frame), std::min(height(), room.height() - frame));
-    move(room.left() + std::max(0, (room.width() - width()) / 2),
-         room.top() + std::max(0, (room.height() - height() - frame) / 2));
-}
+void PrescriptionWindow::fitIntoScreen() { ui::fitIntoScreen(*this, false); }
 
 void PrescriptionWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
