@@ -2526,5 +2526,13 @@
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
+        <translation>%1: %2 % der Einstiche erreichen den Schwellenwert; Verdichtung %3</translation>
+    </message>
 </context>
 </TS>

@@ -2526,5 +2526,13 @@
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
+        <translation>%1: el %2 % de las penetraciones alcanza el umbral; compactación %3</translation>
+    </message>
 </context>
 </TS>

@@ -2526,5 +2526,13 @@
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
+        <translation>%1 : %2 % des pénétrations atteignent le seuil ; compaction %3</translation>
+    </message>
 </context>
 </TS>

@@ -2526,5 +2526,13 @@
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
     </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profielen</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
+        <translation>%1: %2 % van de penetraties bereikt de drempelwaarde; verdichting %3</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include "data/FieldValues.h"
 #include "ui/render/FieldMapPainter.h"
 #include "ui/render/PrescriptionMapPainter.h"
+#include "ui/render/ReportProfiles.h"
+#include "ui/render/ReportTable.h"
 #include "ui/render/RenderedFile.h"
 #include "ui/render/ReportFlow.h"
 #include "ui/render/Translations.h"
@@ -37,6 +39,7 @@ public:
     QString number(double value, int decimals) const { return locale_.toString(value, 'f', decimals); }
     QString whole(long value) const { return locale_.toString(static_cast<qlonglong>(value)); }
     const QTranslator* translator() const { return translator_; }
+    QChar decimalPoint() const { return locale_.decimalPoint().front(); }
 
 private:
     const QTranslator* translator_;
@@ -267,6 +270,41 @@ void mapsPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jobs::
     });
 }
 
+// The mean profile of every plot on one axis, then each plot's layer table under its name,
+// share and class.
+void profilesPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jobs::FieldReportContent& content) {
+    flow.newPage();
+    flow.text(w(QT_TRANSLATE_NOOP("FieldReport", "Profiles")), fonts.heading);
+    flow.space(flow.mm(2));
+    ReportProfiles profiles;
+    profiles.profiles = profileSetOf(content.plots);
+    profiles.texts = reportProfilesTexts(w.translator());
+    profiles.decimalPoint = w.decimalPoint();
+    const QFont font = fonts.body;
+    flow.drawing(std::min(flow.room() * 0.6, flow.width() * 0.75), [profiles, font](QPainter& painter, const QRectF& area) {
+        paintReportProfiles(painter, area, profiles, font);
+    });
+    const std::array<std::string, 4> classes = analysisTexts(w.translator()).classes;
+    ReportTableStyle style;
+    style.font = fonts.body;
+    for (const analysis::AnalysedPlot& plot : content.plots) {
+        QString title = utf8(nameValue(plot.plotName));
+        if (plot.analysis.share && plot.analysis.compaction)
+            title = w(QT_TRANSLATE_NOOP("FieldReport", "%1: %2 % of the penetrations reach the threshold; compaction %3"))
+                        .arg(title, w.number(*plot.analysis.share, 1),
+                             latin1(classes[static_cast<std::size_t>(*plot.analysis.compaction)]));
+        const ReportTable table = layerTable(plot.analysis, profiles.texts, w.decimalPoint());
+        const double height = reportTableHeight(table, flow.width(), style, &flow.device()) + 1;
+        flow.space(flow.mm(3));
+        flow.text(title, fonts.label, height);
+        flow.space(flow.mm(1));
+        flow.drawing(height, [table, style](QPainter& painter, const QRectF& area) {
+            const ReportTableLayout layout = layoutReportTable(table, area.width(), style, painter.device());
+            paintReportTable(painter, area.topLeft(), table, layout);
+        });
+    }
+}
+
 // A reason as the quality table writes it, in words: flag names become the flags' words.
 QString reasonText(const Words& w, const std::string& reason);
 
@@ -398,6 +436,7 @@ std::vector<ReportSheet> layoutFieldReport(const jobs::FieldReportContent& conte
     ReportFlow flow(device, page, footer);
     summaryPage(flow, fonts, w, content);
     mapsPage(flow, fonts, w, content);
+    profilesPage(flow, fonts, w, content);
     qualityPage(flow, fonts, w, content);
     notesPage(flow, fonts, w);
     std::vector<ReportSheet> sheets = flow.sheets();
