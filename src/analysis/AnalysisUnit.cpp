@@ -1,6 +1,6 @@
 #include "analysis/AnalysisUnit.h"
 
-#include <cctype>
+#include "common/LetterCase.h"
 
 namespace talmaro::analysis {
 
@@ -17,14 +17,6 @@ double kiloPascalPer(AnalysisUnit unit) {
     return 1.0;
 }
 
-bool sameName(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
-
 }  // namespace
 
 const char* unitName(AnalysisUnit unit) {
@@ -39,7 +31,7 @@ const char* unitName(AnalysisUnit unit) {
 
 std::optional<AnalysisUnit> unitFromName(const std::string& name) {
     for (AnalysisUnit unit : {AnalysisUnit::MPa, AnalysisUnit::kPa, AnalysisUnit::psi, AnalysisUnit::N})
-        if (sameName(name, unitName(unit))) return unit;
+        if (sameLetters(name, unitName(unit))) return unit;
     return std::nullopt;
 }
 

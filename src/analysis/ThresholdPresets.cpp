@@ -1,20 +1,8 @@
 #include "analysis/ThresholdPresets.h"
 
-#include <cctype>
+#include "common/LetterCase.h"
 
 namespace talmaro::analysis {
-
-namespace {
-
-bool sameLetters(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
-
-}  // namespace
 
 std::optional<ThresholdPreset> findThresholdPreset(const std::string& keyOrName) {
     for (const ThresholdPreset& preset : kThresholdPresets)

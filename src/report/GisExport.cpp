@@ -1,21 +1,13 @@
 #include "report/GisExport.h"
 
-#include <cctype>
 #include <filesystem>
+
+#include "common/LetterCase.h"
 
 namespace talmaro {
 
-namespace {
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
-
 std::optional<GisFormat> gisFormatNamed(const std::string& name) {
-    const std::string n = lower(name);
+    const std::string n = lowerCase(name);
     if (n == "gpkg" || n == "geopackage") return GisFormat::geoPackage;
     if (n == "geojson") return GisFormat::geoJson;
     if (n == "kml") return GisFormat::kml;
@@ -27,7 +19,7 @@ std::optional<GisFormat> gisFormatNamed(const std::string& name) {
 
 std::optional<GisFormat> gisFormatOfTarget(const std::string& target) {
     if (target.compare(0, 3, "PG:") == 0) return GisFormat::postgis;
-    const std::string extension = lower(std::filesystem::path(target).extension().string());
+    const std::string extension = lowerCase(std::filesystem::path(target).extension().string());
     if (extension == ".gpkg") return GisFormat::geoPackage;
     if (extension == ".geojson" || extension == ".json") return GisFormat::geoJson;
     if (extension == ".kml") return GisFormat::kml;

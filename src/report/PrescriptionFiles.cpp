@@ -1,25 +1,21 @@
 #include "report/PrescriptionFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
+
+#include "common/LetterCase.h"
 
 namespace talmaro {
 
 namespace {
-
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 constexpr double kSquareMetresPerHectare = 10000;
 
 }  // namespace
 
 std::optional<PrescriptionFormat> prescriptionFormatNamed(const std::string& name) {
-    const std::string key = lowered(name);
+    const std::string key = lowerCase(name);
     if (key == "shp" || key == "shapefile" || key == "esri shapefile") return PrescriptionFormat::shapefile;
     if (key == "gpkg" || key == "geopackage") return PrescriptionFormat::geoPackage;
     if (key == "geojson" || key == "json") return PrescriptionFormat::geoJson;
@@ -28,7 +24,7 @@ std::optional<PrescriptionFormat> prescriptionFormatNamed(const std::string& nam
 }
 
 PrescriptionFormat prescriptionFormatOfTarget(const std::string& target) {
-    const std::string extension = lowered(std::filesystem::path(target).extension().string());
+    const std::string extension = lowerCase(std::filesystem::path(target).extension().string());
     if (extension == ".shp") return PrescriptionFormat::shapefile;
     if (extension == ".gpkg") return PrescriptionFormat::geoPackage;
     if (extension == ".geojson" || extension == ".json") return PrescriptionFormat::geoJson;

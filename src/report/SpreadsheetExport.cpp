@@ -1,14 +1,14 @@
 #include "report/SpreadsheetExport.h"
 
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
+
+#include "common/LetterCase.h"
 
 namespace talmaro {
 
 std::optional<SheetFormat> sheetFormatOfPath(const std::string& path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = lowerCase(std::filesystem::path(path).extension().string());
     if (extension == ".csv") return SheetFormat::csv;
     if (extension == ".xlsx") return SheetFormat::xlsx;
     return std::nullopt;
