@@ -153,12 +153,10 @@ GisExportResult writeZoneLayers(const ZoneLayers& layers, const GisExportRequest
         return result;
     }
     const std::vector<std::string> targets = zoneTargetFiles(request.target, request.format);
-    std::error_code error;
-    for (const std::string& target : targets)
-        if (fs::exists(fs::symlink_status(target, error)) && !request.overwrite) {
-            result.fault = GisFault::exists;
-            return result;
-        }
+    if (!request.overwrite && anyExists({targets.begin(), targets.end()})) {
+        result.fault = GisFault::exists;
+        return result;
+    }
     GisWriterWorkFolder work{fs::path(request.target)};
     if (work.path().empty()) {
         result.fault = GisFault::openFailed;
@@ -209,6 +207,7 @@ GisExportResult writeZoneLayers(const ZoneLayers& layers, const GisExportRequest
     }
     result.penetrations = static_cast<int>(layers.penetrations.features.size());
     const fs::path folder = folderOf(fs::path(request.target));
+    std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(work.path(), error))
         if (std::rename(entry.path().c_str(), (folder / entry.path().filename()).c_str()) != 0) {
             result.fault = GisFault::renameFailed;
