@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/FieldValues.h"
 #include "data/GpsText.h"
 
 namespace talmaro {
@@ -53,8 +54,9 @@ PlotMeans computePlotMeans(const PlotPenetrations& pens, const PenFlags& enabled
     for (int row = 0; row < rows; ++row) {
         if (!rowShown(pens, enabled, row)) continue;
         const PenetrationRecord& record = pens.rows[static_cast<std::size_t>(row)];
-        const GpsPosition position = bytesToGps(record.gps);
-        if (position.latitude != 0 && position.longitude != 0) {
+        // The readers' one rule of "no position" (a 0 coordinate, or no place on the earth).
+        if (penetrationPosition(record)) {
+            const GpsPosition position = bytesToGps(record.gps);
             latitudes += position.latitude;
             longitudes += position.longitude;
             ++positions;

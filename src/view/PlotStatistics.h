@@ -28,7 +28,7 @@ struct PlotAverage {
 
 struct PlotMeans {
     double meanMoisture = 0;   // % vol over the valid readings (1..100); 0 when none
-    double meanLatitude = 0;   // over the rows with a position (both coordinates not 0)
+    double meanLatitude = 0;   // over the rows with a position (data/FieldValues.h)
     double meanLongitude = 0;
     double coneIndex = 0;      // mean average force at 1, 15, 30 and 45 cm; 0 when one is missing
 };
