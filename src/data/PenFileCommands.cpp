@@ -127,7 +127,9 @@ int PenFileCommands::importPenFile(const std::string& path) {
         const bool stored = !dataFile.writeFailed() && dataFile.close();
         if (read < 0) {
             c_.person.setBusyCursor(false);
-            c_.person.message(c_.texts[kUiTextInvalidPenFile]);
+            c_.person.message(read == kPenReadTooManyPenetrations && tooManyPenetrations_
+                                  ? tooManyPenetrations_()
+                                  : c_.texts[kUiTextInvalidPenFile]);
         } else if (!stored) {
             c_.person.setBusyCursor(false);
             c_.person.message(c_.texts[kUiTextCannotOpenDataFile]);

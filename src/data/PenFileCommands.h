@@ -6,6 +6,7 @@
 // They speak with the person only through Interaction and with the main window only through
 // PenImportView. The state they work on belongs to the application object; this class holds
 // references to it, so it must not outlive any of them.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ public:
     // wait panel (title UI text 78, message UI text 12 + blank + the file's name relative to
     // PenResults, or the whole path when that would be empty, lead outside PenResults or be
     // longer than 12 characters). A file that cannot be opened or is not a plain file (a
-    // folder) gives UI text 111; a file that does not read gives UI text 114 and the plot ring
+    // folder) gives UI text 111; a file that does not read gives UI text 114 (a file of too
+    // many penetrations its own message, setTooManyPenetrationsMessage) and the plot ring
     // is emptied again; a project data file that could not take every record gives UI text
     // 112. On success dataProjectCount = 1 and the result is 1; otherwise 0 (also when the
     // dialog was cancelled or no existing file was chosen). dataSaved is not changed.
@@ -88,8 +90,15 @@ public:
     // The file that the last successful loadPenFile read.
     const std::string& lastLoaded() const { return lastLoaded_; }
 
+    // The message (Latin-1, in the person's language) for a file of more penetrations than
+    // the program reads from one file, asked when it is needed; without one, UI text 114.
+    void setTooManyPenetrationsMessage(std::function<std::string()> message) {
+        tooManyPenetrations_ = std::move(message);
+    }
+
 private:
     PenFileContext c_;
+    std::function<std::string()> tooManyPenetrations_;
     std::vector<SavedPenFile> saved_;
     std::string lastLoaded_;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "jobs/AnalysisChoice.h"
+
 #include "ui/AnalysisMenus.h"
 #include "ui/GisExportAction.h"
 #include "ui/CompareMenus.h"
@@ -13,6 +15,7 @@
 #include "ui/FieldReportMenu.h"
 #include "ui/GraphWidget.h"
 #include "ui/MainWindow.h"
+#include "ui/QtJobTexts.h"
 #include "ui/SplashPanel.h"
 #include "ui/TextConvert.h"
 #include "ui/serial/SerialDoctor.h"
@@ -32,6 +35,8 @@ DesktopApp::DesktopApp(AppPaths paths, std::string deliveredDir, const SystemClo
       app_(std::make_unique<App>(person_, *this, clock, ports_, std::move(paths),
                                  std::move(deliveredDir))) {
     app_->portTable = &ports_.table();
+    app_->penFiles.setTooManyPenetrationsMessage(
+        [] { return fromQt(QString::fromStdString(jobs::tooManyPenetrationsText(QtJobTexts()))); });
 }
 
 DesktopApp::~DesktopApp() = default;

@@ -9,12 +9,14 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <fstream>
 
 #include "common/SystemClock.h"
 #include "ui/DesktopApp.h"
@@ -30,8 +32,8 @@ class OpenFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()),
-                                               std::string(TALMARO_LANG_DIR) + "/..", clock);
+        desktop = std::make_unique<DesktopApp>(AppPaths::underHome(home.path().toStdString()), TALMARO_BUILD_DIR,
+                                               clock);
         desktop->app().splashSeconds = 0;
         ASSERT_TRUE(desktop->start());
     }
@@ -117,6 +119,38 @@ TEST_F(OpenFilesTest, AFileThatCannotBeOpenedGetsTheLoadFileMessageAndTheProgram
     EXPECT_FALSE(desktop->app().display.plotShown);
     EXPECT_TRUE(desktop->app().recentFiles.files().empty());
     EXPECT_TRUE(desktop->app().running());
+}
+
+TEST_F(OpenFilesTest, AFileOfTooManyPenetrationsIsToldAsSuchInTheLanguageOfTheProgram) {
+    // The header claims one penetration more than the program reads from one file.
+    const std::string big = home.path().toStdString() + "/big.pen";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t4711\r\nPROJECT NAME:\tBIG     \r\n"
+               "USERNAME:\tANNA    \r\nNUMBER OF PLOTS:\t4500\r\nNUMBER OF PLOTS STARTED:\t1\r\n"
+               "PLOTNAME 1\tPLOT1\r\nPLOTDATE 1\t01-05-24\r\nNUMBER OF PEN/PLOT:\t20\r\n"
+               "NUMBER OF PENETRATIONS:\t90001\r\n";
+    }
+    // The file is read under the wait panel; the message box comes after it.
+    const auto shownText = [&] {
+        QString text;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&text] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    text = box->text();
+                    box->accept();
+                }
+        });
+        watch.start(20);
+        EXPECT_FALSE(desktop->openFile(QString::fromStdString(big)));
+        return text;
+    };
+    EXPECT_EQ(shownText(), "The file has more than 90000 penetrations, more than the program reads from one file.");
+    desktop->app().preferences.language = 1;  // German
+    desktop->pass(std::nullopt);
+    EXPECT_EQ(shownText(), "Die Datei hat mehr als 90000 Einstiche, mehr als das Programm aus einer Datei liest.");
+    EXPECT_FALSE(desktop->app().display.plotShown);
 }
 
 TEST_F(OpenFilesTest, QtsOwnButtonsFollowTheLanguage) {
