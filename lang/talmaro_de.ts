@@ -486,10 +486,6 @@
         <translation>Die Datei hat die Messpunkte 1 bis %1; es gibt keinen Messpunkt %2.</translation>
     </message>
     <message>
-        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off: die Messpunkte dieser Datei haben %1 Einstiche; es gibt keinen Einstich %2.</translation>
-    </message>
-    <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
         <translation>Dieses Projekt hat keinen Eindringwiderstand (Konusfläche unter 0,9 cm²): es kann nur in Newton ausgewertet werden, ohne Schwellenwert, Verdichtungsschicht und Klasse. Verwenden Sie --unit N.</translation>
     </message>
@@ -738,16 +734,8 @@
         <translation>Von der Analyse ausgelassen (Ausschlüsse, Markierungen): %1.</translation>
     </message>
     <message>
-        <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Ausgelassen, weil nicht jede Schicht einen Wert hat: %1 Einstiche.</translation>
-    </message>
-    <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
         <translation>%1 ist in jedem Einstich gleich: Es wird für die Zonen nicht verwendet.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 Einstiche sind zu wenig: %2 Zonen brauchen mindestens %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
@@ -778,44 +766,12 @@
         <translation>%1: %2 Zonen aus %3 Einstichen geschrieben.</translation>
     </message>
     <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 Einstiche, %2 Messpunkte und %3 Messwerte in %4 geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 Einstiche in %2 geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 plots written to %2.</source>
-        <translation>%1 Messpunkte in %2 geschrieben.</translation>
-    </message>
-    <message>
         <source>Written: %1</source>
         <translation>Geschrieben: %1</translation>
     </message>
     <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Aus 1 Datei; Werte in %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Aus %1 Dateien; Werte in %2.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Lange Tabelle: %1 Messwerte.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Breite Tabelle: %1 Einstiche.</translation>
-    </message>
-    <message>
         <source>%1 (in N for the files without cone index)</source>
         <translation>%1 (in N für die Dateien ohne Eindringwiderstand)</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blatt „wide“: %1 Einstiche; Blatt „long“: %2 Messwerte; Blatt „layers“: %3 Schichten.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -900,10 +856,6 @@
     <message>
         <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
         <translation>--moisture-exponent braucht --moisture-ref PROZENT.</translation>
-    </message>
-    <message>
-        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
-        <translation>Der Feuchteexponent lässt sich nicht aus %1 Paaren von Feuchte und Schicht-Eindringwiderstand anpassen: Es braucht mindestens %2. Geben Sie ihn mit --moisture-exponent an.</translation>
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
@@ -1044,6 +996,119 @@
     <message>
         <source>%1: the field report written.</source>
         <translation>%1: der Feldbericht ist geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out for want of a value in every layer: %n penetrations.</source>
+        <translation>
+            <numerusform>Ausgelassen, weil nicht jede Schicht einen Wert hat: %n Einstich.</numerusform>
+            <numerusform>Ausgelassen, weil nicht jede Schicht einen Wert hat: %n Einstiche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few: %1 zones need at least %2.</source>
+        <translation>
+            <numerusform>%n Einstich ist zu wenig: %1 Zonen brauchen mindestens %2.</numerusform>
+            <numerusform>%n Einstiche sind zu wenig: %1 Zonen brauchen mindestens %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--off: the plots of this file have %n penetrations; there is no penetration %1.</source>
+        <translation>
+            <numerusform>--off: die Messpunkte dieser Datei haben %n Einstich; es gibt keinen Einstich %1.</numerusform>
+            <numerusform>--off: die Messpunkte dieser Datei haben %n Einstiche; es gibt keinen Einstich %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The moisture exponent cannot be fitted on %n pairs of moisture and layer cone index: it needs at least %1. Give it with --moisture-exponent.</source>
+        <translation>
+            <numerusform>Der Feuchteexponent lässt sich nicht aus %n Paar von Feuchte und Schicht-Eindringwiderstand anpassen: Es braucht mindestens %1. Geben Sie ihn mit --moisture-exponent an.</numerusform>
+            <numerusform>Der Feuchteexponent lässt sich nicht aus %n Paaren von Feuchte und Schicht-Eindringwiderstand anpassen: Es braucht mindestens %1. Geben Sie ihn mit --moisture-exponent an.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %n files; values in %1.</source>
+        <translation>
+            <numerusform>Aus %n Datei; Werte in %1.</numerusform>
+            <numerusform>Aus %n Dateien; Werte in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;wide&quot;: %n penetrations</source>
+        <translation>
+            <numerusform>Blatt „wide“: %n Einstich</numerusform>
+            <numerusform>Blatt „wide“: %n Einstiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;long&quot;: %n readings</source>
+        <translation>
+            <numerusform>Blatt „long“: %n Messwert</numerusform>
+            <numerusform>Blatt „long“: %n Messwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;layers&quot;: %n layers</source>
+        <translation>
+            <numerusform>Blatt „layers“: %n Schicht</numerusform>
+            <numerusform>Blatt „layers“: %n Schichten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long table: %n readings.</source>
+        <translation>
+            <numerusform>Lange Tabelle: %n Messwert.</numerusform>
+            <numerusform>Lange Tabelle: %n Messwerte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wide table: %n penetrations.</source>
+        <translation>
+            <numerusform>Breite Tabelle: %n Einstich.</numerusform>
+            <numerusform>Breite Tabelle: %n Einstiche.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations</source>
+        <translation>
+            <numerusform>%n Einstich</numerusform>
+            <numerusform>%n Einstiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots</source>
+        <translation>
+            <numerusform>%n Messpunkt</numerusform>
+            <numerusform>%n Messpunkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n Messwert</numerusform>
+            <numerusform>%n Messwerte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations written to %1.</source>
+        <translation>
+            <numerusform>%n Einstich in %1 geschrieben.</numerusform>
+            <numerusform>%n Einstiche in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots written to %1.</source>
+        <translation>
+            <numerusform>%n Messpunkt in %1 geschrieben.</numerusform>
+            <numerusform>%n Messpunkte in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 written to %4.</source>
+        <translation>%1, %2 und %3 in %4 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <translation>%1; %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -1537,13 +1602,6 @@
         <source>&amp;Close</source>
         <translation>S&amp;chließen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n penetration(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
         <translation>Das angezeigte Projekt wurde nicht aus einer .pen-Datei gelesen: speichern Sie es als solche, um Auslassungen daneben aufzubewahren.</translation>
@@ -1575,6 +1633,13 @@
     <message>
         <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>Korrigiert auf %1 % Feuchte, b = %2 angepasst (n = %3, R² innerhalb der Schichten = %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations left out.</source>
+        <translation>
+            <numerusform>%n Einstich ausgelassen.</numerusform>
+            <numerusform>%n Einstiche ausgelassen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1855,6 @@
         <translation>Die Messdaten konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 Einstiche sind zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</translation>
-    </message>
-    <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
         <translation>Jede Größe ist in jedem Einstich gleich: Es gibt keine Zonen zu finden.</translation>
     </message>
@@ -1809,6 +1870,13 @@
         <source>The zones need the GDAL module of the program, which could not be loaded:</source>
         <translation>Die Zonen brauchen das GDAL-Modul des Programms, das nicht geladen werden konnte:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>
+            <numerusform>%n Einstich ist zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</numerusform>
+            <numerusform>%n Einstiche sind zu wenig für Zonen: 2 Zonen brauchen mindestens 6.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::ZonesWindow</name>
@@ -1819,10 +1887,6 @@
     <message>
         <source>%1 (suggested)</source>
         <translation>%1 (vorgeschlagen)</translation>
-    </message>
-    <message>
-        <source>%1 penetrations in the zones.</source>
-        <translation>%1 Einstiche in den Zonen.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
@@ -1863,6 +1927,13 @@
     <message>
         <source>&amp;Save...</source>
         <translation>&amp;Speichern...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations in the zones.</source>
+        <translation>
+            <numerusform>%n Einstich in den Zonen.</numerusform>
+            <numerusform>%n Einstiche in den Zonen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -486,10 +486,6 @@
         <translation>El archivo tiene las parcelas 1 a %1; no hay parcela %2.</translation>
     </message>
     <message>
-        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off: las parcelas de este archivo tienen %1 penetraciones; no hay penetración %2.</translation>
-    </message>
-    <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
         <translation>Este proyecto no tiene índice de cono (área del cono inferior a 0,9 cm²): solo puede analizarse en newtons, sin umbral, capa compactada ni clase. Use --unit N.</translation>
     </message>
@@ -738,16 +734,8 @@
         <translation>Descartadas por el análisis (exclusiones, indicadores): %1.</translation>
     </message>
     <message>
-        <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Descartadas por falta de un valor en cada capa: %1 penetraciones.</translation>
-    </message>
-    <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
         <translation>%1 es igual en todas las penetraciones: no se usa para las zonas.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 penetraciones son muy pocas: %2 zonas necesitan al menos %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
@@ -778,44 +766,12 @@
         <translation>%1: %2 zonas de %3 penetraciones escritas.</translation>
     </message>
     <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 penetraciones, %2 parcelas y %3 lecturas escritas en %4.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 penetraciones escritas en %2.</translation>
-    </message>
-    <message>
-        <source>%1 plots written to %2.</source>
-        <translation>%1 parcelas escritas en %2.</translation>
-    </message>
-    <message>
         <source>Written: %1</source>
         <translation>Escrito: %1</translation>
     </message>
     <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>De 1 archivo; valores en %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>De %1 archivos; valores en %2.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Tabla larga: %1 lecturas.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Tabla ancha: %1 penetraciones.</translation>
-    </message>
-    <message>
         <source>%1 (in N for the files without cone index)</source>
         <translation>%1 (en N para los archivos sin índice de cono)</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Hoja &quot;wide&quot;: %1 penetraciones; Hoja &quot;long&quot;: %2 lecturas; Hoja &quot;layers&quot;: %3 capas.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -900,10 +856,6 @@
     <message>
         <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
         <translation>--moisture-exponent necesita --moisture-ref PORCENTAJE.</translation>
-    </message>
-    <message>
-        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
-        <translation>El exponente de humedad no se puede ajustar con %1 pares de humedad e índice de cono por capa: se necesitan al menos %2. Indíquelo con --moisture-exponent.</translation>
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
@@ -1044,6 +996,119 @@
     <message>
         <source>%1: the field report written.</source>
         <translation>%1: informe de campo escrito.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out for want of a value in every layer: %n penetrations.</source>
+        <translation>
+            <numerusform>Descartada por falta de un valor en cada capa: %n penetración.</numerusform>
+            <numerusform>Descartadas por falta de un valor en cada capa: %n penetraciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few: %1 zones need at least %2.</source>
+        <translation>
+            <numerusform>%n penetración es muy poco: %1 zonas necesitan al menos %2.</numerusform>
+            <numerusform>%n penetraciones son muy pocas: %1 zonas necesitan al menos %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--off: the plots of this file have %n penetrations; there is no penetration %1.</source>
+        <translation>
+            <numerusform>--off: las parcelas de este archivo tienen %n penetración; no hay penetración %1.</numerusform>
+            <numerusform>--off: las parcelas de este archivo tienen %n penetraciones; no hay penetración %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The moisture exponent cannot be fitted on %n pairs of moisture and layer cone index: it needs at least %1. Give it with --moisture-exponent.</source>
+        <translation>
+            <numerusform>El exponente de humedad no se puede ajustar con %n par de humedad e índice de cono por capa: se necesitan al menos %1. Indíquelo con --moisture-exponent.</numerusform>
+            <numerusform>El exponente de humedad no se puede ajustar con %n pares de humedad e índice de cono por capa: se necesitan al menos %1. Indíquelo con --moisture-exponent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %n files; values in %1.</source>
+        <translation>
+            <numerusform>De %n archivo; valores en %1.</numerusform>
+            <numerusform>De %n archivos; valores en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;wide&quot;: %n penetrations</source>
+        <translation>
+            <numerusform>Hoja &quot;wide&quot;: %n penetración</numerusform>
+            <numerusform>Hoja &quot;wide&quot;: %n penetraciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;long&quot;: %n readings</source>
+        <translation>
+            <numerusform>Hoja &quot;long&quot;: %n lectura</numerusform>
+            <numerusform>Hoja &quot;long&quot;: %n lecturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;layers&quot;: %n layers</source>
+        <translation>
+            <numerusform>Hoja &quot;layers&quot;: %n capa</numerusform>
+            <numerusform>Hoja &quot;layers&quot;: %n capas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long table: %n readings.</source>
+        <translation>
+            <numerusform>Tabla larga: %n lectura.</numerusform>
+            <numerusform>Tabla larga: %n lecturas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wide table: %n penetrations.</source>
+        <translation>
+            <numerusform>Tabla ancha: %n penetración.</numerusform>
+            <numerusform>Tabla ancha: %n penetraciones.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations</source>
+        <translation>
+            <numerusform>%n penetración</numerusform>
+            <numerusform>%n penetraciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots</source>
+        <translation>
+            <numerusform>%n parcela</numerusform>
+            <numerusform>%n parcelas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n lectura</numerusform>
+            <numerusform>%n lecturas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations written to %1.</source>
+        <translation>
+            <numerusform>%n penetración escrita en %1.</numerusform>
+            <numerusform>%n penetraciones escritas en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots written to %1.</source>
+        <translation>
+            <numerusform>%n parcela escrita en %1.</numerusform>
+            <numerusform>%n parcelas escritas en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 written to %4.</source>
+        <translation>%1, %2 y %3 escritos en %4.</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <translation>%1; %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -1537,13 +1602,6 @@
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
-    <message numerus="yes">
-        <source>%n penetration(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
         <translation>El proyecto en pantalla no se leyó de un archivo .pen: guárdelo como tal para conservar las exclusiones a su lado.</translation>
@@ -1575,6 +1633,13 @@
     <message>
         <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>Corregido a %1 % de humedad, b = %2 ajustado (n = %3, R² dentro de las capas = %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations left out.</source>
+        <translation>
+            <numerusform>%n penetración descartada.</numerusform>
+            <numerusform>%n penetraciones descartadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1855,6 @@
         <translation>No se pudieron leer los datos medidos.</translation>
     </message>
     <message>
-        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 penetraciones son muy pocas para zonas: 2 zonas necesitan al menos 6.</translation>
-    </message>
-    <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
         <translation>Cada variable es igual en todas las penetraciones: no hay zonas que encontrar.</translation>
     </message>
@@ -1809,6 +1870,13 @@
         <source>The zones need the GDAL module of the program, which could not be loaded:</source>
         <translation>Las zonas necesitan el módulo GDAL del programa, que no se pudo cargar:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>
+            <numerusform>%n penetración es muy poco para zonas: 2 zonas necesitan al menos 6.</numerusform>
+            <numerusform>%n penetraciones son muy pocas para zonas: 2 zonas necesitan al menos 6.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::ZonesWindow</name>
@@ -1819,10 +1887,6 @@
     <message>
         <source>%1 (suggested)</source>
         <translation>%1 (sugerido)</translation>
-    </message>
-    <message>
-        <source>%1 penetrations in the zones.</source>
-        <translation>%1 penetraciones en las zonas.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
@@ -1863,6 +1927,13 @@
     <message>
         <source>&amp;Save...</source>
         <translation>&amp;Guardar...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations in the zones.</source>
+        <translation>
+            <numerusform>%n penetración en las zonas.</numerusform>
+            <numerusform>%n penetraciones en las zonas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

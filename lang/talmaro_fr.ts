@@ -486,10 +486,6 @@
         <translation>Le fichier contient les parcelles 1 à %1&#xa0;; il n&apos;y a pas de parcelle %2.</translation>
     </message>
     <message>
-        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off&#xa0;: les parcelles de ce fichier ont %1 pénétrations&#xa0;; il n&apos;y a pas de pénétration %2.</translation>
-    </message>
-    <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
         <translation>Ce projet n&apos;a pas d&apos;indice de cône (surface du cône inférieure à 0,9 cm²)&#xa0;: il ne peut être analysé qu&apos;en newtons, sans seuil, semelle ni classe. Utilisez --unit N.</translation>
     </message>
@@ -738,16 +734,8 @@
         <translation>Écartées par l&apos;analyse (exclusions, indicateurs)&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Écartées faute de valeur dans chaque couche&#xa0;: %1 pénétrations.</translation>
-    </message>
-    <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
         <translation>%1 est le même dans chaque pénétration&#xa0;: il ne sert pas aux zones.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 pénétrations, c&apos;est trop peu&#xa0;: %2 zones en demandent au moins %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
@@ -778,44 +766,12 @@
         <translation>%1&#xa0;: %2 zones de %3 pénétrations écrites.</translation>
     </message>
     <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 pénétrations, %2 parcelles et %3 mesures écrites dans %4.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 pénétrations écrites dans %2.</translation>
-    </message>
-    <message>
-        <source>%1 plots written to %2.</source>
-        <translation>%1 parcelles écrites dans %2.</translation>
-    </message>
-    <message>
         <source>Written: %1</source>
         <translation>Écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Depuis 1 fichier&#xa0;; valeurs en %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Depuis %1 fichiers&#xa0;; valeurs en %2.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Tableau long&#xa0;: %1 mesures.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Tableau large&#xa0;: %1 pénétrations.</translation>
-    </message>
-    <message>
         <source>%1 (in N for the files without cone index)</source>
         <translation>%1 (en N pour les fichiers sans indice de cône)</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Feuille «&#xa0;wide&#xa0;»&#xa0;: %1 pénétrations&#xa0;; Feuille «&#xa0;long&#xa0;»&#xa0;: %2 mesures&#xa0;; Feuille «&#xa0;layers&#xa0;»&#xa0;: %3 couches.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -900,10 +856,6 @@
     <message>
         <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
         <translation>--moisture-exponent demande --moisture-ref POURCENTAGE.</translation>
-    </message>
-    <message>
-        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
-        <translation>L'exposant d'humidité ne peut pas être ajusté sur %1 paires d'humidité et de résistance de couche : il en faut au moins %2. Donnez-le avec --moisture-exponent.</translation>
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
@@ -1044,6 +996,119 @@
     <message>
         <source>%1: the field report written.</source>
         <translation>%1 : le rapport de terrain est écrit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out for want of a value in every layer: %n penetrations.</source>
+        <translation>
+            <numerusform>Écartée faute de valeur dans chaque couche : %n pénétration.</numerusform>
+            <numerusform>Écartées faute de valeur dans chaque couche : %n pénétrations.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few: %1 zones need at least %2.</source>
+        <translation>
+            <numerusform>%n pénétration, c&apos;est trop peu : %1 zones en demandent au moins %2.</numerusform>
+            <numerusform>%n pénétrations, c&apos;est trop peu : %1 zones en demandent au moins %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--off: the plots of this file have %n penetrations; there is no penetration %1.</source>
+        <translation>
+            <numerusform>--off : les parcelles de ce fichier ont %n pénétration ; il n&apos;y a pas de pénétration %1.</numerusform>
+            <numerusform>--off : les parcelles de ce fichier ont %n pénétrations ; il n&apos;y a pas de pénétration %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The moisture exponent cannot be fitted on %n pairs of moisture and layer cone index: it needs at least %1. Give it with --moisture-exponent.</source>
+        <translation>
+            <numerusform>L&apos;exposant d&apos;humidité ne peut pas être ajusté sur %n paire d&apos;humidité et de résistance de couche : il en faut au moins %1. Donnez-le avec --moisture-exponent.</numerusform>
+            <numerusform>L&apos;exposant d&apos;humidité ne peut pas être ajusté sur %n paires d&apos;humidité et de résistance de couche : il en faut au moins %1. Donnez-le avec --moisture-exponent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %n files; values in %1.</source>
+        <translation>
+            <numerusform>Depuis %n fichier ; valeurs en %1.</numerusform>
+            <numerusform>Depuis %n fichiers ; valeurs en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;wide&quot;: %n penetrations</source>
+        <translation>
+            <numerusform>Feuille « wide » : %n pénétration</numerusform>
+            <numerusform>Feuille « wide » : %n pénétrations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;long&quot;: %n readings</source>
+        <translation>
+            <numerusform>Feuille « long » : %n mesure</numerusform>
+            <numerusform>Feuille « long » : %n mesures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;layers&quot;: %n layers</source>
+        <translation>
+            <numerusform>Feuille « layers » : %n couche</numerusform>
+            <numerusform>Feuille « layers » : %n couches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long table: %n readings.</source>
+        <translation>
+            <numerusform>Tableau long : %n mesure.</numerusform>
+            <numerusform>Tableau long : %n mesures.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wide table: %n penetrations.</source>
+        <translation>
+            <numerusform>Tableau large : %n pénétration.</numerusform>
+            <numerusform>Tableau large : %n pénétrations.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations</source>
+        <translation>
+            <numerusform>%n pénétration</numerusform>
+            <numerusform>%n pénétrations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots</source>
+        <translation>
+            <numerusform>%n parcelle</numerusform>
+            <numerusform>%n parcelles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations written to %1.</source>
+        <translation>
+            <numerusform>%n pénétration écrite dans %1.</numerusform>
+            <numerusform>%n pénétrations écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots written to %1.</source>
+        <translation>
+            <numerusform>%n parcelle écrite dans %1.</numerusform>
+            <numerusform>%n parcelles écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 written to %4.</source>
+        <translation>%1, %2 et %3 écrits dans %4.</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <translation>%1 ; %2 ; %3.</translation>
     </message>
 </context>
 <context>
@@ -1537,13 +1602,6 @@
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
-    <message numerus="yes">
-        <source>%n penetration(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
         <translation>Le projet affiché n'a pas été lu d'un fichier .pen : enregistrez-le comme tel pour garder les exclusions à côté.</translation>
@@ -1575,6 +1633,13 @@
     <message>
         <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>Corrigé à %1 % d&apos;humidité, b = %2 ajusté (n = %3, R² intra-couche = %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations left out.</source>
+        <translation>
+            <numerusform>%n pénétration écartée.</numerusform>
+            <numerusform>%n pénétrations écartées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1855,6 @@
         <translation>Les données mesurées n'ont pas pu être lues.</translation>
     </message>
     <message>
-        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 pénétrations, c'est trop peu pour des zones&#xa0;: 2 zones en demandent au moins 6.</translation>
-    </message>
-    <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
         <translation>Chaque variable est la même dans chaque pénétration&#xa0;: il n'y a pas de zones à trouver.</translation>
     </message>
@@ -1809,6 +1870,13 @@
         <source>The zones need the GDAL module of the program, which could not be loaded:</source>
         <translation>Les zones demandent le module GDAL du programme, qui n'a pas pu être chargé&#xa0;:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>
+            <numerusform>%n pénétration, c&apos;est trop peu pour des zones : 2 zones en demandent au moins 6.</numerusform>
+            <numerusform>%n pénétrations, c&apos;est trop peu pour des zones : 2 zones en demandent au moins 6.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::ZonesWindow</name>
@@ -1819,10 +1887,6 @@
     <message>
         <source>%1 (suggested)</source>
         <translation>%1 (suggéré)</translation>
-    </message>
-    <message>
-        <source>%1 penetrations in the zones.</source>
-        <translation>%1 pénétrations dans les zones.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
@@ -1863,6 +1927,13 @@
     <message>
         <source>&amp;Save...</source>
         <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations in the zones.</source>
+        <translation>
+            <numerusform>%n pénétration dans les zones.</numerusform>
+            <numerusform>%n pénétrations dans les zones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -486,10 +486,6 @@
         <translation>Het bestand heeft plots 1 tot %1; er is geen plot %2.</translation>
     </message>
     <message>
-        <source>--off: the plots of this file have %1 penetrations; there is no penetration %2.</source>
-        <translation>--off: de plots van dit bestand hebben %1 penetraties; er is geen penetratie %2.</translation>
-    </message>
-    <message>
         <source>This project has no cone index (its cone area is below 0.9 cm²): it can only be analysed in newtons, without threshold, hardpan and class. Use --unit N.</source>
         <translation>Dit project heeft geen conusindex (conusoppervlak onder 0,9 cm²): het kan alleen in newton worden geanalyseerd, zonder drempelwaarde, storende laag en klasse. Gebruik --unit N.</translation>
     </message>
@@ -738,16 +734,8 @@
         <translation>Door de analyse weggelaten (uitsluitingen, markeringen): %1.</translation>
     </message>
     <message>
-        <source>Left out for want of a value in every layer: %1 penetrations.</source>
-        <translation>Weggelaten omdat niet elke laag een waarde heeft: %1 penetraties.</translation>
-    </message>
-    <message>
         <source>%1 is the same in every penetration: it is not used for the zones.</source>
         <translation>%1 is in elke penetratie gelijk: het wordt niet voor de zones gebruikt.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations are too few: %2 zones need at least %3.</source>
-        <translation>%1 penetraties zijn te weinig: %2 zones vragen er minstens %3.</translation>
     </message>
     <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
@@ -778,44 +766,12 @@
         <translation>%1: %2 zones van %3 penetraties geschreven.</translation>
     </message>
     <message>
-        <source>%1 penetrations, %2 plots and %3 readings written to %4.</source>
-        <translation>%1 penetraties, %2 plots en %3 meetwaarden naar %4 geschreven.</translation>
-    </message>
-    <message>
-        <source>%1 penetrations written to %2.</source>
-        <translation>%1 penetraties naar %2 geschreven.</translation>
-    </message>
-    <message>
-        <source>%1 plots written to %2.</source>
-        <translation>%1 plots naar %2 geschreven.</translation>
-    </message>
-    <message>
         <source>Written: %1</source>
         <translation>Geschreven: %1</translation>
     </message>
     <message>
-        <source>From 1 file; values in %1.</source>
-        <translation>Uit 1 bestand; waarden in %1.</translation>
-    </message>
-    <message>
-        <source>From %1 files; values in %2.</source>
-        <translation>Uit %1 bestanden; waarden in %2.</translation>
-    </message>
-    <message>
-        <source>Long table: %1 readings.</source>
-        <translation>Lange tabel: %1 meetwaarden.</translation>
-    </message>
-    <message>
-        <source>Wide table: %1 penetrations.</source>
-        <translation>Brede tabel: %1 penetraties.</translation>
-    </message>
-    <message>
         <source>%1 (in N for the files without cone index)</source>
         <translation>%1 (in N voor de bestanden zonder conusindex)</translation>
-    </message>
-    <message>
-        <source>Sheet &quot;wide&quot;: %1 penetrations; Sheet &quot;long&quot;: %2 readings; Sheet &quot;layers&quot;: %3 layers.</source>
-        <translation>Blad &quot;wide&quot;: %1 penetraties; Blad &quot;long&quot;: %2 meetwaarden; Blad &quot;layers&quot;: %3 lagen.</translation>
     </message>
     <message>
         <source>No such folder: %1</source>
@@ -900,10 +856,6 @@
     <message>
         <source>--moisture-exponent needs --moisture-ref PERCENT.</source>
         <translation>--moisture-exponent vraagt --moisture-ref PROCENT.</translation>
-    </message>
-    <message>
-        <source>The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least %2. Give it with --moisture-exponent.</source>
-        <translation>De vochtexponent kan niet worden geschat uit %1 paren van vocht en laagconusweerstand: er zijn er minstens %2 nodig. Geef hem op met --moisture-exponent.</translation>
     </message>
     <message>
         <source>The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with --moisture-exponent.</source>
@@ -1044,6 +996,119 @@
     <message>
         <source>%1: the field report written.</source>
         <translation>%1: het veldrapport is geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out for want of a value in every layer: %n penetrations.</source>
+        <translation>
+            <numerusform>Weggelaten omdat niet elke laag een waarde heeft: %n penetratie.</numerusform>
+            <numerusform>Weggelaten omdat niet elke laag een waarde heeft: %n penetraties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few: %1 zones need at least %2.</source>
+        <translation>
+            <numerusform>%n penetratie is te weinig: %1 zones vragen er minstens %2.</numerusform>
+            <numerusform>%n penetraties zijn te weinig: %1 zones vragen er minstens %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--off: the plots of this file have %n penetrations; there is no penetration %1.</source>
+        <translation>
+            <numerusform>--off: de plots van dit bestand hebben %n penetratie; er is geen penetratie %1.</numerusform>
+            <numerusform>--off: de plots van dit bestand hebben %n penetraties; er is geen penetratie %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The moisture exponent cannot be fitted on %n pairs of moisture and layer cone index: it needs at least %1. Give it with --moisture-exponent.</source>
+        <translation>
+            <numerusform>De vochtexponent kan niet worden geschat uit %n paar van vocht en laagconusweerstand: er zijn er minstens %1 nodig. Geef hem op met --moisture-exponent.</numerusform>
+            <numerusform>De vochtexponent kan niet worden geschat uit %n paren van vocht en laagconusweerstand: er zijn er minstens %1 nodig. Geef hem op met --moisture-exponent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %n files; values in %1.</source>
+        <translation>
+            <numerusform>Uit %n bestand; waarden in %1.</numerusform>
+            <numerusform>Uit %n bestanden; waarden in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;wide&quot;: %n penetrations</source>
+        <translation>
+            <numerusform>Blad &quot;wide&quot;: %n penetratie</numerusform>
+            <numerusform>Blad &quot;wide&quot;: %n penetraties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;long&quot;: %n readings</source>
+        <translation>
+            <numerusform>Blad &quot;long&quot;: %n meetwaarde</numerusform>
+            <numerusform>Blad &quot;long&quot;: %n meetwaarden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sheet &quot;layers&quot;: %n layers</source>
+        <translation>
+            <numerusform>Blad &quot;layers&quot;: %n laag</numerusform>
+            <numerusform>Blad &quot;layers&quot;: %n lagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Long table: %n readings.</source>
+        <translation>
+            <numerusform>Lange tabel: %n meetwaarde.</numerusform>
+            <numerusform>Lange tabel: %n meetwaarden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wide table: %n penetrations.</source>
+        <translation>
+            <numerusform>Brede tabel: %n penetratie.</numerusform>
+            <numerusform>Brede tabel: %n penetraties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations</source>
+        <translation>
+            <numerusform>%n penetratie</numerusform>
+            <numerusform>%n penetraties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots</source>
+        <translation>
+            <numerusform>%n plot</numerusform>
+            <numerusform>%n plots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n readings</source>
+        <translation>
+            <numerusform>%n meetwaarde</numerusform>
+            <numerusform>%n meetwaarden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations written to %1.</source>
+        <translation>
+            <numerusform>%n penetratie naar %1 geschreven.</numerusform>
+            <numerusform>%n penetraties naar %1 geschreven.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plots written to %1.</source>
+        <translation>
+            <numerusform>%n plot naar %1 geschreven.</numerusform>
+            <numerusform>%n plots naar %1 geschreven.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 written to %4.</source>
+        <translation>%1, %2 en %3 naar %4 geschreven.</translation>
+    </message>
+    <message>
+        <source>%1; %2; %3.</source>
+        <translation>%1; %2; %3.</translation>
     </message>
 </context>
 <context>
@@ -1537,13 +1602,6 @@
         <source>&amp;Close</source>
         <translation>S&amp;luiten</translation>
     </message>
-    <message numerus="yes">
-        <source>%n penetration(s) left out.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.</source>
         <translation>Het getoonde project is niet uit een .pen-bestand gelezen: sla het als zodanig op om weglatingen ernaast te bewaren.</translation>
@@ -1575,6 +1633,13 @@
     <message>
         <source>Corrected to %1 % moisture, b = %2 fitted (n = %3, within-layer R² = %4).</source>
         <translation>Gecorrigeerd naar %1 % vocht, b = %2 aangepast (n = %3, R² binnen de lagen = %4).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations left out.</source>
+        <translation>
+            <numerusform>%n penetratie weggelaten.</numerusform>
+            <numerusform>%n penetraties weggelaten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1790,10 +1855,6 @@
         <translation>De meetgegevens konden niet worden gelezen.</translation>
     </message>
     <message>
-        <source>%1 penetrations are too few for zones: 2 zones need at least 6.</source>
-        <translation>%1 penetraties zijn te weinig voor zones: 2 zones vragen er minstens 6.</translation>
-    </message>
-    <message>
         <source>Every variable is the same in every penetration: there are no zones to find.</source>
         <translation>Elke grootheid is in elke penetratie gelijk: er zijn geen zones te vinden.</translation>
     </message>
@@ -1809,6 +1870,13 @@
         <source>The zones need the GDAL module of the program, which could not be loaded:</source>
         <translation>De zones vragen de GDAL-module van het programma, die niet kon worden geladen:</translation>
     </message>
+    <message numerus="yes">
+        <source>%n penetrations are too few for zones: 2 zones need at least 6.</source>
+        <translation>
+            <numerusform>%n penetratie is te weinig voor zones: 2 zones vragen er minstens 6.</numerusform>
+            <numerusform>%n penetraties zijn te weinig voor zones: 2 zones vragen er minstens 6.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::ZonesWindow</name>
@@ -1819,10 +1887,6 @@
     <message>
         <source>%1 (suggested)</source>
         <translation>%1 (voorgesteld)</translation>
-    </message>
-    <message>
-        <source>%1 penetrations in the zones.</source>
-        <translation>%1 penetraties in de zones.</translation>
     </message>
     <message>
         <source>Left out for want of a value in every layer: %1.</source>
@@ -1863,6 +1927,13 @@
     <message>
         <source>&amp;Save...</source>
         <translation>&amp;Opslaan...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n penetrations in the zones.</source>
+        <translation>
+            <numerusform>%n penetratie in de zones.</numerusform>
+            <numerusform>%n penetraties in de zones.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

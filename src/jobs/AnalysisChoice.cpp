@@ -294,9 +294,11 @@ std::string tooManyPenetrationsText(const JobTexts& t) {
 Fault offFault(const JobTexts& t, const std::vector<int>& off, const PenProject& project) {
     for (int number : off) {
         if (number > project.pensPerPlot)
-            return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "--off: the plots of this file have %1 penetrations; there is no penetration %2.")),
-                {std::to_string(project.pensPerPlot), std::to_string(number)});
+            return fillIn(t.counted({"--off: the plots of this file have %n penetration; there is no penetration %1.",
+                                     QT_TRANSLATE_N_NOOP("talmaro-cli",
+                                         "--off: the plots of this file have %n penetrations; there is no penetration %1.")},
+                                    project.pensPerPlot),
+                          {std::to_string(number)});
     }
     return std::nullopt;
 }
@@ -304,10 +306,13 @@ Fault offFault(const JobTexts& t, const std::vector<int>& off, const PenProject&
 Fault fitFault(const JobTexts& t, const analysis::ProjectResults& results) {
     if (!results.fitRefused()) return std::nullopt;
     if (results.fit->fault == analysis::MoistureFitFault::tooFewPairs)
-        return fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "The moisture exponent cannot be fitted on %1 pairs of moisture and layer cone index: it needs at least "
-            "%2. Give it with --moisture-exponent.")),
-            {std::to_string(results.fit->fit.pairs), std::to_string(analysis::kFewestFitPairs)});
+        return fillIn(t.counted({"The moisture exponent cannot be fitted on %n pair of moisture and layer cone index: it "
+                                 "needs at least %1. Give it with --moisture-exponent.",
+                                 QT_TRANSLATE_N_NOOP("talmaro-cli",
+                                     "The moisture exponent cannot be fitted on %n pairs of moisture and layer cone index: "
+                                     "it needs at least %1. Give it with --moisture-exponent.")},
+                                static_cast<long>(results.fit->fit.pairs)),
+            {std::to_string(analysis::kFewestFitPairs)});
     return t.text(QT_TRANSLATE_NOOP("talmaro-cli",
         "The moisture exponent cannot be fitted: the moisture does not vary between the penetrations. Give it with "
         "--moisture-exponent."));

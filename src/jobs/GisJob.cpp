@@ -115,15 +115,23 @@ JobResult gisJobResult(const GisExportResult& result, const GisExportRequest& re
         job.code = faultCode(result.fault);
         return job;
     }
-    const std::string penetrations = std::to_string(result.penetrations);
     if (takesAllLayers(request.format))
-        job.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 penetrations, %2 plots and %3 readings written to %4.")),
-                       {penetrations, std::to_string(result.plots), std::to_string(result.readings), target}));
+        job.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1, %2 and %3 written to %4.")),
+                       {t.counted({"%n penetration", QT_TRANSLATE_N_NOOP("talmaro-cli", "%n penetrations")},
+                                  result.penetrations),
+                        t.counted({"%n plot", QT_TRANSLATE_N_NOOP("talmaro-cli", "%n plots")}, result.plots),
+                        t.counted({"%n reading", QT_TRANSLATE_N_NOOP("talmaro-cli", "%n readings")},
+                                  static_cast<long>(result.readings)),
+                        target}));
     else if (request.what == GisLayer::penetrations)
-        job.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 penetrations written to %2.")), {penetrations, target}));
+        job.say(fillIn(t.counted({"%n penetration written to %1.",
+                                  QT_TRANSLATE_N_NOOP("talmaro-cli", "%n penetrations written to %1.")},
+                                 result.penetrations),
+                       {target}));
     else
-        job.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1 plots written to %2.")),
-                       {std::to_string(result.plots), target}));
+        job.say(fillIn(t.counted({"%n plot written to %1.", QT_TRANSLATE_N_NOOP("talmaro-cli", "%n plots written to %1.")},
+                                 result.plots),
+                       {target}));
     if (result.withoutPosition > 0)
         job.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Written without a point, for want of a position: %1.")),
                        {std::to_string(result.withoutPosition)}));

@@ -8,8 +8,31 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
 #endif
+#ifndef QT_TRANSLATE_N_NOOP
+#define QT_TRANSLATE_N_NOOP(scope, text) text
+#endif
 
 namespace talmaro::jobs {
+
+// A text that tells a count, written with "%n" where the count goes: the English for a count
+// of one and for every other count. The translations hold it under `other` with the plural
+// forms of their language, so `other` is written QT_TRANSLATE_N_NOOP("talmaro-cli", "...").
+struct CountedText {
+    const char* one;
+    const char* other;
+};
+
+// `text` with every "%n" replaced by `n`.
+inline std::string withCount(std::string text, long n) {
+    const std::string number = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+// The English of `source` for the count `n`.
+inline std::string englishCounted(const CountedText& source, long n) {
+    return withCount(n == 1 ? source.one : source.other, n);
+}
 
 class JobTexts {
 public:
@@ -19,6 +42,8 @@ public:
     // The decimal sign of the run's language, for the figures a person reads (machine output,
     // CSV and JSON, keeps ".").
     virtual char decimalSign() const { return '.'; }
+    // `source` in the run's language, in the form for the count `n`, "%n" replaced by it.
+    virtual std::string counted(const CountedText& source, long n) const = 0;
 };
 
 // `figure`, written with "." as decimal sign, with the decimal sign of the run's language.
@@ -33,6 +58,7 @@ inline std::string inLanguage(std::string figure, const JobTexts& texts) {
 class EnglishTexts : public JobTexts {
 public:
     std::string text(const char* source) const override { return source; }
+    std::string counted(const CountedText& source, long n) const override { return englishCounted(source, n); }
 };
 
 }  // namespace talmaro::jobs

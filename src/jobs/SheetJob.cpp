@@ -141,21 +141,28 @@ JobResult writeSheet(const std::vector<SheetSource>& sources, const std::string&
     if (const std::optional<std::string> line = correctionText(t, request.choice.parameters)) result.say(*line);
     for (const std::string& line : fitLines) result.say(line);
     const std::string unit = unitText(t, sources, request.choice.unit);
-    result.say(sources.size() == 1
-                   ? fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "From 1 file; values in %1.")), {unit})
-                   : fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "From %1 files; values in %2.")),
-                            {std::to_string(sources.size()), unit}));
+    result.say(fillIn(t.counted({"From %n file; values in %1.",
+                                 QT_TRANSLATE_N_NOOP("talmaro-cli", "From %n files; values in %1.")},
+                                static_cast<long>(sources.size())),
+                      {unit}));
     if (request.format == SheetFormat::xlsx)
-        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                              "Sheet \"wide\": %1 penetrations; Sheet \"long\": %2 readings; Sheet \"layers\": %3 layers.")),
-                          {std::to_string(written.rows.wide), std::to_string(written.rows.long_),
-                           std::to_string(written.rows.layers)}));
+        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1; %2; %3.")),
+                          {t.counted({"Sheet \"wide\": %n penetration",
+                                      QT_TRANSLATE_N_NOOP("talmaro-cli", "Sheet \"wide\": %n penetrations")},
+                                     static_cast<long>(written.rows.wide)),
+                           t.counted({"Sheet \"long\": %n reading",
+                                      QT_TRANSLATE_N_NOOP("talmaro-cli", "Sheet \"long\": %n readings")},
+                                     static_cast<long>(written.rows.long_)),
+                           t.counted({"Sheet \"layers\": %n layer",
+                                      QT_TRANSLATE_N_NOOP("talmaro-cli", "Sheet \"layers\": %n layers")},
+                                     static_cast<long>(written.rows.layers))}));
     else if (request.table == SheetTable::long_)
-        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Long table: %1 readings.")),
-                          {std::to_string(written.rows.long_)}));
+        result.say(t.counted({"Long table: %n reading.", QT_TRANSLATE_N_NOOP("talmaro-cli", "Long table: %n readings.")},
+                             static_cast<long>(written.rows.long_)));
     else
-        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Wide table: %1 penetrations.")),
-                          {std::to_string(written.rows.wide)}));
+        result.say(t.counted({"Wide table: %n penetration.",
+                              QT_TRANSLATE_N_NOOP("talmaro-cli", "Wide table: %n penetrations.")},
+                             static_cast<long>(written.rows.wide)));
     result.counted("files", static_cast<long>(sources.size()))
         .counted("wide", written.rows.wide)
         .counted("long", written.rows.long_)

@@ -230,8 +230,9 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
         result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "Left out by the analysis (exclusions, flags): %1.")),
                           {std::to_string(study.excluded)}));
     if (v.leftOut > 0)
-        result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-            "Left out for want of a value in every layer: %1 penetrations.")), {std::to_string(v.leftOut)}));
+        result.say(t.counted({"Left out for want of a value in every layer: %n penetration.",
+                              QT_TRANSLATE_N_NOOP("talmaro-cli", "Left out for want of a value in every layer: %n penetrations.")},
+                             v.leftOut));
     for (int dropped : v.dropped)
         result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
             "%1 is the same in every penetration: it is not used for the zones.")),
@@ -239,9 +240,10 @@ JobResult zonesOfSources(const std::vector<ZoneSource>& sources, const JobOption
     switch (zones.problem) {
         case analysis::ZoneProblem::tooFew:
             result.status = JobStatus::failed;
-            return result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                "%1 penetrations are too few: %2 zones need at least %3.")),
-                {std::to_string(v.members.size()), std::to_string(request.k.value_or(analysis::kFewestZones)),
+            return result.say(fillIn(t.counted({"%n penetration is too few: %1 zones need at least %2.",
+                                                QT_TRANSLATE_N_NOOP("talmaro-cli", "%n penetrations are too few: %1 zones need at least %2.")},
+                                               static_cast<long>(v.members.size())),
+                {std::to_string(request.k.value_or(analysis::kFewestZones)),
                  std::to_string(analysis::kPenetrationsPerZone * request.k.value_or(analysis::kFewestZones))}));
         case analysis::ZoneProblem::noVariable:
             result.status = JobStatus::failed;

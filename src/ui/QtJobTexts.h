@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "jobs/JobTexts.h"
+#include "ui/render/Translations.h"
 
 namespace talmaro::ui {
 
@@ -17,6 +18,9 @@ public:
     char decimalSign() const override {
         const QString sign = QLocale().decimalPoint();
         return sign.size() == 1 && sign.at(0).unicode() < 0x80 ? sign.at(0).toLatin1() : '.';
+    }
+    std::string counted(const jobs::CountedText& source, long n) const override {
+        return countedTr("talmaro-cli", source, n).toStdString();
     }
 };
 

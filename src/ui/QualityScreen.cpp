@@ -15,6 +15,7 @@
 #include "analysis/QualityFlags.h"
 #include "data/FieldValues.h"
 #include "ui/TextConvert.h"
+#include "ui/render/Translations.h"
 
 namespace talmaro::ui {
 
@@ -135,7 +136,10 @@ void QualityScreen::refill() {
             table_->setItem(r, c, item);
         }
     }
-    QString status = tr("%n penetration(s) left out.", "", excluded);
+    QString status = countedTr("talmaro::ui::QualityScreen",
+                               {"%n penetration left out.",
+                                QT_TRANSLATE_N_NOOP("talmaro::ui::QualityScreen", "%n penetrations left out.")},
+                               excluded);
     if (file_.empty())
         status += ' ' + tr("The project on screen was not read from a .pen file: save it as one to keep exclusions beside it.");
     else if (unsaved_)

@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "data/FieldValues.h"
 #include "data/ProjectInMemory.h"
+#include "ui/render/Translations.h"
 #include "ui/AnalysisMenus.h"
 #include "geo/GeoFunctions.h"
 #include "ui/GeoModule.h"
@@ -30,6 +31,9 @@ public:
     std::string text(const char* source) const override {
         const QString translated = translator_ != nullptr ? translator_->translate("talmaro-cli", source) : QString();
         return translated.isEmpty() ? std::string(source) : translated.toStdString();
+    }
+    std::string counted(const jobs::CountedText& source, long n) const override {
+        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
     }
 
 private:
@@ -81,7 +85,11 @@ void ZonesMenu::showZones() {
     study_ = jobs::studyZones({source}, app_.analysis.parameters, std::nullopt, off);
     const analysis::ZoneAnalysis& zones = study_.zones;
     if (zones.problem == analysis::ZoneProblem::tooFew) {
-        tell(tr("%1 penetrations are too few for zones: 2 zones need at least 6.").arg(zones.variables.members.size()));
+        tell(countedTr("talmaro::ui::ZonesMenu",
+                       {"%n penetration is too few for zones: 2 zones need at least 6.",
+                        QT_TRANSLATE_N_NOOP("talmaro::ui::ZonesMenu",
+                                            "%n penetrations are too few for zones: 2 zones need at least 6.")},
+                       static_cast<long>(zones.variables.members.size())));
         return;
     }
     if (zones.problem == analysis::ZoneProblem::noVariable) {

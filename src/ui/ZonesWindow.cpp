@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "common/DecimalText.h"
+#include "ui/render/Translations.h"
 
 namespace talmaro::ui {
 
@@ -168,7 +169,10 @@ void ZonesWindow::fillIndices() {
         if (p.k == shownK_) k_->setCurrentIndex(static_cast<int>(i));
     }
     const analysis::ZoneVariables& v = zones.variables;
-    QString text = tr("%1 penetrations in the zones.").arg(v.members.size());
+    QString text = countedTr("talmaro::ui::ZonesWindow",
+                             {"%n penetration in the zones.",
+                              QT_TRANSLATE_N_NOOP("talmaro::ui::ZonesWindow", "%n penetrations in the zones.")},
+                             static_cast<long>(v.members.size()));
     if (v.leftOut > 0) text += " " + tr("Left out for want of a value in every layer: %1.").arg(v.leftOut);
     if (study_.excluded > 0) text += " " + tr("Left out by the analysis: %1.").arg(study_.excluded);
     summary_->setText(text);

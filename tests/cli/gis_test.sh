@@ -79,6 +79,27 @@ usage "a bad layer list" "overlaps" "$out/x.gpkg" --layers 0-10,5-20
 "$cli" gis "$out/x.gpkg" 2>/dev/null
 check "no output named exits 2" test $? -eq 2
 
+# Counts of one read in the singular, in every language.
+{
+  printf 'PENETRATION DATA-FILE Vs 6\r\nSONDEX SERIALNR:\t4711\r\nPROJECT NAME:\tONE     \r\n'
+  printf 'USERNAME:\tTEST    \r\nNUMBER OF PLOTS:\t1\r\nNUMBER OF PLOTS STARTED:\t1\r\n'
+  printf 'PLOTNAME 1\tA       \r\nPLOTDATE 1\t14-05-24\r\nNUMBER OF PEN/PLOT:\t1\r\nNUMBER OF PENETRATIONS:\t1\r\n'
+  printf 'CONE TYPE:\t1.0 cm\xB2, 60\xB0\r\nPENETRATION SPEED:\t2\r\n'
+  pen_line 20 'N52 01.234 E005 12.345' 100 0 0
+} > "$home/one.pen"
+while IFS='|' read -r lang all one_layer; do
+  msg=$("$cli" gis "$home/one.pen" "$out/one-$lang.gpkg" --lang "$lang" 2>&1)
+  check "$lang: one of each, singular" grep -qF "$all" <<<"$msg"
+  msg=$("$cli" gis "$home/one.pen" "$out/one-$lang.geojson" --what plots --lang "$lang" 2>&1)
+  check "$lang: one plot, singular" grep -qF "$one_layer" <<<"$msg"
+done <<'EOF_CASES'
+en|1 penetration, 1 plot and 1 reading written to|1 plot written to
+de|1 Einstich, 1 Messpunkt und 1 Messwert in|1 Messpunkt in
+nl|1 penetratie, 1 plot en 1 meetwaarde naar|1 plot naar
+fr|1 pénétration, 1 parcelle et 1 mesure écrits dans|1 parcelle écrite dans
+es|1 penetración, 1 parcela y 1 lectura escritos en|1 parcela escrita en
+EOF_CASES
+
 # A failure leaves nothing: a folder that does not exist, a file that is no GeoPackage.
 "$cli" gis "$flevo" "$out/none/x.gpkg" 2>/dev/null
 check "a missing folder exits 1" test $? -eq 1

@@ -18,6 +18,10 @@ std::string CliTranslation::text(const char* source) const {
     return ui::translated(translator_.get(), "talmaro-cli", source).toStdString();
 }
 
+std::string CliTranslation::counted(const jobs::CountedText& source, long n) const {
+    return ui::translatedCount(translator_.get(), "talmaro-cli", source, n).toStdString();
+}
+
 AnalysisTexts CliTranslation::analysisTexts() const { return ui::analysisTexts(translator_.get()); }
 
 

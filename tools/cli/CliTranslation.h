@@ -23,6 +23,7 @@ public:
     std::string text(const char* source) const override;
     // The language's own: "," in de, nl, fr and es.
     char decimalSign() const override { return decimalSign_; }
+    std::string counted(const jobs::CountedText& source, long n) const override;
     // The words of the printed soil analysis (Latin-1).
     AnalysisTexts analysisTexts() const;
     // The translator behind text(), for the pictures that translate their own words; none for

@@ -22,6 +22,22 @@ QString translated(const QTranslator* translator, const char* context, const cha
     return QString::fromUtf8(source);
 }
 
+QString translatedCount(const QTranslator* translator, const char* context, const jobs::CountedText& source,
+                        long n) {
+    if (translator != nullptr) {
+        QString text = translator->translate(context, source.other, nullptr, static_cast<int>(n));
+        if (!text.isEmpty()) return text.replace(QLatin1String("%n"), QString::number(n));
+    }
+    return QString::fromStdString(jobs::englishCounted(source, n));
+}
+
+QString countedTr(const char* context, const jobs::CountedText& source, long n) {
+    const QString text = QCoreApplication::translate(context, source.other, nullptr, static_cast<int>(n));
+    // Where no translation holds the text Qt gives back the English for other counts.
+    if (text == QString::fromStdString(jobs::withCount(source.other, n))) return QString::fromStdString(jobs::englishCounted(source, n));
+    return text;
+}
+
 AnalysisTexts analysisTexts(const QTranslator* translator) {
     const auto text = [translator](const char* source) {
         return translated(translator, "AnalysisTexts", source).toLatin1().toStdString();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "jobs/JobTexts.h"
 #include "settings/AnalysisTexts.h"
 
 class QTranslator;
@@ -22,6 +23,12 @@ std::unique_ptr<QTranslator> loadTranslator(const std::string& deliveredDir, con
 
 // `source` in the translator's language, `source` itself without a translator or translation.
 QString translated(const QTranslator* translator, const char* context, const char* source);
+
+// The counted text `source` in the translator's language, in the form for the count `n` with
+// "%n" replaced by it; the English form without a translator or translation.
+QString translatedCount(const QTranslator* translator, const char* context, const jobs::CountedText& source, long n);
+// The same through the translators installed on the application (as tr() finds them).
+QString countedTr(const char* context, const jobs::CountedText& source, long n);
 
 // The texts of the soil analysis in the translator's language.
 AnalysisTexts analysisTexts(const QTranslator* translator);
