@@ -33,6 +33,9 @@ public:
     std::string text(const char* source) const override {
         return translated(translator_, "talmaro-cli", source).toStdString();
     }
+    std::string counted(const jobs::CountedText& source, long n) const override {
+        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
+    }
 
 private:
     const QTranslator* translator_;
