@@ -138,7 +138,10 @@ void printGraph(ReportPrintView& printer, Interaction& person, PlotDisplay& disp
     // No busy cursor over the print dialog, which waits for the person.
     person.setBusyCursor(false);
     const PrintOutcome outcome = printer.printGraphPage(job, request);
-    if (outcome == PrintOutcome::printerFailed || outcome == PrintOutcome::fileFailed)
+    const std::string fileFailure = outcome == PrintOutcome::fileFailed ? printer.fileFailure() : std::string();
+    if (!fileFailure.empty())
+        person.message(fileFailure);
+    else if (outcome == PrintOutcome::printerFailed || outcome == PrintOutcome::fileFailed)
         person.message(texts[kUiTextPrintFailed]);
     display.showHeaderFields();
 }

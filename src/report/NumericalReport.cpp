@@ -207,8 +207,10 @@ void printNumerical(ReportPrintView& printer, Interaction& person, const Project
                           fileNameFromFirstWord(data.currentPlotRecord.plotName, "-table.pdf");
     // No busy cursor over the print dialog, which waits for the person.
     person.setBusyCursor(false);
-    if (printer.printTextPages(pages, request) == PrintOutcome::fileFailed)
-        person.message(texts[kUiTextCannotOpenFile]);
+    if (printer.printTextPages(pages, request) == PrintOutcome::fileFailed) {
+        const std::string why = printer.fileFailure();
+        person.message(why.empty() ? texts[kUiTextCannotOpenFile] : why);
+    }
 }
 
 }  // namespace talmaro

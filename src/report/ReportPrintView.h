@@ -62,6 +62,9 @@ public:
                                         const PrintRequest& request) = 0;
     // The graphical report on one landscape page.
     virtual PrintOutcome printGraphPage(const GraphPrintJob& job, const PrintRequest& request) = 0;
+    // After fileFailed: the PDF file and why it was not written (Latin-1, in the person's
+    // language); empty where the view cannot tell.
+    virtual std::string fileFailure() const { return {}; }
 };
 
 }  // namespace talmaro

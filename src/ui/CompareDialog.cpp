@@ -259,6 +259,7 @@ void CompareDialog::print() {
     const PrintResult result = printWithDialog(
         this, setup, [this](QPagedPaintDevice& printer) { return paintComparisonPage(printer, chart()); });
     if (result.kind == PrintResult::paintFailed) refuse(tr("The comparison could not be printed."));
+    if (result.kind == PrintResult::fileFailed) refuse(writeFailureText(result.pdfPath, result.written));
 }
 
 }  // namespace talmaro::ui

@@ -355,6 +355,7 @@ void FieldMapWindow::print() {
         return painter.end();
     });
     if (result.kind == PrintResult::paintFailed) tell(tr("The map could not be printed."));
+    if (result.kind == PrintResult::fileFailed) tell(writeFailureText(result.pdfPath, result.written));
 }
 
 void FieldMapWindow::saveAs() {

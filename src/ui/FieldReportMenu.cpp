@@ -147,6 +147,7 @@ void FieldReportMenu::printReport() {
         case PrintResult::cancelled:
         case PrintResult::printed: return;
         case PrintResult::paintFailed: tell(tr("The field report could not be printed."), true); return;
+        case PrintResult::fileFailed: return;  // not asked for: the PDF is written here
         case PrintResult::pdfChosen:
             content.paper = paperOf(result.page);
             if (writeTo(result.pdfPath, content))

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "ui/render/RenderedFile.h"
+
 namespace talmaro::ui {
 
 bool printersAvailable() { return !QPrinterInfo::availablePrinters().isEmpty(); }
@@ -22,9 +24,14 @@ PrintResult printWithDialog(QWidget* parent, const PrintSetup& setup,
     PrintResult result;
     if (dialog.exec() != QDialog::Accepted) return result;
     result.page = printer.pageLayout();
-    if (setup.callerWritesPdf && printer.outputFormat() == QPrinter::PdfFormat) {
-        result.kind = PrintResult::pdfChosen;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
         result.pdfPath = printer.outputFileName();
+        if (setup.callerWritesPdf) {
+            result.kind = PrintResult::pdfChosen;
+            return result;
+        }
+        result.written = writePdfFile(result.pdfPath, result.page, printer.resolution(), setup.documentName, paint);
+        result.kind = result.written.ok() ? PrintResult::printed : PrintResult::fileFailed;
         return result;
     }
     result.kind = paint(printer) ? PrintResult::printed : PrintResult::paintFailed;

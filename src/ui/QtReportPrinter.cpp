@@ -6,6 +6,7 @@
 
 #include "ui/TextConvert.h"
 #include "ui/PrintWithDialog.h"
+#include "ui/WriteFailureText.h"
 #include "ui/render/ReportRender.h"
 
 namespace talmaro::ui {
@@ -24,34 +25,33 @@ PrintOutcome QtReportPrinter::printTextPages(const std::vector<ReportPage>& page
                                              const PrintRequest& request) {
     return print(
         request, [&](QPagedPaintDevice& device) { return paintReportPages(device, pages); },
-        [&](const QString& path, const QPageLayout& layout) {
-            return renderReportPdf(pages, path, layout).ok();
-        });
+        [&](const QString& path, const QPageLayout& layout) { return renderReportPdf(pages, path, layout); });
 }
 
 PrintOutcome QtReportPrinter::printGraphPage(const GraphPrintJob& job, const PrintRequest& request) {
     return print(
         request, [&](QPagedPaintDevice& device) { return paintGraphPage(device, job); },
-        [&](const QString& path, const QPageLayout& layout) {
-            return renderGraphPdf(job, path, layout).ok();
-        });
+        [&](const QString& path, const QPageLayout& layout) { return renderGraphPdf(job, path, layout); });
 }
 
 PrintOutcome QtReportPrinter::print(
     const PrintRequest& request, const std::function<bool(QPagedPaintDevice&)>& toPrinter,
-    const std::function<bool(const QString&, const QPageLayout&)>& toPdf) {
+    const std::function<WriteResult(const QString&, const QPageLayout&)>& toPdf) {
+    fileFailure_.clear();
     const QString title = toQt(request.title);
     // Landscape with the reports' margins, on the printer's own paper (or the local one).
     const QPageLayout reportPage = reportPageLayout(localPaper());
-    const auto underBusyCursor = [](const std::function<bool()>& work) {
+    const auto underBusyCursor = [](const auto& work) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool done = work();
+        const auto done = work();
         QGuiApplication::restoreOverrideCursor();
         return done;
     };
     const auto writePdf = [&](const QString& path, const QPageLayout& page) {
-        return underBusyCursor([&] { return toPdf(path, page); }) ? PrintOutcome::printed
-                                                                   : PrintOutcome::fileFailed;
+        const WriteResult written = underBusyCursor([&] { return toPdf(path, page); });
+        if (written.ok()) return PrintOutcome::printed;
+        fileFailure_ = fromQt(writeFailureText(path, written));
+        return PrintOutcome::fileFailed;
     };
 
     PrintSetup setup;
@@ -73,6 +73,7 @@ PrintOutcome QtReportPrinter::print(
         case PrintResult::printed: return PrintOutcome::printed;
         case PrintResult::paintFailed: return PrintOutcome::printerFailed;
         case PrintResult::pdfChosen: return writePdf(result.pdfPath, result.page);
+        case PrintResult::fileFailed: return PrintOutcome::fileFailed;  // not asked for: the PDF is written here
     }
     return PrintOutcome::cancelled;
 }

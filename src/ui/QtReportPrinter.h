@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/AtomicFile.h"
 #include "report/ReportPrintView.h"
 
 class QPageLayout;
@@ -21,14 +22,16 @@ public:
     PrintOutcome printTextPages(const std::vector<ReportPage>& pages,
                                 const PrintRequest& request) override;
     PrintOutcome printGraphPage(const GraphPrintJob& job, const PrintRequest& request) override;
+    std::string fileFailure() const override { return fileFailure_; }
 
 private:
     // Asks for the output and runs `toPrinter` or `toPdf` on it under the busy cursor.
     PrintOutcome print(const PrintRequest& request,
                        const std::function<bool(QPagedPaintDevice&)>& toPrinter,
-                       const std::function<bool(const QString&, const QPageLayout&)>& toPdf);
+                       const std::function<WriteResult(const QString&, const QPageLayout&)>& toPdf);
 
     QPointer<QWidget> parent_;
+    std::string fileFailure_;
 };
 
 }  // namespace talmaro::ui

@@ -13,8 +13,10 @@ namespace {
 class RecordingPrinter : public ReportPrintView {
 public:
     PrintOutcome outcome = PrintOutcome::printed;
+    std::string failure;  // what the view tells of a PDF file not written
     GraphPrintJob job;
     PrintRequest request;
+    std::string fileFailure() const override { return failure; }
     PrintOutcome printTextPages(const std::vector<ReportPage>&, const PrintRequest&) override {
         return outcome;
     }
@@ -192,6 +194,15 @@ TEST_F(GraphPrintTest, GraphReportsAFailedPrintWithUiText115) {
     EXPECT_EQ(printer.job.headerLines.size(), 19u);
     EXPECT_EQ(printer.request.title, "Graph");
     EXPECT_EQ(printer.request.pdfFileName, "FIELD1-PLOT1-graph.pdf");
+}
+
+TEST_F(GraphPrintTest, APdfFileNotWrittenIsToldWithTheFileAndTheReasonWhereTheViewKnowsThem) {
+    loadThree(20);
+    RecordingPrinter printer;
+    printer.outcome = PrintOutcome::fileFailed;
+    printer.failure = "/results/x.pdf was not written: No space left on device.";
+    printGraph(printer, person, display, dataFile, screen.graph, texts, "/results");
+    EXPECT_EQ(person.messages, std::vector<std::string>{printer.failure});
 }
 
 }  // namespace
