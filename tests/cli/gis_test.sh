@@ -100,6 +100,17 @@ fr|1 pénétration, 1 parcelle et 1 mesure écrits dans|1 parcelle écrite dans
 es|1 penetración, 1 parcela y 1 lectura escritos en|1 parcela escrita en
 EOF_CASES
 
+# A folder in the target's place is told as a folder, with or without --overwrite or --append.
+for target in folder.gpkg folder.geojson; do
+  mkdir "$out/$target"
+  for flag in "" --overwrite --append; do
+    [ "$flag" = --append ] && [ "$target" != folder.gpkg ] && continue
+    msg=$("$cli" gis "$flevo" "$out/$target" $flag 2>&1)
+    check "$target $flag: exits 1" test $? -eq 1
+    same "$target $flag: said to be a folder" "$out/$target was not written: it is a folder." "$msg"
+  done
+done
+
 # A failure leaves nothing: a folder that does not exist, a file that is no GeoPackage.
 "$cli" gis "$flevo" "$out/none/x.gpkg" 2>/dev/null
 check "a missing folder exits 1" test $? -eq 1
