@@ -59,23 +59,29 @@ fs::path folderOf(const fs::path& target) { return target.parent_path().empty() 
 GisWriterWorkFolder::GisWriterWorkFolder(const fs::path& target) {
     const std::string folder = folderOf(target).string();
     removeTemporariesOfEndedProcesses(folder);
-    // A name taken already (its random part drawn twice) is drawn again.
+    // The handler knows the folder before it is made: a signal at any moment after, to any
+    // thread, removes it. The name holds this process's number, so a name already taken is
+    // one of this process's own, drawn twice, and is drawn again.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string name = temporaryNameIn(folder);
+        const fs::path name = fs::absolute(temporaryNameIn(folder));
+        removeOnSignal(name.string());
         if (::mkdir(name.c_str(), 0700) == 0) {
-            path_ = fs::absolute(name);
-            removeOnSignal(path_.string());
+            path_ = name;
             return;
         }
-        if (errno != EEXIST) return;
+        const int failure = errno;
+        keepOnSignal();
+        if (failure != EEXIST) return;
     }
 }
 
 GisWriterWorkFolder::~GisWriterWorkFolder() {
     if (path_.empty()) return;
-    keepOnSignal();
+    // Removed before the handler lets go of the signals, so that a signal at any moment
+    // finds the folder either still known to the handler or gone.
     std::error_code error;
     fs::remove_all(path_, error);
+    keepOnSignal();
 }
 
 }  // namespace talmaro
