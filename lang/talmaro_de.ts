@@ -131,6 +131,10 @@
         <source>penetration %1: %2</source>
         <translation>Einstich %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 penetration reaches %3 at %4 cm or less: %5 %</source>
+        <translation>%1 von %2 Einstich erreicht %3 bis %4 cm Tiefe: %5 %</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -131,6 +131,10 @@
         <source>penetration %1: %2</source>
         <translation>penetración %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 penetration reaches %3 at %4 cm or less: %5 %</source>
+        <translation>%1 de %2 penetración alcanza %3 a %4 cm o menos: %5 %</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

@@ -131,6 +131,10 @@
         <source>penetration %1: %2</source>
         <translation>penetratie %1: %2</translation>
     </message>
+    <message>
+        <source>%1 of %2 penetration reaches %3 at %4 cm or less: %5 %</source>
+        <translation>%1 van %2 penetratie bereikt %3 binnen %4 cm diepte: %5 %</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonChart</name>

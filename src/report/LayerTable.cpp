@@ -99,7 +99,8 @@ std::vector<std::string> compactionLines(const PlotAnalysis& result, const Analy
     const int decimalsOfUnit = analysis::unitDecimals(result.unit);
     const std::string threshold = decimalText(result.threshold, decimalsOfUnit, 0) + " " + unitText(result);
     const std::string share = result.share ? decimalText(*result.share, 1, 0) : "-";
-    std::vector<std::string> lines = {fillIn(texts.share, {std::to_string(result.reaching),
+    const std::string& shareText = result.sampled == 1 && !texts.shareOfOne.empty() ? texts.shareOfOne : texts.share;
+    std::vector<std::string> lines = {fillIn(shareText, {std::to_string(result.reaching),
                                                            std::to_string(result.sampled), threshold,
                                                            std::to_string(result.classDepth), share})};
     if (result.compaction)

@@ -31,6 +31,9 @@ struct AnalysisTexts {
     std::string no;
     // "%1 of %2 penetrations reach %3 at %4 cm or less: %5 %"
     std::string share;
+    // The same for a sample of one penetration ("%1 of %2 penetration reaches ..."); `share`
+    // where empty.
+    std::string shareOfOne;
     // "Compaction: %1"
     std::string compaction;
     // none, slight, moderate, severe

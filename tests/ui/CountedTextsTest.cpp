@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "analysis/PlotAnalysis.h"
 #include "jobs/JobTexts.h"
+#include "report/LayerTable.h"
 #include "ui/render/Translations.h"
 
 namespace talmaro::ui {
@@ -51,6 +53,25 @@ TEST(CountedTexts, TheTerminalProgramsEnglishNeedsNoTranslation) {
     EXPECT_EQ(english.counted(kWritten, 1), "1 penetration written to %1.");
     EXPECT_EQ(english.counted(kWritten, 1000000), "1000000 penetrations written to %1.");
     EXPECT_EQ(jobs::withCount("%n of %n", 12), "12 of 12");
+}
+
+TEST(CountedTexts, TheShareOfAPlotOfOnePenetrationIsInTheSingular) {
+    analysis::PlotAnalysis one;
+    one.thresholdAvailable = true;
+    one.threshold = 2;
+    one.sampled = one.reaching = 1;
+    one.share = 100;
+    one.classDepth = 38;
+    analysis::PlotAnalysis five = one;
+    five.sampled = 5;
+    five.share = 20;
+    const auto line = [](const analysis::PlotAnalysis& result, const char* code) {
+        const std::unique_ptr<QTranslator> translator = loadTranslator(TALMARO_BUILD_DIR, code);
+        return compactionLines(result, analysisTexts(translator.get())).front();
+    };
+    EXPECT_EQ(line(one, "en"), "1 of 1 penetration reaches 2.000 MPa at 38 cm or less: 100.0 %");
+    EXPECT_EQ(line(five, "en"), "1 of 5 penetrations reach 2.000 MPa at 38 cm or less: 20.0 %");
+    EXPECT_EQ(line(one, "de"), "1 von 1 Einstich erreicht 2.000 MPa bis 38 cm Tiefe: 100.0 %");
 }
 
 }  // namespace

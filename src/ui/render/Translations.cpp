@@ -63,6 +63,8 @@ AnalysisTexts analysisTexts(const QTranslator* translator) {
     t.no = text(QT_TRANSLATE_NOOP("AnalysisTexts", "no"));
     t.share = text(QT_TRANSLATE_NOOP("AnalysisTexts",
                                      "%1 of %2 penetrations reach %3 at %4 cm or less: %5 %"));
+    t.shareOfOne = text(QT_TRANSLATE_NOOP("AnalysisTexts",
+                                          "%1 of %2 penetration reaches %3 at %4 cm or less: %5 %"));
     t.compaction = text(QT_TRANSLATE_NOOP("AnalysisTexts", "Compaction: %1"));
     t.classes = {text(QT_TRANSLATE_NOOP("AnalysisTexts", "none")),
                  text(QT_TRANSLATE_NOOP("AnalysisTexts", "slight")),
