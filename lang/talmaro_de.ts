@@ -1338,6 +1338,10 @@
         <source>The comparison could not be printed.</source>
         <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 of %4)</source>
+        <translation>%1 %2 (%3 von %4)</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
@@ -1831,6 +1835,14 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 (on screen, not saved)</source>
+        <translation>%1 (auf dem Bildschirm, nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Of the project on screen:</source>
+        <translation>Vom angezeigten Projekt:</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2620,25 @@
     <message>
         <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
         <translation>%1: %2 % der Einstiche erreichen den Schwellenwert; Verdichtung %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShownProject</name>
+    <message>
+        <source>switched off in the legend</source>
+        <translation>in der Legende ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Left out, switched off in the legend: %1.</source>
+        <translation>Ausgelassen, in der Legende ausgeschaltet: %1.</translation>
+    </message>
+    <message>
+        <source>The project on screen is in no .pen file yet, so no exclusions file applies.</source>
+        <translation>Das angezeigte Projekt steht noch in keiner .pen-Datei, daher gilt keine Datei mit Auslassungen.</translation>
+    </message>
+    <message>
+        <source>Left out as listed in %1: %2.</source>
+        <translation>Ausgelassen laut %1: %2.</translation>
     </message>
 </context>
 </TS>

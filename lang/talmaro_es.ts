@@ -1338,6 +1338,10 @@
         <source>The comparison could not be printed.</source>
         <translation>No se pudo imprimir la comparación.</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 of %4)</source>
+        <translation>%1 %2 (%3 de %4)</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
@@ -1831,6 +1835,14 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1 (on screen, not saved)</source>
+        <translation>%1 (en pantalla, sin guardar)</translation>
+    </message>
+    <message>
+        <source>Of the project on screen:</source>
+        <translation>Del proyecto en pantalla:</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2620,25 @@
     <message>
         <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
         <translation>%1: el %2 % de las penetraciones alcanza el umbral; compactación %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShownProject</name>
+    <message>
+        <source>switched off in the legend</source>
+        <translation>desactivada en la leyenda</translation>
+    </message>
+    <message>
+        <source>Left out, switched off in the legend: %1.</source>
+        <translation>Excluidas, desactivadas en la leyenda: %1.</translation>
+    </message>
+    <message>
+        <source>The project on screen is in no .pen file yet, so no exclusions file applies.</source>
+        <translation>El proyecto en pantalla aún no está en ningún archivo .pen, así que no se aplica ningún archivo de exclusiones.</translation>
+    </message>
+    <message>
+        <source>Left out as listed in %1: %2.</source>
+        <translation>Excluidas según %1: %2.</translation>
     </message>
 </context>
 </TS>

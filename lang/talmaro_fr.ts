@@ -1338,6 +1338,10 @@
         <source>The comparison could not be printed.</source>
         <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 of %4)</source>
+        <translation>%1 %2 (%3 sur %4)</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
@@ -1831,6 +1835,14 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 (on screen, not saved)</source>
+        <translation>%1 (à l&apos;écran, non enregistré)</translation>
+    </message>
+    <message>
+        <source>Of the project on screen:</source>
+        <translation>Du projet affiché :</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2620,25 @@
     <message>
         <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
         <translation>%1 : %2 % des pénétrations atteignent le seuil ; compaction %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShownProject</name>
+    <message>
+        <source>switched off in the legend</source>
+        <translation>désactivée dans la légende</translation>
+    </message>
+    <message>
+        <source>Left out, switched off in the legend: %1.</source>
+        <translation>Écartées, désactivées dans la légende : %1.</translation>
+    </message>
+    <message>
+        <source>The project on screen is in no .pen file yet, so no exclusions file applies.</source>
+        <translation>Le projet affiché n&apos;est encore dans aucun fichier .pen : aucun fichier d&apos;exclusions ne s&apos;applique.</translation>
+    </message>
+    <message>
+        <source>Left out as listed in %1: %2.</source>
+        <translation>Écartées selon %1 : %2.</translation>
     </message>
 </context>
 </TS>

@@ -1338,6 +1338,10 @@
         <source>The comparison could not be printed.</source>
         <translation>De vergelijking kon niet worden afgedrukt.</translation>
     </message>
+    <message>
+        <source>%1 %2 (%3 of %4)</source>
+        <translation>%1 %2 (%3 van %4)</translation>
+    </message>
 </context>
 <context>
     <name>talmaro::ui::CompareMenus</name>
@@ -1831,6 +1835,14 @@
     <message>
         <source>%1 exists already. Replace it?</source>
         <translation>%1 bestaat al. Vervangen?</translation>
+    </message>
+    <message>
+        <source>%1 (on screen, not saved)</source>
+        <translation>%1 (op het scherm, niet opgeslagen)</translation>
+    </message>
+    <message>
+        <source>Of the project on screen:</source>
+        <translation>Van het getoonde project:</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +2620,25 @@
     <message>
         <source>%1: %2 % of the penetrations reach the threshold; compaction %3</source>
         <translation>%1: %2 % van de penetraties bereikt de drempelwaarde; verdichting %3</translation>
+    </message>
+</context>
+<context>
+    <name>ShownProject</name>
+    <message>
+        <source>switched off in the legend</source>
+        <translation>uitgeschakeld in de legenda</translation>
+    </message>
+    <message>
+        <source>Left out, switched off in the legend: %1.</source>
+        <translation>Weggelaten, uitgeschakeld in de legenda: %1.</translation>
+    </message>
+    <message>
+        <source>The project on screen is in no .pen file yet, so no exclusions file applies.</source>
+        <translation>Het getoonde project staat nog in geen .pen-bestand, dus geldt er geen bestand met weglatingen.</translation>
+    </message>
+    <message>
+        <source>Left out as listed in %1: %2.</source>
+        <translation>Weggelaten volgens %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -108,6 +108,23 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
     return results;
 }
 
+std::vector<bool> countedPenetrations(const PenProject& project, const std::vector<int>& off,
+                                      const AnalysisParameters& parameters) {
+    static const ExclusionList none;
+    AnalysisParameters raw = parameters;
+    raw.moisture.reset();
+    const ProjectQuality quality = assessProject(project, raw.layers, thresholdForceOf(project, raw));
+    const std::vector<std::string> reasons =
+        reasonsOf(project, quality, raw, raw.useExclusions ? project.exclusions : none);
+    std::vector<bool> counted(project.penetrations.size(), false);
+    for (int plot = 1; plot <= project.plotCount(); ++plot) {
+        const std::size_t first = project.firstOfPlot(plot);
+        for (std::size_t i = first; i < project.endOfPlot(plot); ++i)
+            counted[i] = reasons[i].empty() && !isOff(off, static_cast<int>(i - first) + 1);
+    }
+    return counted;
+}
+
 std::vector<AnalysedPlot> analyseProject(const PenProject& project, const std::vector<int>& plots,
                                          const std::vector<int>& off,
                                          const AnalysisParameters& parameters) {

@@ -54,6 +54,13 @@ ProjectResults analyseMeasurement(const PenProject& project, const std::vector<i
                                   const std::vector<int>& off, const AnalysisParameters& parameters,
                                   const ExclusionList& exclusions);
 
+// Which penetrations of the project count (index as in project.penetrations), for the work
+// that takes the readings as they are (the comparison of groups): not those whose number within
+// the plot is in `off`, nor those the project's exclusions (unless parameters.useExclusions is
+// false) or parameters.excludeFlags leave out. A moisture correction is not asked of it.
+std::vector<bool> countedPenetrations(const PenProject& project, const std::vector<int>& off,
+                                      const AnalysisParameters& parameters);
+
 // The plots alone, for whoever needs no fit report (a fit that was refused gives none).
 std::vector<AnalysedPlot> analyseProject(const PenProject& project, const std::vector<int>& plots,
                                          const std::vector<int>& off,

@@ -46,10 +46,9 @@ bool App::openFile(const std::string& path) {
 }
 
 void App::followDocument() {
+    const std::string file = penFiles.fileOfProject(dataFile.currentProject);
     const std::string document =
-        plotOnScreen() && !penFiles.lastLoaded().empty()
-            ? std::filesystem::path(penFiles.lastLoaded()).filename().string()
-            : std::string();
+        plotOnScreen() && !file.empty() ? std::filesystem::path(file).filename().string() : std::string();
     if (document == screen.document && screen.unsaved == !dataSaved) return;
     screen.document = document;
     screen.unsaved = !dataSaved;

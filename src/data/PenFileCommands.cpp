@@ -163,6 +163,8 @@ int PenFileCommands::writePenFiles() {
     }
 
     bool allWritten = true;
+    // Only downloads are written here: the data are no longer those of the file loaded.
+    lastLoaded_.clear();
     saved_.clear();
     for (int n = 1; n <= dataFile.dataProjectCount(); ++n) {
         dataFile.readHeader(n);
@@ -202,6 +204,13 @@ int PenFileCommands::writePenFiles() {
     c_.view.refreshHeaderFields();
     person.setBusyCursor(false);
     return 1;
+}
+
+std::string PenFileCommands::fileOfProject(int project) const {
+    if (!lastLoaded_.empty()) return lastLoaded_;
+    for (const SavedPenFile& file : saved_)
+        if (file.project == project) return file.path;
+    return {};
 }
 
 bool PenFileCommands::askSaveFirst() {

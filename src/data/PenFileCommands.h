@@ -87,8 +87,13 @@ public:
     // go without them.
     bool confirmLeave();
 
-    // The file that the last successful loadPenFile read.
+    // The file that the last successful loadPenFile read; empty once downloaded data replaced
+    // it (writePenFiles).
     const std::string& lastLoaded() const { return lastLoaded_; }
+    // The .pen file that holds project `project` of the data on screen: the file loaded, else
+    // the file the last writePenFiles wrote that project to; empty while it is in no file
+    // (downloaded and not saved).
+    std::string fileOfProject(int project) const;
 
     // The message (Latin-1, in the person's language) for a file of more penetrations than
     // the program reads from one file, asked when it is needed; without one, UI text 114.

@@ -118,14 +118,18 @@ private:
     std::map<std::string, PenProject> files_;
 };
 
-// The penetrations of a group's plots, each plot once, less those --off names.
+// The penetrations of a group's plots, each plot once, less those --off names and those the
+// analysis leaves out (exclusions, --exclude).
 JobResult collectGroup(const JobTexts& t, const std::vector<PlotChoice>& choices, const std::vector<int>& off,
-                       LoadedFiles& files, PenetrationGroup& group) {
+                       const AnalysisParameters& parameters, LoadedFiles& files, PenetrationGroup& group) {
     std::set<std::pair<std::string, int>> taken;
+    std::map<std::string, std::vector<bool>> counted;
     for (const PlotChoice& choice : choices) {
         Fault fault;
         const PenProject* project = files.get(choice.path, fault);
         if (project == nullptr) return JobResult::failure(*fault);
+        auto [found, fresh] = counted.try_emplace(choice.path);
+        if (fresh) found->second = analysis::countedPenetrations(*project, off, parameters);
         std::vector<int> plots = choice.plots;
         if (choice.all)
             for (int p = 1; p <= project->plotCount(); ++p) plots.push_back(p);
@@ -135,20 +139,25 @@ JobResult collectGroup(const JobTexts& t, const std::vector<PlotChoice>& choices
                     "%1 has plots 1 to %2; there is no plot %3.")),
                     {choice.path, std::to_string(project->plotCount()), std::to_string(plot)}));
             if (!taken.insert({choice.path, plot}).second) continue;
-            const std::size_t first = project->firstOfPlot(plot);
-            for (std::size_t i = first; i < project->endOfPlot(plot); ++i) {
-                const int number = static_cast<int>(i - first) + 1;
-                bool switchedOff = false;
-                for (int k : off) switchedOff = switchedOff || k == number;
-                if (!switchedOff)
-                    group.push_back({&project->penetrations[i], project->header.coneArea, project->header.coneAngle});
-            }
+            addPlotToGroup(*project, plot, found->second, group);
         }
     }
     return {};
 }
 
 }  // namespace
+
+int addPlotToGroup(const PenProject& project, int plot, const std::vector<bool>& counted,
+                   analysis::PenetrationGroup& group) {
+    int leftOut = 0;
+    for (std::size_t i = project.firstOfPlot(plot); i < project.endOfPlot(plot); ++i) {
+        if (i < counted.size() && counted[i])
+            group.push_back({&project.penetrations[i], project.header.coneArea, project.header.coneAngle});
+        else
+            ++leftOut;
+    }
+    return leftOut;
+}
 
 const JobDeclaration& compareJob() {
     static const JobDeclaration job{
@@ -207,7 +216,8 @@ CompareRun runCompareJob(const JobOptions& options, JobContext& context) {
     PenetrationGroup groups[2];
     const std::vector<PlotChoice>* choices[2] = {&request.a, &request.b};
     for (int g = 0; g < 2; ++g) {
-        run.result = collectGroup(t, *choices[g], request.analysis.off, files, groups[g]);
+        run.result = collectGroup(t, *choices[g], request.analysis.off, request.analysis.over(context.savedAnalysis),
+                                  files, groups[g]);
         if (!run.result.ok()) return run;
     }
     for (const auto& [path, project] : files.all()) {

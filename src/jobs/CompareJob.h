@@ -4,13 +4,17 @@
 //     [--layers 0-10,10-20,...] [--table depths|layers] [--format csv|json]
 //     [--plot OUT.png|pdf|svg] [--off LIST]
 // PLOTS is "2,3,5-7" or "all". Every penetration of a chosen plot is one observation of its
-// group (less those --off names). The table is the job's output; the picture of --plot is
+// group (less those --off names and those the analysis leaves out: the exclusions file beside
+// the file, --exclude). The table is the job's output; the picture of --plot is
 // drawn by the caller from the comparison. Warnings (moistures apart, different cones) are
 // messages.
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "analysis/GroupComparison.h"
+#include "data/PenProject.h"
 #include "jobs/Job.h"
 
 namespace talmaro::jobs {
@@ -22,6 +26,11 @@ const JobDeclaration& compareJob();
 JobResult compareGroupsJob(const analysis::PenetrationGroup& a, const analysis::PenetrationGroup& b,
                            const analysis::AnalysisParameters& parameters, const JobTexts& texts,
                            std::optional<analysis::GroupComparison>& comparison);
+
+// Adds to `group` the penetrations of plot `plot` of `project` that `counted` marks (see
+// analysis::countedPenetrations); returns how many of the plot's penetrations it left out.
+int addPlotToGroup(const PenProject& project, int plot, const std::vector<bool>& counted,
+                   analysis::PenetrationGroup& group);
 
 // A run: its result (the table as output), the comparison for a picture, the picture's path.
 struct CompareRun {

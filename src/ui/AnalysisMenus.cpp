@@ -144,8 +144,8 @@ void AnalysisMenus::showQuality() {
     if (!app_.plotOnScreen()) return;
     PenProject project;
     if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project)) return;
-    // The exclusions are kept beside the .pen file the project on screen was read from.
-    const std::string penFile = app_.penFiles.lastLoaded();
+    // The exclusions are kept beside the .pen file the project on screen is in.
+    const std::string penFile = app_.penFiles.fileOfProject(app_.dataFile.currentProject);
     const std::string file = penFile.empty() ? std::string() : exclusionsPath(penFile);
     if (!file.empty()) project.exclusions = readExclusions(file).exclusions;
     QualityScreen screen(app_.dataFile.currentHeader.projectName, std::move(project), app_.analysis.parameters, file,

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "analysis/ProjectAnalysis.h"
+#include "data/ExclusionsFile.h"
 #include "data/FieldValues.h"
 #include "data/PenFile.h"
 #include "jobs/CompareJob.h"
@@ -76,6 +78,11 @@ CompareDialog::CompareDialog(const analysis::AnalysisParameters& parameters, con
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(plots_, 1);
+    leftOut_ = new QLabel(left);
+    leftOut_->setObjectName("COMPARE_LEFT_OUT");
+    leftOut_->setWordWrap(true);
+    leftOut_->hide();
+    leftLayout->addWidget(leftOut_);
     leftLayout->addWidget(addFile);
     leftLayout->addLayout(names);
 
@@ -110,15 +117,22 @@ CompareDialog::~CompareDialog() = default;
 
 int CompareDialog::addProject(const QString& label, PenProject project, std::vector<int> off) {
     const int index = static_cast<int>(sources_.size());
-    sources_.push_back({label, std::move(project), std::move(off)});
-    const PenProject& held = sources_.back().project;
+    std::vector<bool> counted = analysis::countedPenetrations(project, off, parameters_);
+    sources_.push_back({label, std::move(project), std::move(counted)});
+    const Source& source = sources_.back();
+    const PenProject& held = source.project;
     filling_ = true;
     auto* file = new QTreeWidgetItem(plots_, {label});
     file->setFirstColumnSpanned(true);
     for (int plot = 1; plot <= held.plotCount(); ++plot) {
         const auto penetrations = static_cast<int>(held.endOfPlot(plot) - held.firstOfPlot(plot));
+        analysis::PenetrationGroup taken;
+        const int leftOut = jobs::addPlotToGroup(held, plot, source.counted, taken);
         const QString name = QString::fromStdString(nameValue(held.plots[static_cast<std::size_t>(plot - 1)].plotName));
-        auto* item = new QTreeWidgetItem(file, {tr("%1 %2 (%3)").arg(plot).arg(name).arg(penetrations)});
+        // The count the comparison takes, and of how many when some are left out.
+        const QString text = leftOut == 0 ? tr("%1 %2 (%3)").arg(plot).arg(name).arg(penetrations)
+                                          : tr("%1 %2 (%3 of %4)").arg(plot).arg(name).arg(penetrations - leftOut).arg(penetrations);
+        auto* item = new QTreeWidgetItem(file, {text});
         item->setData(kColumnPlot, kSourceRole, index);
         item->setData(kColumnPlot, kPlotRole, plot);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -138,8 +152,15 @@ bool CompareDialog::addFile(const QString& path) {
         refuse(tr("%1 is no .pen file that can be read.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    // What the person left out of the file counts as it does for every job on that file.
+    project.exclusions = readExclusions(exclusionsPath(path.toLocal8Bit().toStdString())).exclusions;
     addProject(QFileInfo(path).fileName(), std::move(project));
     return true;
+}
+
+void CompareDialog::setLeftOutNote(const QString& note) {
+    leftOut_->setText(note);
+    leftOut_->setVisible(!note.isEmpty());
 }
 
 void CompareDialog::addFiles() {
@@ -172,13 +193,7 @@ analysis::PenetrationGroup CompareDialog::group(int column) const {
         QTreeWidgetItem* file = plots_->topLevelItem(s);
         for (int c = 0; c < file->childCount(); ++c) {
             if (file->child(c)->checkState(column) != Qt::Checked) continue;
-            const int plot = c + 1;
-            const std::size_t first = project.firstOfPlot(plot);
-            for (std::size_t i = first; i < project.endOfPlot(plot); ++i) {
-                const int number = static_cast<int>(i - first) + 1;
-                if (std::find(source.off.begin(), source.off.end(), number) != source.off.end()) continue;
-                group.push_back({&project.penetrations[i], project.header.coneArea, project.header.coneAngle});
-            }
+            jobs::addPlotToGroup(project, c + 1, source.counted, group);
         }
     }
     return group;

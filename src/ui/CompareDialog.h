@@ -37,10 +37,15 @@ public:
     ~CompareDialog() override;
 
     // Offers the plots of `project` under `label`, leaving out of every plot the penetrations
-    // whose numbers (from 1) are in `off`. Returns the source's index.
+    // whose numbers (from 1) are in `off`, and those the analysis leaves out (the project's
+    // exclusions, the flags of Options > Analysis); each plot says how many it takes. Returns
+    // the source's index.
     int addProject(const QString& label, PenProject project, std::vector<int> off = {});
-    // Reads a .pen file and offers its plots; false, after telling why, when it does not read.
+    // Reads a .pen file with its exclusions file and offers its plots; false, after telling
+    // why, when it does not read.
     bool addFile(const QString& path);
+    // Says under the plots what was left out of the project on screen (COMPARE_LEFT_OUT).
+    void setLeftOutNote(const QString& note);
     // Ticks plot `plot` (from 1) of source `source` into group 'A' or 'B', or takes it out.
     void choosePlot(int source, int plot, char group, bool chosen);
     void setGroupNames(const QString& a, const QString& b);
@@ -58,7 +63,7 @@ private:
     struct Source {
         QString label;
         PenProject project;
-        std::vector<int> off;
+        std::vector<bool> counted;  // per penetration: the comparison takes it
     };
 
     void recompute();
@@ -78,6 +83,7 @@ private:
     QLineEdit* nameA_ = nullptr;
     QLineEdit* nameB_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* leftOut_ = nullptr;
     ComparisonView* view_ = nullptr;
     bool filling_ = false;
 };

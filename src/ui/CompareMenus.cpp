@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "data/FieldValues.h"
-#include "data/ProjectInMemory.h"
 #include "view/MenuBar.h"
 #include "ui/CompareDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/ShownProject.h"
 
 namespace talmaro::ui {
 
@@ -27,11 +27,11 @@ void CompareMenus::retranslate() { compare_->setText(tr("Compare...")); }
 void CompareMenus::fillDialog(CompareDialog& dialog) const {
     if (!app_.plotOnScreen()) return;
     PenProject project;
-    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, project)) return;
-    // The legend's switches hold in every plot of the project on screen.
-    const std::vector<int> off = app_.display.switchedOffPenetrations(project.pensPerPlot);
+    LeftOutOnScreen leftOut;
+    if (!readShownProject(app_, project, &leftOut)) return;
     const QString name = QString::fromStdString(nameValue(project.header.projectName));
-    dialog.addProject(tr("%1 (on screen)").arg(name), std::move(project), std::move(off));
+    dialog.addProject(tr("%1 (on screen)").arg(name), std::move(project));
+    dialog.setLeftOutNote(leftOutText(leftOut));
 }
 
 void CompareMenus::showCompare() {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "app/App.h"
-#include "data/ProjectInMemory.h"
+#include "data/ExclusionsFile.h"
 #include "geo/GeoFunctions.h"
 #include "jobs/AreaJob.h"
 #include "ui/render/Translations.h"
@@ -40,11 +40,7 @@ FieldMapMenu::FieldMapMenu(App& app, MainWindow& window, const AnalysisMenus& an
 
 FieldMapWindow* FieldMapMenu::window() const { return mapWindow_.data(); }
 
-std::vector<int> FieldMapMenu::switchedOff() const {
-    return app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
-}
-
-bool FieldMapMenu::readProject() { return readShownProject(app_, project_, projectKey_); }
+bool FieldMapMenu::readProject() { return readShownProject(app_, project_, projectKey_, &leftOut_); }
 
 // The projection of the GDAL module; none when the module cannot be loaded.
 analysis::PositionProjector moduleProjector() {
@@ -98,12 +94,9 @@ void FieldMapMenu::addBoundaryAndAreas(FieldMap& map, const MapRequest& request)
     const GeoFunctions* geo = geoModule(moduleError);
     const std::string path = app_.settings.value(boundaryKey());
     TranslatorTexts texts(analysisMenus_.translator());
-    std::string off;
-    for (int number : request.off) off += (off.empty() ? "" : ",") + std::to_string(number);
-    const auto optionsWith = [&off](const std::string& boundary) {
+    const auto optionsWith = [](const std::string& boundary) {
         jobs::JobOptions options;
         if (!boundary.empty()) options.set("--boundary", boundary);
-        if (!off.empty()) options.set("--off", off);
         return options;
     };
     jobs::JobOptions options = optionsWith(path);
@@ -129,9 +122,11 @@ void FieldMapMenu::addBoundaryAndAreas(FieldMap& map, const MapRequest& request)
     jobs::JobContext context{texts, app_.texts, request.parameters, progress};
     FieldAreas areas;
     const jobs::JobResult result = jobs::areaOfProject(project_, options, context, access, &areas);
-    QString note;
+    // What the map leaves out, then why there are no areas.
+    QString note = leftOutText(leftOut_);
     if (!result.ok()) {
         areas.rows.clear();
+        note += "\n";
         for (const std::string& message : result.messages) note += QString::fromStdString(message) + " ";
     }
     mapWindow_->setAreas(areas, note.trimmed());
@@ -150,7 +145,6 @@ void FieldMapMenu::showMap() {
     }
     MapRequest request;
     request.parameters = app_.analysis.parameters;
-    request.off = switchedOff();
     request.project = moduleProjector();
     // The map job's word when there is no map to draw.
     FieldMap probe;
@@ -185,7 +179,6 @@ void FieldMapMenu::rebuild() {
     MapRequest request;
     request.parameters = app_.analysis.parameters;
     request.project = moduleProjector();
-    request.off = switchedOff();
     mapWindow_->setLayers(request.parameters.layers);
     request.quantity = mapWindow_->quantity();
     request.layer = mapWindow_->layerIndex();
@@ -195,7 +188,7 @@ void FieldMapMenu::rebuild() {
         << static_cast<int>(request.parameters.thresholdUnit) << '|' << static_cast<int>(request.parameters.unit)
         << '|' << request.parameters.classDepth << '|' << app_.preferences.language << '|'
         << app_.settings.value(boundaryKey()) << '|';
-    for (int number : request.off) key << number << ',';
+    key << formatExclusions(project_.exclusions);
     if (key.str() == shownKey_) return;
     shownKey_ = key.str();
     FieldMap map = buildFieldMap(project_, request);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/AnalysisParameters.h"
+#include "app/ProjectOnScreen.h"
 #include "data/PenProject.h"
 #include "view/FieldMap.h"
 
@@ -45,9 +46,8 @@ public:
     std::function<void(const QString&)> tell;
 
 private:
-    // The penetrations switched off in the legend (numbers from 1).
-    std::vector<int> switchedOff() const;
-    // Reads the loaded project again when the data file changed; false when it cannot.
+    // Reads the loaded project again when the data file changed, with what the person left
+    // out of it (leftOut_); false when it cannot.
     bool readProject();
     // Builds the map and hands it to the window.
     void rebuild();
@@ -66,6 +66,7 @@ private:
     QPointer<FieldMapWindow> mapWindow_;
     PenProject project_;
     std::string projectKey_;          // what the project was read from
+    LeftOutOnScreen leftOut_;         // what the person left out of it
     std::string shownKey_;            // what the map on screen was built from
     int language_ = -1;
     bool boundaryJustChosen_ = false;  // a fault of the boundary is told once, when chosen

@@ -9,12 +9,12 @@
 
 #include "app/App.h"
 #include "common/FixedText.h"
-#include "data/ProjectInMemory.h"
 #include "geo/GeoFunctions.h"
 #include "jobs/GisJob.h"
 #include "ui/GeoModule.h"
 #include "ui/MainWindow.h"
 #include "ui/QtJobTexts.h"
+#include "ui/ShownProject.h"
 
 namespace talmaro::ui {
 
@@ -85,24 +85,28 @@ void GisExportAction::exportLoadedFile() {
     if (!path.endsWith(QString::fromLatin1(choice->extension), Qt::CaseInsensitive))
         path += QString::fromLatin1(choice->extension);
 
-    GisExportResult result = exportTo(path, choice->format, false);
+    LeftOutOnScreen leftOut;
+    GisExportResult result = exportTo(path, choice->format, false, &leftOut);
     if (result.fault == GisFault::exists) {
         const auto answer = QMessageBox::question(
             &window_, tr("Export GIS layers"),
             tr("%1 exists already. Replace it?").arg(QDir::toNativeSeparators(path)));
         if (answer != QMessageBox::Yes) return;
-        result = exportTo(path, choice->format, true);
+        result = exportTo(path, choice->format, true, &leftOut);
     }
     if (result.ok())
-        QMessageBox::information(&window_, tr("Export GIS layers"), resultText(result, choice->format, path));
+        QMessageBox::information(&window_, tr("Export GIS layers"),
+                                 resultText(result, choice->format, path) + "\n" + leftOutText(leftOut));
     else
         QMessageBox::warning(&window_, tr("Export GIS layers"), resultText(result, choice->format, path));
 }
 
-GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format, bool overwrite) const {
-    // What is on screen, downloaded data not yet saved included: the project of the data file.
+GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format, bool overwrite,
+                                          LeftOutOnScreen* leftOut) const {
+    // What is on screen, downloaded data not yet saved included, less what the person left out.
     auto project = std::make_unique<PenProject>();
-    if (!readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber, *project)) {
+    LeftOutOnScreen left;
+    if (!readShownProject(app_, *project, &left)) {
         GisExportResult result;
         result.fault = GisFault::openFailed;
         return result;
@@ -111,9 +115,8 @@ GisExportResult GisExportAction::exportTo(const QString& path, GisFormat format,
     request.target = QFile::encodeName(path).toStdString();
     request.format = format;
     request.overwrite = overwrite;
-    // The legend's switches hold from plot to plot.
-    jobs::AnalysisChoice analysis;
-    analysis.off = app_.display.switchedOffPenetrations(project->pensPerPlot);
+    if (leftOut != nullptr) *leftOut = left;
+    const jobs::AnalysisChoice analysis;
     const QtJobTexts texts;
     jobs::JobProgress progress;
     jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};

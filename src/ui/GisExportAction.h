@@ -2,13 +2,14 @@
 // File > Export > GIS...: the loaded .pen file as GIS layers (GeoPackage, GeoJSON, KML,
 // Shapefile, CSV) through the report floor's GIS export. A save dialog lists the formats; an
 // existing output is replaced only after the person agrees; a message tells what was written
-// and what was left out, or why nothing was. The analysis settings in use and the penetrations
-// switched off in the legend apply, as on the LAYERS screen.
+// and what was left out, or why nothing was. The analysis settings in use apply, and what the
+// person left out: the exclusions file of the file on screen and the legend's switches.
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
 
+#include "app/ProjectOnScreen.h"
 #include "report/GisExport.h"
 
 class QAction;
@@ -32,8 +33,10 @@ public:
     // The command: the save dialog, the export, the question before replacing, the message.
     void exportLoadedFile();
     // The export of the project on screen (also downloaded data not saved yet) to `path`,
-    // through the gis job; the one-layer formats get the penetrations.
-    GisExportResult exportTo(const QString& path, GisFormat format, bool overwrite) const;
+    // through the gis job; the one-layer formats get the penetrations. What the person left out
+    // (ui/ShownProject.h) goes into `leftOut` when given.
+    GisExportResult exportTo(const QString& path, GisFormat format, bool overwrite,
+                             LeftOutOnScreen* leftOut = nullptr) const;
     // What a person is told of a result of an export in `format`: the gis job's messages.
     static QString resultText(const GisExportResult& result, GisFormat format, const QString& path);
 

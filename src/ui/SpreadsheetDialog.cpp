@@ -44,7 +44,7 @@ CsvDialect localeDialect() {
 }
 
 SpreadsheetDialog::SpreadsheetDialog(const SpreadsheetChoices& choices, const QString& resultsDir, QWidget* parent)
-    : QDialog(parent), resultsDir_(resultsDir) {
+    : QDialog(parent), resultsDir_(resultsDir), shown_(choices) {
     setObjectName("SPREADSHEET");
     setWindowTitle(tr("Export for spreadsheets"));
     setModal(true);
@@ -100,9 +100,14 @@ SpreadsheetDialog::SpreadsheetDialog(const SpreadsheetChoices& choices, const QS
                             this);
     note->setWordWrap(true);
 
+    leftOut_ = new QLabel(shown_.leftOutNote, this);
+    leftOut_->setObjectName("SPREADSHEET_LEFT_OUT");
+    leftOut_->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Files (several make one table):"), this));
     layout->addLayout(fileRow);
+    layout->addWidget(leftOut_);
     layout->addLayout(form);
     layout->addWidget(note);
     addOkCancelRow(this, layout, tr("Export..."), "SPREADSHEET_OK", tr("Cancel"), "SPREADSHEET_CANCEL");
@@ -116,12 +121,20 @@ SpreadsheetDialog::SpreadsheetDialog(const SpreadsheetChoices& choices, const QS
     follow();
 }
 
+bool SpreadsheetDialog::listed(const QString& file) const {
+    for (int row = 0; row < files_->count(); ++row)
+        if (files_->item(row)->data(Qt::UserRole).toString() == file) return true;
+    return false;
+}
+
 void SpreadsheetDialog::addFiles(const QStringList& files) {
     for (const QString& given : files) {
-        const QString file = QDir::cleanPath(given);
-        if (file.isEmpty() || !files_->findItems(file, Qt::MatchExactly).isEmpty()) continue;
-        auto* item = new QListWidgetItem(file, files_);
-        item->setToolTip(file);
+        const QString file = given.isEmpty() ? QString() : QDir::cleanPath(given);
+        if ((file.isEmpty() && !shown_.shown) || listed(file)) continue;
+        // The project on screen that is in no file is named, not given a path.
+        auto* item = new QListWidgetItem(file.isEmpty() ? shown_.shownLabel : file, files_);
+        item->setData(Qt::UserRole, file);
+        item->setToolTip(item->text());
     }
     follow();
 }
@@ -131,12 +144,17 @@ void SpreadsheetDialog::follow() {
     table_->setEnabled(csv);
     dialect_->setEnabled(csv);
     remove_->setEnabled(!files_->selectedItems().isEmpty());
+    leftOut_->setVisible(shown_.shown && !shown_.leftOutNote.isEmpty() && listed(shown_.shownFile));
     if (ok_) ok_->setEnabled(files_->count() > 0);
 }
 
 SpreadsheetChoices SpreadsheetDialog::choices() const {
     SpreadsheetChoices choices;
-    for (int row = 0; row < files_->count(); ++row) choices.files << files_->item(row)->text();
+    for (int row = 0; row < files_->count(); ++row) choices.files << files_->item(row)->data(Qt::UserRole).toString();
+    choices.shown = shown_.shown;
+    choices.shownFile = shown_.shownFile;
+    choices.shownLabel = shown_.shownLabel;
+    choices.leftOutNote = shown_.leftOutNote;
     choices.format = valueOf<SheetFormat>(format_);
     choices.table = valueOf<SheetTable>(table_);
     choices.unit = valueOf<AnalysisUnit>(unit_);

@@ -8,10 +8,11 @@
 #include <QMessageBox>
 
 #include "app/App.h"
-#include "data/ProjectInMemory.h"
+#include "data/FieldValues.h"
 #include "jobs/SheetJob.h"
 #include "ui/MainWindow.h"
 #include "ui/QtJobTexts.h"
+#include "ui/ShownProject.h"
 #include "ui/TextConvert.h"
 #include "xlsx/XlsxSheet.h"
 
@@ -21,8 +22,12 @@ namespace {
 
 using analysis::AnalysisUnit;
 
-
 }  // namespace
+
+std::string SpreadsheetMenu::shownName() const {
+    const std::string name = nameValue(app_.dataFile.currentHeader.projectName);
+    return name.empty() ? std::string("logger") : name;
+}
 
 SpreadsheetMenu::SpreadsheetMenu(App& app, MainWindow& window, std::function<void(const std::function<void()>&)> run)
     : QObject(&window), app_(app), window_(window), run_(std::move(run)) {
@@ -52,9 +57,17 @@ SpreadsheetChoices SpreadsheetMenu::savedChoices() const {
     choices.table = sheetTableFromName(s.value(setting::kSheetTable)).value_or(SheetTable::wide);
     choices.unit = analysis::unitFromName(s.value(setting::kSheetUnit)).value_or(AnalysisUnit::MPa);
     choices.dialect = csvDialectFromName(s.value(setting::kSheetDialect)).value_or(localeDialect());
-    const std::string& loaded = app_.penFiles.lastLoaded();
-    if (!loaded.empty() && QFileInfo::exists(QString::fromStdString(loaded)))
-        choices.files << QString::fromStdString(loaded);
+    // The project on screen as it is on screen, also when it is in no file yet.
+    PenProject project;
+    LeftOutOnScreen leftOut;
+    if (app_.plotOnScreen() && readShownProject(app_, project, &leftOut)) {
+        const std::string file = app_.penFiles.fileOfProject(app_.dataFile.currentProject);
+        choices.shown = true;
+        choices.shownFile = file.empty() ? QString() : QDir::cleanPath(QString::fromStdString(file));
+        choices.shownLabel = tr("%1 (on screen, not saved)").arg(QString::fromStdString(shownName()));
+        choices.leftOutNote = tr("Of the project on screen:") + "\n" + leftOutText(leftOut);
+        choices.files << choices.shownFile;
+    }
     return choices;
 }
 
@@ -77,8 +90,9 @@ void SpreadsheetMenu::exportSpreadsheet() {
 
     const bool xlsx = choices.format == SheetFormat::xlsx;
     const QString extension = xlsx ? ".xlsx" : ".csv";
-    const QString proposed = QDir(QString::fromStdString(app_.paths.resultsDir))
-                                 .filePath(QFileInfo(choices.files.front()).completeBaseName() + extension);
+    const QString first = choices.files.front().isEmpty() ? QString::fromStdString(shownName())
+                                                          : QFileInfo(choices.files.front()).completeBaseName();
+    const QString proposed = QDir(QString::fromStdString(app_.paths.resultsDir)).filePath(first + extension);
     QString path = QFileDialog::getSaveFileName(&window_, tr("Export for spreadsheets"), proposed,
                                                 xlsx ? tr("Excel workbook (*.xlsx)") : tr("CSV table (*.csv)"));
     if (path.isEmpty()) return;
@@ -106,21 +120,24 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
         tell(lines.join("\n"), !result.ok());
         return result.ok();
     };
-    // The file on screen is taken as it is on screen (data changed since it was read
-    // included); the other files are read from the disk.
+    // The project on screen is taken as it is on screen (data changed since it was read and
+    // data not saved yet included, less what the person left out); the other files are read
+    // from the disk with their exclusions files.
+    const std::string shownPath = app_.penFiles.fileOfProject(app_.dataFile.currentProject);
+    const QString shownFile = shownPath.empty() ? QString() : QDir::cleanPath(QString::fromStdString(shownPath));
     std::vector<SheetSource> sources;
+    bool shownTaken = false;
+    LeftOutOnScreen leftOut;
     for (const QString& file : choices.files) {
-        std::vector<SheetSource> read;
-        const bool onScreen = app_.plotOnScreen() && !app_.penFiles.lastLoaded().empty() &&
-                              QFileInfo(file) == QFileInfo(QString::fromStdString(app_.penFiles.lastLoaded()));
+        std::vector<SheetSource> read(1);
+        const bool onScreen = app_.plotOnScreen() && (file.isEmpty() ? QString() : QDir::cleanPath(file)) == shownFile;
         bool taken = false;
-        if (onScreen) {
-            read.resize(1);
-            read.front().name = QFileInfo(file).fileName().toStdString();
-            taken = readProjectIntoMemory(app_.dataFile, app_.dataFile.currentProject, app_.loggerSerialNumber,
-                                          read.front().project);
+        if (onScreen && readShownProject(app_, read.front().project, &leftOut)) {
+            read.front().name = file.isEmpty() ? shownName() : QFileInfo(file).fileName().toStdString();
+            taken = shownTaken = true;
         }
         if (!taken) {
+            if (file.isEmpty()) return told(jobs::JobResult::failure(tr("The measured data could not be read.").toStdString()));
             const jobs::JobResult loaded = jobs::loadSheetSources({QFile::encodeName(file).toStdString()}, context, read);
             if (!loaded.ok()) return told(loaded);
         }
@@ -133,7 +150,9 @@ bool SpreadsheetMenu::writeTo(const QString& path, const SpreadsheetChoices& cho
     request.choice.unit = choices.unit;
     jobs::AnalysisChoice analysis;
     analysis.unit = choices.unit;
-    return told(jobs::writeSheet(sources, QFile::encodeName(path).toStdString(), request, analysis, context));
+    jobs::JobResult result = jobs::writeSheet(sources, QFile::encodeName(path).toStdString(), request, analysis, context);
+    if (result.ok() && shownTaken) result.say(leftOutText(leftOut).toStdString());
+    return told(result);
 }
 
 }  // namespace talmaro::ui

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include <string>
+
 #include "ui/SpreadsheetDialog.h"
 
 class QAction;
@@ -29,7 +31,8 @@ public:
 
     // The whole command: dialog, save dialog, writing.
     void exportSpreadsheet();
-    // The choices the dialog opens with: the remembered ones and the .pen file last loaded.
+    // The choices the dialog opens with: the remembered ones and the project on screen (its
+    // file, or an entry for it when it is in no file), with what the export leaves out of it.
     SpreadsheetChoices savedChoices() const;
     void remember(const SpreadsheetChoices& choices);
     // Reads the chosen files and writes the table(s) to `path`, then tells the person what
@@ -41,6 +44,9 @@ public:
 
 private:
     void retranslate();
+    // The name the project on screen that is in no file goes by: its project name, else
+    // "logger".
+    std::string shownName() const;
 
     App& app_;
     MainWindow& window_;

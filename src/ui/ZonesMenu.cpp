@@ -65,7 +65,7 @@ ZonesMenu::ZonesMenu(App& app, MainWindow& window, const AnalysisMenus& analysis
 
 ZonesWindow* ZonesMenu::window() const { return zonesWindow_.data(); }
 
-bool ZonesMenu::readProject() { return readShownProject(app_, project_, projectKey_); }
+bool ZonesMenu::readProject() { return readShownProject(app_, project_, projectKey_, &leftOut_); }
 
 void ZonesMenu::showZones() {
     if (!app_.plotOnScreen()) return;
@@ -80,9 +80,8 @@ void ZonesMenu::showZones() {
         return;
     }
     projectToUtm_ = geo->projectToUtm;
-    const std::vector<int> off = app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
-    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, {}};
-    study_ = jobs::studyZones({source}, app_.analysis.parameters, std::nullopt, off);
+    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, project_.exclusions};
+    study_ = jobs::studyZones({source}, app_.analysis.parameters, std::nullopt, {});
     const analysis::ZoneAnalysis& zones = study_.zones;
     if (zones.problem == analysis::ZoneProblem::tooFew) {
         tell(countedTr("talmaro::ui::ZonesMenu",
@@ -108,6 +107,7 @@ void ZonesMenu::showZones() {
         connect(zonesWindow_, &ZonesWindow::saveRequested, this,
                 [this](const QString& path) { run_([this, path] { saveZones(path); }); });
     }
+    zonesWindow_->setLeftOutNote(leftOutText(leftOut_));
     zonesWindow_->setStudy(study_, zones.suggestedK, probe);
     zonesWindow_->show();
     zonesWindow_->raise();
@@ -130,16 +130,10 @@ void ZonesMenu::saveZones(const QString& path) {
     jobs::JobOptions options({path.toStdString()}, {});
     options.set("--zones", std::to_string(zonesWindow_->chosenK()));
     options.set("--overwrite");  // the file dialog asked already
-    const std::vector<int> off = app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
-    if (!off.empty()) {
-        std::string list;
-        for (int number : off) list += (list.empty() ? "" : ",") + std::to_string(number);
-        options.set("--off", list);
-    }
     TranslatedJobTexts texts(analysisMenus_.translator());
     jobs::JobProgress progress;
     jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
-    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, {}};
+    const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, project_.exclusions};
     const jobs::JobResult result = jobs::zonesOfSources({source}, options, context, [geo] { return geo; });
     tell(joined(result.messages));
 }

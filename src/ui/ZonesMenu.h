@@ -1,13 +1,15 @@
 #pragma once
 // Results > Zones: the item in the main window's Results menu and the ZONES window it opens.
-// The zones are formed from the loaded project (read whole from the project data file), the
-// penetrations switched on in the legend and the analysis settings, by the zones job
+// The zones are formed from the loaded project (read whole from the project data file), less
+// what the person left out (the exclusions file, the legend's switches), with the analysis
+// settings, by the zones job
 // (jobs/ZonesJob.h), which also writes them when the person saves.
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <string>
 
+#include "app/ProjectOnScreen.h"
 #include "data/PenProject.h"
 #include "jobs/ZonesJob.h"
 
@@ -54,6 +56,7 @@ private:
     QPointer<ZonesWindow> zonesWindow_;
     PenProject project_;
     std::string projectKey_;
+    LeftOutOnScreen leftOut_;  // what the person left out of project_
     jobs::ZoneStudy study_;
     analysis::PositionProjector projectToUtm_;  // the GDAL module's
     int language_ = -1;

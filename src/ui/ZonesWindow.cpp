@@ -175,6 +175,7 @@ void ZonesWindow::fillIndices() {
                              static_cast<long>(v.members.size()));
     if (v.leftOut > 0) text += " " + tr("Left out for want of a value in every layer: %1.").arg(v.leftOut);
     if (study_.excluded > 0) text += " " + tr("Left out by the analysis: %1.").arg(study_.excluded);
+    if (!leftOutNote_.isEmpty()) text += "\n" + leftOutNote_;
     summary_->setText(text);
 }
 

@@ -44,6 +44,9 @@ public:
 
     // The study (every k) and the map of the k shown.
     void setStudy(const jobs::ZoneStudy& study, int k, const jobs::ZoneMap& map);
+    // What the person left out of the project on screen, said under the summary from the next
+    // setStudy on.
+    void setLeftOutNote(const QString& note) { leftOutNote_ = note; }
     // The k the chooser asks for.
     int chosenK() const;
     ZonesCanvas* canvas() const { return canvas_; }
@@ -73,6 +76,7 @@ private:
     QPushButton* save_ = nullptr;
     jobs::ZoneStudy study_;
     int shownK_ = 0;
+    QString leftOutNote_;
 };
 
 }  // namespace talmaro::ui

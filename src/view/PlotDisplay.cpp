@@ -38,6 +38,7 @@ void resetMainValues(MainScreen& screen) {
 
 void PlotDisplay::resetState() {
     penEnabled.fill(false);
+    switchesOfPlots_.clear();
     averageMode = false;
     averageForce.fill(MISSING_FORCE);
     averageSpread.fill(0.0);
@@ -62,13 +63,35 @@ GraphModel& PlotDisplay::targetGraph() {
 
 bool PlotDisplay::selectPlot(int which) {
     if (!dataLoaded()) return false;
-    return dataFile_.loadPlot(which, person_, *this, texts_);
+    keepSwitches();
+    const bool selected = dataFile_.loadPlot(which, person_, *this, texts_);
+    takeSwitches();
+    return selected;
+}
+
+void PlotDisplay::keepSwitches() {
+    switchesOfPlots_[{dataFile_.currentProject, dataFile_.currentPlot}] =
+        PlotSwitches{penEnabled, std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots)};
+}
+
+void PlotDisplay::takeSwitches() {
+    const auto kept = switchesOfPlots_.find({dataFile_.currentProject, dataFile_.currentPlot});
+    if (kept != switchesOfPlots_.end()) {
+        penEnabled = kept->second.enabled;
+        return;
+    }
+    // A plot not shown before: every penetration of it on, in the average as well.
+    const int count = std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots);
+    for (int slot = 0; slot < kLegendSlots; ++slot) penEnabled[static_cast<std::size_t>(slot)] = slot < count;
 }
 
 bool PlotDisplay::selectFirstPlot() { return selectPlot(kFirstPlot); }
 
 void PlotDisplay::showLoadedProject() {
-    if (!selectFirstPlot()) return;
+    const bool selected = selectFirstPlot();
+    // The switches of what was shown before belong to other data.
+    switchesOfPlots_.clear();
+    if (!selected) return;
     resetMainValues(screen_);
     // The average button is off now, so the mode follows it.
     averageMode = false;
@@ -217,6 +240,7 @@ void PlotDisplay::clearGraph() {
 
 void PlotDisplay::resetDisplay() {
     dataFile_.directory().clear();
+    switchesOfPlots_.clear();
     averageMode = false;
     resetMainValues(screen_);
     screen_.control(Control::MAIN_PLOTNAME).value = 0;
@@ -423,11 +447,17 @@ void PlotDisplay::appendPlotName(const std::string& label, int plot) {
     screen_.changed();
 }
 
-std::vector<int> PlotDisplay::switchedOffPenetrations(int pensPerPlot) const {
-    std::vector<int> off;
-    if (averageMode) return off;
-    for (int slot = 0; slot < pensPerPlot && slot < static_cast<int>(penEnabled.size()); ++slot)
-        if (!penEnabled[static_cast<std::size_t>(slot)]) off.push_back(slot + 1);
+std::vector<PlotDisplay::SwitchedOff> PlotDisplay::switchedOffPenetrations() const {
+    std::map<int, PlotSwitches> plots;
+    for (const auto& [key, switches] : switchesOfPlots_)
+        if (key.first == dataFile_.currentProject) plots[key.second] = switches;
+    if (plotShown)
+        plots[dataFile_.currentPlot] =
+            PlotSwitches{penEnabled, std::clamp(dataFile_.plotPenetrations.count, 0, kLegendSlots)};
+    std::vector<SwitchedOff> off;
+    for (const auto& [plot, switches] : plots)
+        for (int slot = 0; slot < switches.count; ++slot)
+            if (!switches.enabled[static_cast<std::size_t>(slot)]) off.push_back({plot, slot + 1});
     return off;
 }
 

@@ -26,6 +26,8 @@
 // built with; it must not outlive them. It only stores those references in its constructor,
 // so the referenced objects may be constructed after it.
 #include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "data/PenImportView.h"
@@ -52,15 +54,24 @@ public:
 
     // ---- Display state -----------------------------------------------------------------
 
-    // Per legend slot (= row of PlotPenetrations): the curve is shown. Kept when another
-    // plot is selected, so a penetration switched off stays off in every plot.
+    // Per legend slot (= row of PlotPenetrations of the plot on screen): the curve is shown.
+    // The switches belong to their plot: each plot of the project keeps its own, every
+    // penetration of a plot not yet shown is switched on.
     PenFlags penEnabled{};
     // The average curve is shown instead of the single curves.
     bool averageMode = false;
-    // The penetrations (numbers within a plot from 1, up to pensPerPlot) the legend has switched
-    // off, which the work on a whole project leaves out in every plot. None in the average
-    // view, whose legend holds the average alone.
-    std::vector<int> switchedOffPenetrations(int pensPerPlot) const;
+    // A penetration switched off in the legend: plot number and number within the plot, from 1.
+    struct SwitchedOff {
+        int plot = 0;
+        int penetration = 0;
+        bool operator==(const SwitchedOff& other) const {
+            return plot == other.plot && penetration == other.penetration;
+        }
+    };
+    // Every penetration of the project on screen that the legend has switched off, plot by
+    // plot in plot order; the work on the whole project leaves them out. The average view
+    // averages the plot's penetrations that are switched on, so they hold there too.
+    std::vector<SwitchedOff> switchedOffPenetrations() const;
     // Average and deviation per depth step over the enabled rows (see PlotStatistics.h).
     std::array<int, DEPTH_STEPS> averageForce{};
     std::array<double, DEPTH_STEPS> averageSpread{};
@@ -101,8 +112,8 @@ public:
     // After a .pen file was loaded: plot 1 of project 1, the controls of MAIN back to their
     // defaults (average off), every penetration switched on, redraw.
     void showLoadedProject();
-    // Select the next / previous plot or plot number `plot`, then redraw. penEnabled stays
-    // as it was. Nothing happens while no data are loaded. A failed selection redraws the
+    // Select the next / previous plot or plot number `plot`, then redraw. penEnabled becomes
+    // the switches of the plot selected. Nothing happens while no data are loaded. A failed selection redraws the
     // plot that was shown.
     void nextPlot();
     void previousPlot();
@@ -192,6 +203,10 @@ private:
     void addCurve(const std::array<int, DEPTH_STEPS>& force, Rgb colour);
     void afterPlotStep();
     bool dataLoaded() const;
+    // The switches of the plot on screen put aside before another plot is selected, and
+    // those of the plot selected taken up (all on for a plot not shown before).
+    void keepSwitches();
+    void takeSwitches();
 
     MainScreen& screen_;
     const UiTexts& texts_;
@@ -200,6 +215,13 @@ private:
     const Preferences& preferences_;
     // Set by every redraw: the next tick refreshes the readout whatever the cursor depth.
     bool readoutStale_ = true;
+    // The switches of the plots shown before, by project and plot number, with the number of
+    // penetrations of the plot.
+    struct PlotSwitches {
+        PenFlags enabled{};
+        int count = 0;
+    };
+    std::map<std::pair<int, int>, PlotSwitches> switchesOfPlots_;
 };
 
 }  // namespace talmaro

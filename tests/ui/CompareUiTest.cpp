@@ -50,15 +50,22 @@ protected:
 TEST_F(CompareUiTest, ThePlotsOnScreenCompareOverThePenetrationsSwitchedOn) {
     load("flevoland-2024.pen");
     App& app = desktop->app();
+    app.display.choosePlot(3);
+    app.display.toggleSlot(4);  // penetration 5 of plot 3 off in the legend
     app.display.choosePlot(2);
-    app.display.toggleSlot(4);  // penetration 5 off in the legend
     pass();
     CompareDialog dialog(app.analysis.parameters, nullptr);
     desktop->compareMenus()->fillDialog(dialog);
     auto* plots = dialog.findChild<QTreeWidget*>("COMPARE_PLOTS");
     ASSERT_EQ(plots->topLevelItemCount(), 1);
     EXPECT_EQ(plots->topLevelItem(0)->childCount(), 4);
-    EXPECT_TRUE(plots->topLevelItem(0)->child(2)->text(0).contains("TRAMLINE"));
+    // Each plot says what the comparison takes of it, and the dialog what it left out.
+    EXPECT_TRUE(plots->topLevelItem(0)->child(2)->text(0).contains("TRAMLINE (19 of 20)"))
+        << plots->topLevelItem(0)->child(2)->text(0).toStdString();
+    EXPECT_TRUE(plots->topLevelItem(0)->child(0)->text(0).endsWith("(20)"));
+    const QString note = dialog.findChild<QLabel*>("COMPARE_LEFT_OUT")->text();
+    EXPECT_TRUE(note.contains("switched off in the legend: 1.")) << note.toStdString();
+    EXPECT_TRUE(note.contains("no .pen file")) << note.toStdString();  // imported, not opened
     // The plot on screen is still plot 2 after the project was read.
     EXPECT_EQ(app.dataFile.currentPlot, 2);
     EXPECT_FALSE(dialog.comparison().has_value());
@@ -68,7 +75,7 @@ TEST_F(CompareUiTest, ThePlotsOnScreenCompareOverThePenetrationsSwitchedOn) {
     dialog.choosePlot(0, 1, 'B', true);
     ASSERT_TRUE(dialog.comparison().has_value());
     const PenProject project = readExample("flevoland-2024.pen");
-    const auto expected = analysis::compareGroups(plotGroup(project, 3, 5), plotGroup(project, 1, 5),
+    const auto expected = analysis::compareGroups(plotGroup(project, 3, 5), plotGroup(project, 1),
                                                   app.analysis.parameters.layers, app.analysis.parameters.unit);
     const analysis::GroupComparison& shown = *dialog.comparison();
     EXPECT_EQ(shown.layers[1].samples.a.n, 19);

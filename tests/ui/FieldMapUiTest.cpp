@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,15 +52,20 @@ TEST_F(FieldMapUiTest, ShowsTheFieldAndFollowsTheLegendAndTheQuantity) {
     EXPECT_TRUE(map.surfaceAvailable());
     EXPECT_GT(map.east - map.west, 250.0);  // a field, not a spot
 
-    // Penetration 1 switched off in the legend: gone from every plot.
-    const std::size_t all = map.penetrations.size();
+    // Penetration 1 of plot 1 switched off in the legend: no value on the map, the other
+    // plots' first penetrations keep theirs, and the window says what it left out.
     desktop->app().display.toggleSlot(0);
     pass();
-    EXPECT_LT(window->map().penetrations.size(), all);
-    for (const MapPenetration& penetration : window->map().penetrations) EXPECT_NE(penetration.pen, 1);
+    int valued = 0;
+    for (const MapPenetration& penetration : window->map().penetrations) {
+        if (penetration.pen != 1) continue;
+        EXPECT_EQ(penetration.value.has_value(), penetration.plot != 1) << penetration.plot;
+        valued += penetration.value ? 1 : 0;
+    }
+    EXPECT_GT(valued, 0);
+    EXPECT_TRUE(window->findChild<QLabel*>("MAP_AREA_NOTE")->text().contains("switched off in the legend: 1."));
     desktop->app().display.toggleSlot(0);
     pass();
-    EXPECT_EQ(window->map().penetrations.size(), all);
 
     // The peak instead of the first layer; the third layer.
     auto* quantity = window->findChild<QComboBox*>("MAP_QUANTITY");

@@ -12,7 +12,9 @@
 #include <ogrsf_frmts.h>
 
 #include "ExampleDesktop.h"
+#include "data/ExclusionsFile.h"
 #include "ui/GisExportAction.h"
+#include "ui/ShownProject.h"
 
 namespace talmaro::ui {
 namespace {
@@ -23,6 +25,19 @@ long long featureCount(const std::string& path, const char* layer) {
     if (dataset == nullptr) return -1;
     OGRLayer* l = dataset->GetLayerByName(layer);
     const long long count = l != nullptr ? l->GetFeatureCount() : -1;
+    GDALClose(dataset);
+    return count;
+}
+
+// The penetrations features of `layer` whose excluded field reads `reason`.
+int excludedFor(const std::string& path, const char* reason) {
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    if (dataset == nullptr) return -1;
+    int count = 0;
+    if (OGRLayer* layer = dataset->GetLayerByName("penetrations"))
+        for (const auto& feature : *layer)
+            if (std::string(feature->GetFieldAsString("excluded")) == reason) ++count;
     GDALClose(dataset);
     return count;
 }
@@ -56,12 +71,41 @@ TEST_F(GisExportUiTest, TheLoadedFileIsWrittenWithTheLegendSwitchesAndNotReplace
     EXPECT_TRUE(told.startsWith(QString::number(all.penetrations) + " penetrations")) << told.toStdString();
 
     EXPECT_EQ(gis().exportTo(path, GisFormat::geoPackage, false).fault, GisFault::exists);
-    // The first penetration switched off in the legend: left out of every plot.
-    desktop->app().display.penEnabled[0] = false;
-    const GisExportResult fewer = gis().exportTo(path, GisFormat::geoPackage, true);
+    // The first penetration of plot 1 switched off in the legend: written, and left out of
+    // the analysis for that reason; the first penetrations of the other plots count.
+    desktop->app().display.toggleSlot(0);
+    LeftOutOnScreen leftOut;
+    const GisExportResult fewer = gis().exportTo(path, GisFormat::geoPackage, true, &leftOut);
     ASSERT_TRUE(fewer.ok());
-    EXPECT_EQ(fewer.penetrations, all.penetrations - all.plots);
-    EXPECT_EQ(featureCount(path.toStdString(), "penetrations"), fewer.penetrations);
+    EXPECT_EQ(fewer.penetrations, all.penetrations);
+    EXPECT_EQ(leftOut.switchedOff, 1);
+    EXPECT_EQ(excludedFor(path.toStdString(), "switched off in the legend"), 1);
+}
+
+TEST_F(GisExportUiTest, TheExclusionsFileOfTheOpenFileAndTheLegendLeaveOutWhatEachNames) {
+    const QString pen = out.filePath("field.pen");
+    ASSERT_TRUE(QFile::copy(QString(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen", pen));
+    // Penetration 2 of plot 1 on a stone, for every job on this file.
+    ASSERT_TRUE(writeExclusions(exclusionsPath(pen.toStdString()), {{1, 2, "stone"}}));
+    ASSERT_TRUE(desktop->app().openFile(pen.toStdString()));
+    pass();
+    App& app = desktop->app();
+    app.display.toggleSlot(0);  // plot 1, penetration 1
+    app.display.toggleSlot(1);  // plot 1, penetration 2: the file's reason stays
+    app.display.choosePlot(2);
+    app.display.toggleSlot(2);  // plot 2, penetration 3
+    pass();
+
+    LeftOutOnScreen leftOut;
+    const QString path = out.filePath("field.gpkg");
+    ASSERT_TRUE(gis().exportTo(path, GisFormat::geoPackage, false, &leftOut).ok());
+    EXPECT_EQ(leftOut.excluded, 1);
+    EXPECT_EQ(leftOut.switchedOff, 2);
+    EXPECT_EQ(excludedFor(path.toStdString(), "stone"), 1);
+    EXPECT_EQ(excludedFor(path.toStdString(), "switched off in the legend"), 2);
+    const QString said = leftOutText(leftOut);
+    EXPECT_TRUE(said.contains("switched off in the legend: 2.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("field.pen.exclusions: 1.")) << said.toStdString();
 }
 
 TEST_F(GisExportUiTest, WhatIsOnScreenIsExportedNotTheFileOnDisk) {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -134,6 +136,35 @@ TEST_F(SpreadsheetUiTest, TheFileOnScreenIsWrittenAsItIsOnScreen) {
     EXPECT_TRUE(told.contains("From 1 file")) << told.toStdString();
     std::string text;
     ASSERT_TRUE(readWholeFile(output("screen.csv").toStdString(), text));
+    EXPECT_EQ(text.rfind("project,user,logger_sn,", 0), 0u);
+}
+
+TEST_F(SpreadsheetUiTest, DataInNoFileAreOfferedAsOnScreenAndTheDialogSaysWhatIsLeftOut) {
+    // Imported as a download leaves them: in the data file, in no .pen file.
+    load("broadbalk-2023.pen");
+    desktop->app().display.toggleSlot(0);
+    desktop->app().display.toggleSlot(1);
+    pass();
+    const SpreadsheetChoices choices = menu->savedChoices();
+    ASSERT_EQ(choices.files, QStringList{QString()});
+    SpreadsheetDialog dialog(choices, home.path());
+    auto* files = dialog.findChild<QListWidget*>("SPREADSHEET_FILES");
+    ASSERT_EQ(files->count(), 1);
+    EXPECT_TRUE(files->item(0)->text().endsWith("(on screen, not saved)")) << files->item(0)->text().toStdString();
+    auto* note = dialog.findChild<QLabel*>("SPREADSHEET_LEFT_OUT");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().contains("switched off in the legend: 2.")) << note->text().toStdString();
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("SPREADSHEET_OK")->isEnabled());
+    shoot(dialog, "spreadsheet-left-out.png");
+    // Taken off the list, the note goes with it.
+    files->item(0)->setSelected(true);
+    dialog.findChild<QPushButton*>("SPREADSHEET_REMOVE")->click();
+    EXPECT_TRUE(note->isHidden());
+
+    ASSERT_TRUE(menu->writeTo(output("download.csv"), choices)) << told.toStdString();
+    EXPECT_TRUE(told.contains("switched off in the legend: 2.")) << told.toStdString();
+    std::string text;
+    ASSERT_TRUE(readWholeFile(output("download.csv").toStdString(), text));
     EXPECT_EQ(text.rfind("project,user,logger_sn,", 0), 0u);
 }
 

@@ -128,7 +128,7 @@ TEST_F(PlotDisplayTest, ConeAreaBelowNineShowsForcesFromNineOnPressures) {
     }
 }
 
-TEST_F(PlotDisplayTest, LastPlotShowsItsPenetrationsOnlyAndSteppingKeepsTheLegendChoices) {
+TEST_F(PlotDisplayTest, LastPlotShowsItsPenetrationsOnlyAndEveryPlotKeepsItsOwnLegendSwitches) {
     TestProject project;
     project.pensPerPlot = 5;
     project.pens = pensAt({100, 110, 120, 130, 140, 150, 160});
@@ -149,12 +149,12 @@ TEST_F(PlotDisplayTest, LastPlotShowsItsPenetrationsOnlyAndSteppingKeepsTheLegen
     EXPECT_TRUE(screen.menus.isDimmed(menu::NEXTPLOT));
     EXPECT_FALSE(control(Control::MAIN_PREVPLOT).dimmed);
     EXPECT_FALSE(control(Control::MAIN_AVERAGE).dimmed);
-    // Two penetrations, the second still switched off.
-    EXPECT_EQ(display.shownCurves, 1);
-    ASSERT_EQ(graph().curves.size(), 1u);
+    // Two penetrations, both on: the switch of plot 1 is no switch of plot 2.
+    EXPECT_EQ(display.shownCurves, 2);
+    ASSERT_EQ(graph().curves.size(), 2u);
     EXPECT_DOUBLE_EQ(graph().curves[0].x[0], 1.5);  // 150 N on 1 cm²
     EXPECT_TRUE(slot(0).on);
-    EXPECT_FALSE(slot(1).on);
+    EXPECT_TRUE(slot(1).on);
     EXPECT_FALSE(slot(1).dimmed);
     EXPECT_EQ(slot(1).colour, penColours[1]);
     for (int i = 2; i < kLegendSlots; ++i) {
@@ -163,11 +163,26 @@ TEST_F(PlotDisplayTest, LastPlotShowsItsPenetrationsOnlyAndSteppingKeepsTheLegen
         EXPECT_FALSE(slot(i).colour.has_value());
     }
 
+    display.toggleSlot(0);  // switched off on plot 2
+    using Off = PlotDisplay::SwitchedOff;
+    EXPECT_EQ(display.switchedOffPenetrations(), (std::vector<Off>{{1, 2}, {2, 1}}));
+
     display.previousPlot();
     EXPECT_EQ(display.shownCurves, 4);
     EXPECT_FALSE(slot(1).on);
+    EXPECT_TRUE(slot(0).on);
     EXPECT_TRUE(slot(4).on);
     EXPECT_TRUE(control(Control::MAIN_PREVPLOT).dimmed);
+    display.nextPlot();
+    EXPECT_EQ(display.shownCurves, 1);
+    EXPECT_FALSE(slot(0).on);
+    EXPECT_EQ(display.switchedOffPenetrations(), (std::vector<Off>{{1, 2}, {2, 1}}));
+
+    // Other data: every penetration on again.
+    load(project);
+    EXPECT_TRUE(display.switchedOffPenetrations().empty());
+    display.nextPlot();
+    EXPECT_EQ(display.shownCurves, 2);
 }
 
 TEST_F(PlotDisplayTest, PlotWithASinglePenetrationDimsTheAverageButton) {
