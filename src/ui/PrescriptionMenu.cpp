@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/App.h"
+#include "data/ExclusionsFile.h"
 #include "data/FieldValues.h"
 #include "settings/AnalysisSettings.h"
 #include "geo/GeoFunctions.h"
@@ -97,7 +98,7 @@ PrescriptionMenu::PrescriptionMenu(App& app, MainWindow& window, const AnalysisM
 
 PrescriptionWindow* PrescriptionMenu::window() const { return prescriptionWindow_.data(); }
 
-bool PrescriptionMenu::readProject() { return readShownProject(app_, project_, projectKey_); }
+bool PrescriptionMenu::readProject() { return readShownProject(app_, project_, projectKey_, &leftOut_); }
 
 void PrescriptionMenu::showPrescription() {
     if (!app_.plotOnScreen()) return;
@@ -135,8 +136,11 @@ std::string PrescriptionMenu::dataKey() const {
     const analysis::AnalysisParameters& parameters = app_.analysis.parameters;
     std::string key = projectKey_ + '|' + formatAnalysisSettings(withParameters({}, parameters)) + '|' +
                       std::to_string(parameters.excludeFlags) + '|' + (parameters.useExclusions ? "1" : "0") + '|';
-    for (int number : app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot))
-        key += std::to_string(number) + ',';
+    // What the person leaves out: the legend's switches and the exclusions file.
+    for (const PlotDisplay::SwitchedOff& off : app_.display.switchedOffPenetrations())
+        key += std::to_string(off.plot) + '.' + std::to_string(off.penetration) + ',';
+    const std::string penFile = app_.penFiles.fileOfProject(app_.dataFile.currentProject);
+    if (!penFile.empty()) key += '|' + formatExclusions(readExclusions(exclusionsPath(penFile)).exclusions);
     return key;
 }
 
@@ -152,10 +156,9 @@ void PrescriptionMenu::rebuild() {
                                                "nothing to plan."), QString());
         return;
     }
-    const std::vector<int> off =
-        app_.display.switchedOffPenetrations(app_.dataFile.currentProjectValues().pensPerPlot);
-    const std::vector<TillageSource> sources = {{nameValue(project_.header.projectName), &project_, {}}};
-    const jobs::PrescriptionOutcome outcome = jobs::planPrescription(sources, off, app_.analysis.parameters, choice, *geo);
+    // What the person left out (the exclusions file, the legend's switches) as the project's exclusions.
+    const std::vector<TillageSource> sources = {{nameValue(project_.header.projectName), &project_, project_.exclusions}};
+    const jobs::PrescriptionOutcome outcome = jobs::planPrescription(sources, {}, app_.analysis.parameters, choice, *geo);
     QString problem;
     switch (outcome.fault) {
         case jobs::PrescriptionFault::none: break;
@@ -171,7 +174,7 @@ void PrescriptionMenu::rebuild() {
             problem = QString::fromStdString(jobs::prescriptionFaultText(QtJobTexts(), outcome, choice));
             break;
     }
-    QStringList notes;
+    QStringList notes{leftOutText(leftOut_)};
     if (outcome.excluded > 0)
         notes << jobText(QT_TRANSLATE_NOOP("talmaro-cli", "Left out by the exclusions or the quality flags: %1."),
                          outcome.excluded);

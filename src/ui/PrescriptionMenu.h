@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/ProjectOnScreen.h"
 #include "data/PenProject.h"
 #include "report/PrescriptionFiles.h"
 
@@ -67,6 +68,7 @@ private:
     PenProject project_;
     std::string projectKey_;
     std::string shownKey_;
+    LeftOutOnScreen leftOut_;  // what the person left out of project_
     int language_ = -1;
 };
 

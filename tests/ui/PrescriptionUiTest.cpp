@@ -92,12 +92,16 @@ TEST_F(PrescriptionUiTest, TheSummaryFollowsTheRulesAndTheShapefileHoldsTheZones
     ASSERT_FALSE(first.isEmpty()) << window->findChild<QLabel*>("PRESCRIPTION_NOTES")->text().toStdString();
     EXPECT_FALSE(window->outcome().shapes.zones.empty());
 
-    // Penetration 1 switched off in the legend: the plan is made without it.
+    // Penetration 1 of the plot on screen switched off in the legend: the plan is made
+    // without it, and the notes say so.
     const std::size_t all = window->outcome().plan.penetrations.size();
+    const int plot = desktop->app().dataFile.currentPlot;
     desktop->app().display.toggleSlot(0);
     pass();
-    EXPECT_LT(window->outcome().plan.penetrations.size(), all);
-    for (const TillagePenetration& penetration : window->outcome().plan.penetrations) EXPECT_NE(penetration.pen, 1);
+    EXPECT_EQ(window->outcome().plan.penetrations.size(), all - 1);
+    for (const TillagePenetration& penetration : window->outcome().plan.penetrations)
+        EXPECT_FALSE(penetration.plot == plot && penetration.pen == 1);
+    EXPECT_TRUE(window->findChild<QLabel*>("PRESCRIPTION_NOTES")->text().contains("switched off in the legend: 1."));
     desktop->app().display.toggleSlot(0);
     pass();
     EXPECT_EQ(window->outcome().plan.penetrations.size(), all);
