@@ -94,11 +94,8 @@ bool FieldReportMenu::makeContent(jobs::FieldReportContent& content) {
     const std::string source =
         !loaded.empty() ? QFileInfo(QString::fromStdString(loaded)).fileName().toStdString()
                         : nameValue(project.header.projectName);
+    // What the person left out (the exclusions file, the legend's switches) came with the project.
     jobs::JobOptions options;
-    std::string off;
-    for (int number : app_.display.switchedOffPenetrations(project.pensPerPlot))
-        off += (off.empty() ? "" : ",") + std::to_string(number);
-    if (!off.empty()) options.set("--off", off);
     const MenuJobTexts texts(analysisMenus_.translator());
     jobs::JobProgress progress;
     jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
