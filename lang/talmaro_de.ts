@@ -389,9 +389,12 @@
         <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
         <translation>Bewegter Boden: %1 m³ gegenüber %2 m³ beim Lockern des ganzen Feldes auf %3 cm (%4 % gespart)</translation>
     </message>
-    <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation>%1: ein Auftrag mit %2 Behandlungszonen geschrieben.</translation>
+    <message numerus="yes">
+        <source>%1: a task of %n treatment zones written.</source>
+        <translation>
+            <numerusform>%1: ein Auftrag mit %n Behandlungszone geschrieben.</numerusform>
+            <numerusform>%1: ein Auftrag mit %n Behandlungszonen geschrieben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
@@ -433,9 +436,12 @@
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
         <translation>Warnung: der Name von %1 ist länger als 8 Zeichen; viele Terminals lesen nur 8.3-Namen.</translation>
     </message>
-    <message>
-        <source>%1: %2 zones written.</source>
-        <translation>%1: %2 Zonen geschrieben.</translation>
+    <message numerus="yes">
+        <source>%1: %n zones written.</source>
+        <translation>
+            <numerusform>%1: %n Zone geschrieben.</numerusform>
+            <numerusform>%1: %n Zonen geschrieben.</numerusform>
+        </translation>
     </message>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -934,10 +940,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,10 +977,6 @@
     </message>
     <message>
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

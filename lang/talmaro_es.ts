@@ -389,9 +389,12 @@
         <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
         <translation>Suelo removido: %1 m³ frente a %2 m³ descompactando todo el campo a %3 cm (%4 % ahorrado)</translation>
     </message>
-    <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation>%1: escrita una tarea de %2 zonas de tratamiento.</translation>
+    <message numerus="yes">
+        <source>%1: a task of %n treatment zones written.</source>
+        <translation>
+            <numerusform>%1: escrita una tarea de %n zona de tratamiento.</numerusform>
+            <numerusform>%1: escrita una tarea de %n zonas de tratamiento.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
@@ -433,9 +436,12 @@
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
         <translation>Aviso: el nombre de %1 tiene más de 8 caracteres; muchos terminales solo leen nombres 8.3.</translation>
     </message>
-    <message>
-        <source>%1: %2 zones written.</source>
-        <translation>%1: %2 zonas escritas.</translation>
+    <message numerus="yes">
+        <source>%1: %n zones written.</source>
+        <translation>
+            <numerusform>%1: %n zona escrita.</numerusform>
+            <numerusform>%1: %n zonas escritas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -934,10 +940,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,10 +977,6 @@
     </message>
     <message>
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

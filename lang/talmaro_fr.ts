@@ -389,9 +389,12 @@
         <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
         <translation>Sol travaillé : %1 m³ contre %2 m³ en décompactant tout le champ à %3 cm (%4 % économisés)</translation>
     </message>
-    <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation>%1 : une tâche de %2 zones de traitement écrite.</translation>
+    <message numerus="yes">
+        <source>%1: a task of %n treatment zones written.</source>
+        <translation>
+            <numerusform>%1 : une tâche de %n zone de traitement écrite.</numerusform>
+            <numerusform>%1 : une tâche de %n zones de traitement écrite.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
@@ -433,9 +436,12 @@
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
         <translation>Attention : le nom de %1 dépasse 8 caractères ; beaucoup de terminaux ne lisent que les noms 8.3.</translation>
     </message>
-    <message>
-        <source>%1: %2 zones written.</source>
-        <translation>%1 : %2 zones écrites.</translation>
+    <message numerus="yes">
+        <source>%1: %n zones written.</source>
+        <translation>
+            <numerusform>%1 : %n zone écrite.</numerusform>
+            <numerusform>%1 : %n zones écrites.</numerusform>
+        </translation>
     </message>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -934,10 +940,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,10 +977,6 @@
     </message>
     <message>
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -389,9 +389,12 @@
         <source>Soil moved: %1 m³ against %2 m³ ripping the whole field at %3 cm (%4 % saved)</source>
         <translation>Bewerkte grond: %1 m³ tegen %2 m³ bij woelen van het hele perceel op %3 cm (%4 % bespaard)</translation>
     </message>
-    <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation>%1: een taak met %2 behandelzones geschreven.</translation>
+    <message numerus="yes">
+        <source>%1: a task of %n treatment zones written.</source>
+        <translation>
+            <numerusform>%1: een taak met %n behandelzone geschreven.</numerusform>
+            <numerusform>%1: een taak met %n behandelzones geschreven.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
@@ -433,9 +436,12 @@
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
         <translation>Waarschuwing: de naam van %1 is langer dan 8 tekens; veel terminals lezen alleen 8.3-namen.</translation>
     </message>
-    <message>
-        <source>%1: %2 zones written.</source>
-        <translation>%1: %2 zones geschreven.</translation>
+    <message numerus="yes">
+        <source>%1: %n zones written.</source>
+        <translation>
+            <numerusform>%1: %n zone geschreven.</numerusform>
+            <numerusform>%1: %n zones geschreven.</numerusform>
+        </translation>
     </message>
     <message>
         <source>--layers: item %1 is not a layer &quot;top-bottom&quot; in whole centimetres.</source>
@@ -934,10 +940,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: a task of %2 treatment zones written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The penetrations make no management zones (too few with every variable, or none that varies): give --grid CELL.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -975,10 +977,6 @@
     </message>
     <message>
         <source>Warning: the name of %1 is longer than 8 characters; many terminals read only 8.3 names.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 zones written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

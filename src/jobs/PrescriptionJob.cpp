@@ -105,8 +105,10 @@ JobResult saveTaskData(const PrescriptionOutcome& outcome, const PrescriptionFil
                       fault == GisFault::exists ? "exists" : "writeFailed");
     }
     JobResult result;
-    result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: a task of %2 treatment zones written.")),
-                      {written.folder + "/TASKDATA.XML", std::to_string(outcome.shapes.zones.size())}));
+    result.say(fillIn(t.counted({"%1: a task of %n treatment zone written.",
+                                 QT_TRANSLATE_N_NOOP("talmaro-cli", "%1: a task of %n treatment zones written.")},
+                                static_cast<long>(outcome.shapes.zones.size())),
+                      {written.folder + "/TASKDATA.XML"}));
     return result;
 }
 
@@ -237,8 +239,9 @@ JobResult savePrescription(const PrescriptionOutcome& outcome, const Prescriptio
     if (!written.ok())
         return failed(gisFaultText(t, written.fault, file.target, written.gdalMessage),
                       written.fault == GisFault::exists ? "exists" : "writeFailed");
-    result.say(fillIn(t.text(QT_TRANSLATE_NOOP("talmaro-cli", "%1: %2 zones written.")),
-                      {file.target, std::to_string(written.features)}));
+    result.say(fillIn(t.counted({"%1: %n zone written.", QT_TRANSLATE_N_NOOP("talmaro-cli", "%1: %n zones written.")},
+                                static_cast<long>(written.features)),
+                      {file.target}));
     return result.counted("polygons", polygons);
 }
 
