@@ -73,8 +73,12 @@ std::vector<std::string> layoutFaults(const ReportSheet& sheet, const QRectF& pa
         for (const ReportDrawing& drawing : sheet.drawings)
             if (overlap(box.rect, drawing.rect)) faults.push_back(name + " runs into a picture");
     }
-    for (const ReportDrawing& drawing : sheet.drawings)
+    for (const ReportDrawing& drawing : sheet.drawings) {
         if (!page.adjusted(-hair, -hair, hair, hair).contains(drawing.rect)) faults.push_back("a picture is off the page");
+        if (drawing.textFaults)
+            for (const QString& text : drawing.textFaults(drawing.rect, device))
+                faults.push_back("\"" + text.toStdString() + "\" does not fit its box in a picture");
+    }
     return faults;
 }
 
@@ -92,7 +96,11 @@ TEST(FieldReportLayout, EveryTextFitsItsBoxInEveryLanguageOnA4AndLetter) {
                 writer.setPageLayout(fieldReportPageLayout(paper));
                 const QRectF page(QPointF(0, 0), writer.pageLayout().paintRectPixels(300).size());
                 const std::vector<ReportSheet> sheets = layoutFieldReport(content, translator.get(), writer, page);
-                EXPECT_GE(sheets.size(), 4u);
+                EXPECT_GE(sheets.size(), 5u);
+                std::size_t checkedPictures = 0;  // the profiles panel and every plot's table
+                for (const ReportSheet& sheet : sheets)
+                    for (const ReportDrawing& drawing : sheet.drawings) checkedPictures += drawing.textFaults ? 1 : 0;
+                EXPECT_EQ(checkedPictures, content.plots.size() + 1);
                 for (std::size_t s = 0; s < sheets.size(); ++s)
                     for (const std::string& fault : layoutFaults(sheets[s], page, writer))
                         ADD_FAILURE() << "page " << s + 1 << ": " << fault;

@@ -1,5 +1,6 @@
 #include "ui/render/FieldReport.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -281,9 +282,20 @@ void profilesPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jo
     profiles.texts = reportProfilesTexts(w.translator());
     profiles.decimalPoint = w.decimalPoint();
     const QFont font = fonts.body;
-    flow.drawing(std::min(flow.room() * 0.6, flow.width() * 0.75), [profiles, font](QPainter& painter, const QRectF& area) {
-        paintReportProfiles(painter, area, profiles, font);
-    });
+    flow.drawing(
+        std::min(flow.room() * 0.6, flow.width() * 0.75),
+        [profiles, font](QPainter& painter, const QRectF& area) { paintReportProfiles(painter, area, profiles, font); },
+        [profiles, font](const QRectF& area, const QPaintDevice& device) {
+            QStringList faults;
+            for (const ProfileTextBox& box : reportProfilesTextBoxes(area, profiles, font, &device)) {
+                const QSizeF needed = QFontMetricsF(font, const_cast<QPaintDevice*>(&device))
+                                          .boundingRect(box.box, box.flags, box.text)
+                                          .size();
+                if (needed.width() > box.box.width() + 0.5 || needed.height() > box.box.height() + 0.5)
+                    faults << box.text;
+            }
+            return faults;
+        });
     const std::array<std::string, 4> classes = analysisTexts(w.translator()).classes;
     ReportTableStyle style;
     style.font = fonts.body;
@@ -298,10 +310,19 @@ void profilesPage(ReportFlow& flow, const Fonts& fonts, const Words& w, const jo
         flow.space(flow.mm(3));
         flow.text(title, fonts.label, height);
         flow.space(flow.mm(1));
-        flow.drawing(height, [table, style](QPainter& painter, const QRectF& area) {
-            const ReportTableLayout layout = layoutReportTable(table, area.width(), style, painter.device());
-            paintReportTable(painter, area.topLeft(), table, layout);
-        });
+        flow.drawing(
+            height,
+            [table, style](QPainter& painter, const QRectF& area) {
+                const ReportTableLayout layout = layoutReportTable(table, area.width(), style, painter.device());
+                paintReportTable(painter, area.topLeft(), table, layout);
+            },
+            [table, style](const QRectF& area, const QPaintDevice& device) {
+                const ReportTableLayout layout = layoutReportTable(table, area.width(), style, &device);
+                QStringList faults;
+                for (const ReportCellFault& fault : checkReportTable(table, layout, &device)) faults << fault.text;
+                if (layout.height() > area.height() + 0.5) faults << QStringLiteral("(the table is taller than its room)");
+                return faults;
+            });
     }
 }
 

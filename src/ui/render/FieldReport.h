@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct ReportTextBox {
 struct ReportDrawing {
     QRectF rect;
     std::function<void(QPainter&, const QRectF&)> paint;
+    // The texts of the picture that do not fit their boxes when drawn into `rect` on a device
+    // (a table's cells, the profiles' labels); unset for a picture that checks its own.
+    std::function<QStringList(const QRectF&, const QPaintDevice&)> textFaults;
 };
 
 // One sheet: its texts, its pictures and lines, in device pixels of the page.

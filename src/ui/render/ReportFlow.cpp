@@ -73,9 +73,11 @@ void ReportFlow::pairs(const std::vector<std::pair<QString, QString>>& rows, con
     }
 }
 
-void ReportFlow::drawing(double height, std::function<void(QPainter&, const QRectF&)> paint) {
+void ReportFlow::drawing(double height, std::function<void(QPainter&, const QRectF&)> paint,
+                         std::function<QStringList(const QRectF&, const QPaintDevice&)> textFaults) {
     const double top = place(height);
-    sheets_.back().drawings.push_back({QRectF(page_.left(), top, width(), height), std::move(paint)});
+    sheets_.back().drawings.push_back(
+        {QRectF(page_.left(), top, width(), height), std::move(paint), std::move(textFaults)});
 }
 
 void ReportFlow::space(double pixels) {

@@ -37,8 +37,9 @@ public:
     // Pairs of a label and its value in two columns; the labels as wide as the widest
     // (at most 45 % of the page), the values word-wrapped beside them.
     void pairs(const std::vector<std::pair<QString, QString>>& rows, const QFont& labelFont, const QFont& valueFont);
-    // A picture `height` high across the page.
-    void drawing(double height, std::function<void(QPainter&, const QRectF&)> paint);
+    // A picture `height` high across the page; `textFaults` checks its texts (see ReportDrawing).
+    void drawing(double height, std::function<void(QPainter&, const QRectF&)> paint,
+                 std::function<QStringList(const QRectF&, const QPaintDevice&)> textFaults = {});
     // A space of `pixels`, left out at the top of a page.
     void space(double pixels);
     void newPage();
