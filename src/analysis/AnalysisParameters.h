@@ -40,6 +40,9 @@ struct AnalysisParameters {
     bool useExclusions = true;
     // Cone index corrected to a reference moisture; none: the values as measured.
     std::optional<MoistureChoice> moisture;
+    // The statistics at every depth step (PlotAnalysis::profile) are made too: only a caller
+    // that draws the profiles asks for them, as they cost more than the rest of the analysis.
+    bool withProfile = false;
 };
 
 // The name the threshold is recorded under: the preset's name, or "custom".

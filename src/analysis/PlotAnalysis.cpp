@@ -17,7 +17,7 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
     const auto inUnit = [&](double force) { return forceToUnit(force, coneArea, result.unit); };
 
     std::vector<std::vector<double>> layerValues(parameters.layers.size());
-    std::vector<std::vector<double>> depthValues(DEPTH_STEPS);
+    std::vector<std::vector<double>> depthValues(parameters.withProfile ? DEPTH_STEPS : 0);
     std::vector<double> tops, bottoms;
     double moistureSum = 0;
     int moistureCount = 0;
@@ -42,7 +42,7 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
             summary.layerValues.push_back(mean ? std::optional<double>(inUnit(*mean * factor)) : std::nullopt);
             if (mean) layerValues[i].push_back(*summary.layerValues.back());
         }
-        for (int d = 0; d < DEPTH_STEPS; ++d)
+        for (int d = 0; d < static_cast<int>(depthValues.size()); ++d)
             if (isReading(force[static_cast<std::size_t>(d)]))
                 depthValues[static_cast<std::size_t>(d)].push_back(inUnit(force[static_cast<std::size_t>(d)] * factor));
 
@@ -71,7 +71,7 @@ PlotAnalysis analysePlot(const std::vector<PlotPenetration>& penetrations, int c
 
     for (std::size_t i = 0; i < parameters.layers.size(); ++i)
         result.layers.push_back({parameters.layers[i], describeSample(std::move(layerValues[i]))});
-    result.profile.reserve(DEPTH_STEPS);
+    result.profile.reserve(depthValues.size());
     for (std::vector<double>& values : depthValues) result.profile.push_back(describeSample(std::move(values)));
     if (result.thresholdAvailable && result.sampled > 0) {
         result.share = sharePercent(result.reaching, result.sampled);

@@ -73,6 +73,7 @@ struct PlotAnalysis {
     std::vector<LayerSummary> layers;
     // The reading at each depth step (index = depth in cm, 0..80) over the penetrations that
     // count, in the unit and corrected as the layers are: the mean curve with its deviation.
+    // Empty unless the parameters asked for it (withProfile).
     std::vector<SampleStats> profile;
     std::vector<PenetrationSummary> penetrations;  // in the order given, also those left out
     int excluded = 0;                              // penetrations left out

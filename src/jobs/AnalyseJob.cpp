@@ -73,7 +73,8 @@ JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOpt
     const JobTexts& t = context.texts;
     Request request;
     if (Fault fault = readRequest(options, t, request)) return JobResult::wrongUse(*fault);
-    const analysis::AnalysisParameters parameters = request.analysis.over(context.savedAnalysis);
+    analysis::AnalysisParameters parameters = request.analysis.over(context.savedAnalysis);
+    parameters.withProfile = shown != nullptr;
     std::vector<AnalysedSource> analysed;
     std::vector<std::string> fitLines;
     long plotCount = 0;

@@ -26,7 +26,7 @@ struct AnalyseSource {
 // Reads the files the arguments name, then analyses them: the result's output is the table.
 JobResult runAnalyse(const JobOptions& options, JobContext& context);
 // The analysis of projects already in memory (what is on screen), with the same options;
-// `analysed` receives the plots of each source for a caller that shows them.
+// `analysed` receives the plots of each source, with their profiles, for a caller that shows them.
 JobResult analyseSources(const std::vector<AnalyseSource>& sources, const JobOptions& options, JobContext& context,
                          std::vector<AnalysedSource>* analysed = nullptr);
 

@@ -39,6 +39,7 @@ protected:
                                 pen(90, 60, 20),  pen(120, 60, 20), pen(400, 10, 22)};
         project.exclusions = {{1, 3, "stone"}};  // plot 1, penetration 3 left out
         parameters.moisture = MoistureChoice{25, -1.5};
+        parameters.withProfile = true;
     }
     std::vector<AnalysedPlot> analyse(const LayerList& layers) {
         AnalysisParameters p = parameters;
@@ -145,7 +146,9 @@ TEST(ProfileSeriesTest, APlotWithoutReadingsGivesAnEmptySeries) {
     project.plots.resize(1);
     project.penetrations.resize(1);
     project.penetrations[0].force.fill(MISSING_FORCE);
-    const ProfileSet set = profileSetOf(analyseProject(project, {1}, {}, AnalysisParameters{}));
+    AnalysisParameters parameters;
+    parameters.withProfile = true;
+    const ProfileSet set = profileSetOf(analyseProject(project, {1}, {}, parameters));
     ASSERT_EQ(set.series.size(), 1u);
     EXPECT_TRUE(set.series[0].empty());
     EXPECT_TRUE(profileSetOf({}).series.empty());

@@ -211,7 +211,9 @@ TEST(ReportProfilesTest, Screenshot) {
     ASSERT_EQ(readPenProject(in, project), kPenReadOk);
     std::vector<int> plots;
     for (int p = 1; p <= project.plotCount(); ++p) plots.push_back(p);
-    const std::vector<analysis::AnalysedPlot> analysed = analysis::analyseProject(project, plots, {}, {});
+    analysis::AnalysisParameters parameters;
+    parameters.withProfile = true;
+    const std::vector<analysis::AnalysedPlot> analysed = analysis::analyseProject(project, plots, {}, parameters);
     for (const char* language : {"en", "de"}) {
         const std::unique_ptr<QTranslator> translator = loadTranslator(TALMARO_BUILD_DIR, language);
         ReportProfiles profiles;
