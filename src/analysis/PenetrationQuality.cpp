@@ -1,6 +1,7 @@
 #include "analysis/PenetrationQuality.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/AnalysisUnit.h"
@@ -39,19 +40,31 @@ double spikeForce(int coneArea) {
 }
 
 bool hasSpike(const ForceProfile& force, double spikeRise) {
-    std::vector<double> neighbours;
+    // At most four neighbours: kept and ordered in place, as this runs at every depth of
+    // every penetration of a season.
+    std::array<double, 4> neighbours{};
     for (int d = 0; d < DEPTH_STEPS; ++d) {
         const int value = force[static_cast<std::size_t>(d)];
         if (!isReading(value)) continue;
-        neighbours.clear();
+        std::size_t count = 0;
+        int lowest = value;
         for (int offset : {-2, -1, 1, 2}) {
             const int n = d + offset;
             if (n < 0 || n >= DEPTH_STEPS) continue;
             const int neighbour = force[static_cast<std::size_t>(n)];
-            if (isReading(neighbour)) neighbours.push_back(neighbour);
+            if (!isReading(neighbour)) continue;
+            neighbours[count++] = neighbour;
+            lowest = std::min(lowest, neighbour);
         }
-        if (static_cast<int>(neighbours.size()) < kSpikeNeighbours) continue;
-        if (value - medianOf(neighbours) >= spikeRise - kThresholdTolerance) return true;
+        if (static_cast<int>(count) < kSpikeNeighbours) continue;
+        // The median is at least the lowest neighbour: a reading that does not rise that far
+        // above the lowest is no spike, and most readings of a smooth profile end here.
+        if (value - lowest < spikeRise - kThresholdTolerance) continue;
+        std::sort(neighbours.begin(), neighbours.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::size_t middle = count / 2;
+        const double median =
+            count % 2 == 1 ? neighbours[middle] : (neighbours[middle - 1] + neighbours[middle]) / 2.0;
+        if (value - median >= spikeRise - kThresholdTolerance) return true;
     }
     return false;
 }
