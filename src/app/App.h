@@ -139,6 +139,9 @@ public:
     void reloadPortTable();
     // The device of port `port` ("" without a port table).
     std::string portDevice(int port) const;
+    // Why the logger cannot be reached on the port in use: another program holds the port
+    // (named where the system tells), or no logger answers there.
+    std::string noLinkText() const;
 
     // The program's own settings (PenSettings/settings.txt): declared, read and shown.
     void loadProgramSettings();
@@ -219,6 +222,9 @@ public:
     std::string nothingSavedText =
         "No project was saved. The downloaded data stay in the program; you will be asked "
         "again before they are replaced or the program ends.";
+    // Said when another program holds the port: %1 the port, %2 its device, %3 the holders
+    // (filled by the program that shows it, in its language; Latin-1).
+    std::string portInUseText = "The port %1 (%2) is in use by another program, process %3; close it there first.";
     // The plot info and list screens; set by the program that shows them.
     PlotScreensView* plotScreens = nullptr;
     // The printer of the two reports; set by the program that prints.

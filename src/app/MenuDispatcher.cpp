@@ -118,10 +118,7 @@ void App::dispatchMenuCommand(std::optional<UserEvent> event) {
         case menu::IDENTIFYSX:
             reloadPortTable();
             if (!link.linkReady()) {
-                // Which device was tried, so that a wrong port or mapping shows at once.
-                const std::string device = portDevice(link.comPort());
-                person.message(texts[107] + "\n\n" + comPortText(link.comPort()) +
-                               (device.empty() ? "" : " (" + device + ")"));
+                person.message(noLinkText());
                 break;
             }
             if (item == menu::PROGPROJ) sendPlanCommand();

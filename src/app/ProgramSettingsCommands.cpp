@@ -2,6 +2,8 @@
 #include "app/App.h"
 
 #include "analysis/AnalysisUnit.h"
+#include "link/ComPortChooser.h"
+#include "link/SerialDeviceCheck.h"
 #include "report/SpreadsheetExport.h"
 
 namespace talmaro {
@@ -47,6 +49,18 @@ void App::reloadPortTable() {
 
 std::string App::portDevice(int port) const {
     return portTable ? portTable->device(port) : std::string();
+}
+
+std::string App::noLinkText() const {
+    const int port = link.comPort();
+    const std::string device = portDevice(port);
+    // A port that could not be opened while another program holds it (the other program of
+    // the pair, another copy of this one) is no missing logger: say who has it.
+    const std::vector<DeviceHolder> holders =
+        link.portOpen() || device.empty() ? std::vector<DeviceHolder>() : deviceHolders(device);
+    if (!holders.empty()) return fillIn(portInUseText, {comPortText(port), device, holderList(holders)});
+    // Which device was tried, so that a wrong port or mapping shows at once.
+    return texts[107] + "\n\n" + comPortText(port) + (device.empty() ? "" : " (" + device + ")");
 }
 
 }  // namespace talmaro

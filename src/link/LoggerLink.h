@@ -53,6 +53,8 @@ public:
     void reopenPortInUse() override { reopenPort(comPort_); }
 
     int comPort() const { return comPort_; }
+    // The port in use is open (a port that could not be opened may be held by another program).
+    bool portOpen() const { return ports_.isOpen(comPort_); }
     // Called with every byte sent (true) or received (false).
     std::function<void(bool sent, std::uint8_t value)> byteObserver;
     // Least time between two bytes sent, measured from the end of one write to the start

@@ -110,6 +110,13 @@ std::vector<DeviceHolder> deviceHolders(const std::string& path, const std::stri
     return holders;
 }
 
+std::string holderList(const std::vector<DeviceHolder>& holders) {
+    std::string list;
+    for (const DeviceHolder& holder : holders)
+        list += (list.empty() ? "" : ", ") + std::to_string(holder.pid) + " (" + holder.command + ")";
+    return list;
+}
+
 std::vector<std::string> byIdNames(const std::string& path, const std::string& byIdDir) {
     std::vector<std::string> names;
     std::error_code error;

@@ -29,6 +29,8 @@ DeviceAccess checkDeviceAccess(const std::string& path, const std::string& userN
 // Processes other than this one that hold `path` open, found through /proc/*/fd (a user sees
 // only processes whose descriptors it may read).
 std::vector<DeviceHolder> deviceHolders(const std::string& path, const std::string& procDir = "/proc");
+// The holders as a message names them: "PID (command), PID (command)".
+std::string holderList(const std::vector<DeviceHolder>& holders);
 
 // The names in `byIdDir` that lead to `path` (the same device after links are resolved).
 std::vector<std::string> byIdNames(const std::string& path,

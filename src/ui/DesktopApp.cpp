@@ -137,6 +137,8 @@ bool DesktopApp::openFile(const QString& path) {
 void DesktopApp::afterPass() {
     app_->nothingSavedText = fromQt(tr("No project was saved. The downloaded data stay in the program; "
                                        "you will be asked again before they are replaced or the program ends."));
+    app_->portInUseText = fromQt(QCoreApplication::translate(
+        "talmaro-cli", "The port %1 (%2) is in use by another program, process %3; close it there first."));
     if (analysisMenus_) analysisMenus_->sync();
     if (compareMenus_) compareMenus_->retranslate();
     app_->followDocument();

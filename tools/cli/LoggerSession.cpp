@@ -65,13 +65,10 @@ bool LoggerSession::connect(const CommandLine& command) {
             session.person().message(app.texts[107]);
             return false;
         }
-        std::string who;
-        for (const DeviceHolder& holder : holders)
-            who += (who.empty() ? "" : ", ") + std::to_string(holder.pid) + " (" + holder.command + ")";
         say(cliFill(
             session.translation().text(QT_TRANSLATE_NOOP(
                 "talmaro-cli", "The port %1 (%2) is in use by another program, process %3; close it there first.")),
-            {std::to_string(*port), device, who}));
+            {std::to_string(*port), device, holderList(holders)}));
         return false;
     }
     return true;
