@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/FixedText.h"
+
 namespace talmaro {
 
 namespace {
@@ -31,5 +33,7 @@ std::string escapedForTerminal(std::string_view utf8) {
     }
     return out;
 }
+
+std::string terminalLine(const std::string& latin1) { return escapedForTerminal(latin1ToUtf8(latin1)) + "\n"; }
 
 }  // namespace talmaro

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "LoggerSession.h"
-#include "ui/serial/QtSerialPorts.h"
 #include "ui/serial/SerialDoctor.h"
 
 namespace talmaro::cli {
@@ -19,14 +18,14 @@ int runDoctor(const CommandLine& command) {
         std::fprintf(stderr, "Usage: talmaro-cli doctor [--port N | --device PATH]\n");
         return 2;
     }
-    LoggerSession logger;
-    if (!logger.prepare(command)) return 1;
-    const std::optional<int> port = logger.choosePort(command);
+    LoggerSession logger(command);
+    if (logger.prepare() == nullptr) return 1;
+    const std::optional<int> port = logger.choosePort();
     if (!port) return 2;
     const QString path = QString::fromStdString(logger.deviceOf(*port));
     std::printf("%s\n\n", ui::serialDevicesReport(path).toUtf8().constData());
     std::fflush(stdout);
-    const bool answered = logger.connect(command) && logger.session.app().logger.requestIdentity();
+    const bool answered = logger.connect() && logger.session.app().logger.requestIdentity();
     const QString result =
         ui::identityResultText(answered, logger.session.app().loggerSerialNumber, path);
     std::printf("%s\n", result.toUtf8().constData());

@@ -132,60 +132,6 @@ bool HeadlessSession::prepare(const CommandLine& command) {
     return true;
 }
 
-bool HeadlessSession::importPenFile(const std::string& path) {
-    App& a = *app_;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path)) {
-        person_.message(a.texts[111]);
-        return false;
-    }
-    if (!a.dataFile.openDataFile(DataFileMode::write)) {
-        person_.message(a.texts[112]);
-        return false;
-    }
-    a.dataFile.directory().setDataProjectCount(0);
-    SilentPenImportView view;
-    const int result = readPenFile(in, a.dataFile, view, nullptr);
-    const bool written = a.dataFile.close() && !a.dataFile.writeFailed();
-    if (result == kPenReadTooManyPenetrations) {
-        std::fprintf(stderr, "%s\n", jobs::tooManyPenetrationsText(translation_).c_str());
-        return false;
-    }
-    if (result < 0) {
-        person_.message(a.texts[114]);
-        return false;
-    }
-    if (!written) {
-        person_.message(a.texts[112]);
-        return false;
-    }
-    a.dataFile.directory().setDataProjectCount(1);
-    return true;
-}
-
-bool HeadlessSession::showPlot(int plot, bool average, const std::vector<int>& off) {
-    App& a = *app_;
-    a.display.showLoadedProject();
-    const int plots = a.dataFile.currentProjectValues().plotCount;
-    if (plots == 0) {
-        person_.message(a.texts[kUiTextNoPlotToShow]);
-        return false;
-    }
-    if (plot < 1 || plot > plots) {
-        const std::string text = cliFill(translation_.text(QT_TRANSLATE_NOOP("talmaro-cli",
-                                                                              "The file has plots 1 to %1; there is no plot %2.")),
-                                         {std::to_string(plots), std::to_string(plot)});
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return false;
-    }
-    if (plot != 1) a.display.choosePlot(plot);
-    for (int slot : off)
-        if (slot >= 0 && slot < kLegendSlots) a.display.penEnabled[static_cast<size_t>(slot)] = false;
-    if (average) a.display.setAverage(true);
-    a.display.redrawPlot();
-    return true;
-}
-
 bool knownLanguage(const std::string& code) { return languageIndex(code).has_value(); }
 
 CliTranslation translationBeforeSession(const std::string& code) {
@@ -222,43 +168,6 @@ std::vector<std::string> programFileCandidates(const char* environment, const ch
     if (named != nullptr && *named != '\0') return {named};
     const fs::path folder = programFolder().value_or(fs::current_path());
     return {(folder / fileName).string(), (folder / installedPath).lexically_normal().string()};
-}
-
-bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off) {
-    plot = 1;
-    if (command.hasOption("--plot")) {
-        const auto value = leadingInteger(command.option("--plot"));
-        if (!value || *value < 1 || *value > 1500) {
-            const std::string text = translationBeforeSession(command.option("--lang"))
-                                         .text(QT_TRANSLATE_NOOP("talmaro-cli", "--plot needs a plot number."));
-            std::fprintf(stderr, "%s\n", text.c_str());
-            return false;
-        }
-        plot = static_cast<int>(*value);
-    }
-    off.clear();
-    if (command.hasOption("--off")) {
-        std::string list = command.option("--off");
-        size_t start = 0;
-        while (start <= list.size()) {
-            const size_t comma = list.find(',', start);
-            const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            const auto value = leadingInteger(item);
-            // Penetrations are counted from 1, as the table columns and the legend show them.
-            if (!value || *value < 1 || *value > kLegendSlots) {
-                const std::string text =
-                    cliFill(translationBeforeSession(command.option("--lang"))
-                                .text(QT_TRANSLATE_NOOP("talmaro-cli", "--off needs penetrations 1 to %1, separated by commas.")),
-                            {std::to_string(kLegendSlots)});
-                std::fprintf(stderr, "%s\n", text.c_str());
-                return false;
-            }
-            off.push_back(static_cast<int>(*value) - 1);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    }
-    return true;
 }
 
 }  // namespace talmaro::cli

@@ -30,12 +30,6 @@ public:
     // The translation of newer texts into the session's language (after prepare()).
     const CliTranslation& translation() const { return translation_; }
 
-    // Imports a .pen file into the project data file as Load file does, without dialogs.
-    // False after printing the UI text of the failure.
-    bool importPenFile(const std::string& path);
-    // Shows plot `plot` of the imported project with every penetration switched on, the
-    // average when asked, and the legend slots `off` switched off. False on a bad plot number.
-    bool showPlot(int plot, bool average, const std::vector<int>& off);
 
     // ShellView: nothing to show.
     void showSplash(const std::string&) override {}
@@ -74,8 +68,5 @@ bool knownLanguage(const std::string& code);
 // English. Reads the preferences file, if there is one, and changes nothing.
 CliTranslation translationBeforeSession(const std::string& code);
 
-// Parses "--plot N" (default 1) and "--off K,K..." (penetrations counted from 1, returned as 0-based legend slots); false after
-// printing the usage error.
-bool parsePlotOptions(const CommandLine& command, int& plot, std::vector<int>& off);
 
 }  // namespace talmaro::cli

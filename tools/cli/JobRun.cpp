@@ -40,4 +40,12 @@ int runJob(const CommandLine& command, JobRunner run, GeoModuleLoad* geo, Workbo
     return reportJob(run(jobOptionsOf(command), context));
 }
 
+int runAppJob(const CommandLine& command, const AppJobRunner& run) {
+    HeadlessSession session;
+    if (!session.prepare(command)) return static_cast<int>(jobs::JobStatus::failed);
+    jobs::JobProgress progress;
+    jobs::JobContext context{session.translation(), session.app().texts, session.app().analysis.parameters, progress};
+    return reportJob(run(jobOptionsOf(command), context, session.app()));
+}
+
 }  // namespace talmaro::cli

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "AnalysisOptions.h"
-#include "CliTranslation.h"
 #include "common/FixedText.h"
 #include "link/SerialDeviceCheck.h"
 
@@ -11,13 +10,19 @@
 
 namespace talmaro::cli {
 
-LoggerSession::LoggerSession() = default;
+LoggerSession::LoggerSession(const CommandLine& command)
+    : command_(command), early_(translationBeforeSession(command.option("--lang"))) {}
 
 LoggerSession::~LoggerSession() {
     if (session.ports) session.app().link.closePort();
 }
 
-bool LoggerSession::prepare(const CommandLine& command) {
+const jobs::JobTexts& LoggerSession::texts() const {
+    if (prepared_) return session.translation();
+    return early_;
+}
+
+App* LoggerSession::prepare() {
     PortTable table;
     const AppPaths paths = AppPaths::underHome(AppPaths::homeFolder());
     table.loadOverrides(paths.settingsDir + "/ports.txt");
@@ -26,13 +31,15 @@ bool LoggerSession::prepare(const CommandLine& command) {
     ports_ = std::move(ports);
     session.ports = ports_.get();
     session.changesDataFolder = true;
-    return session.prepare(command);
+    if (!session.prepare(command_)) return nullptr;
+    prepared_ = true;
+    return &session.app();
 }
 
-std::optional<int> LoggerSession::choosePort(const CommandLine& command) {
+std::optional<int> LoggerSession::choosePort() {
     int port = session.app().preferences.comPort;
-    if (command.hasOption("--port")) {
-        const auto value = leadingInteger(command.option("--port"));
+    if (command_.hasOption("--port")) {
+        const auto value = leadingInteger(command_.option("--port"));
         if (!value || *value < 1 || *value > kPortCount) {
             const std::string text = cliFill(
                 session.translation().text(QT_TRANSLATE_NOOP("talmaro-cli", "--port needs a port number 1 to %1.")),
@@ -42,15 +49,15 @@ std::optional<int> LoggerSession::choosePort(const CommandLine& command) {
         }
         port = static_cast<int>(*value);
     }
-    if (command.hasOption("--device")) table_->setDevice(port, command.option("--device"));
+    if (command_.hasOption("--device")) table_->setDevice(port, command_.option("--device"));
     return port;
 }
 
 std::string LoggerSession::deviceOf(int port) { return table_->device(port); }
 
-bool LoggerSession::connect(const CommandLine& command) {
+bool LoggerSession::connect() {
     App& app = session.app();
-    const std::optional<int> port = choosePort(command);
+    const std::optional<int> port = choosePort();
     if (!port) return false;
     app.preferences.comPort = *port;
     app.link.resetLink(*port);

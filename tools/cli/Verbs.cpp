@@ -12,6 +12,11 @@
 #include "jobs/AreaJob.h"
 #include "jobs/PrescriptionJob.h"
 #include "jobs/ZonesJob.h"
+#include "jobs/LoggerJobs.h"
+#include "jobs/PenFileJobs.h"
+#include "jobs/PlanShowJob.h"
+#include "jobs/PlotScreenJobs.h"
+#include "jobs/PrintJobs.h"
 
 namespace talmaro::cli {
 
@@ -50,13 +55,6 @@ using jobs::repeatedOption;
 using jobs::valueOption;
 using jobs::wholeOption;
 
-OptionDeclaration plotOption() { return wholeOption("--plot", "N", 1, 1500, "the plot shown", "1"); }
-OptionDeclaration averageOption() { return flagOption("--average", "show the average of the penetrations"); }
-
-std::vector<OptionDeclaration> portOptions() {
-    return {valueOption("--port", "N", "the port of the logger", "the stored port"),
-            valueOption("--device", "PATH", "the serial device of the port (instead of the port table's)")};
-}
 
 // The options of map and grid beside the analysis options.
 std::vector<OptionDeclaration> mapOptions(bool grid) {
@@ -73,20 +71,12 @@ std::vector<OptionDeclaration> mapOptions(bool grid) {
 
 const std::vector<Verb>& verbs() {
     static const std::vector<Verb> table = {
-        {{"convert", "IN.pen OUT.pen", "read a .pen file (version 5 or 6) and write it as version 6", {}}, runConvert},
-        {{"info", "IN.pen", "print the plot info screen of plot N", {plotOption(), jobs::offOption()}}, runInfo},
-        {{"list", "IN.pen", "print the screen list of plot N (values per cm of depth)",
-          {plotOption(), averageOption(), jobs::offOption()}},
-         runList},
-        {{"export", "IN.pen OUT.txt", "write the text export of the project (plot N as the plot on screen)",
-          {plotOption(), jobs::offOption()}},
-         runExport},
-        {{"report", "IN.pen OUT.pdf|OUT.txt", "the numerical print of plot N as a PDF, or its lines as UTF-8 text",
-          {plotOption(), averageOption(), jobs::offOption()}},
-         runReport},
-        {{"graph", "IN.pen OUT.pdf|OUT.png", "the graphical print of plot N as a PDF or a PNG image",
-          {plotOption(), averageOption(), jobs::offOption()}},
-         runGraph},
+        {jobs::convertJob(), runConvert},
+        {jobs::infoJob(), runInfo},
+        {jobs::listJob(), runList},
+        {jobs::exportJob(), runExport},
+        {jobs::reportJob(), runReport},
+        {jobs::graphJob(), runGraph},
         {jobs::analyseJob(), runAnalyse},
         {jobs::qualityJob(), runQuality},
         {jobs::gisJob(), runGis},
@@ -104,17 +94,13 @@ const std::vector<Verb>& verbs() {
         {jobs::zonesJob(), runZones},
         {jobs::prescriptionJob(), runPrescription},
         {jobs::fieldReportJob(), runFieldReport},
-        {{"plan-show", "IN.pla", "print the projects of a plan file, then its plots", {}}, runPlanShow},
-        {{"identify", "", "print the logger's serial number and status", portOptions()}, runIdentify},
-        {{"download", "--dir DIR", "read every project from the logger into DIR, one .pen file each",
-          joined({valueOption("--dir", "DIR", "the folder the .pen files go into")}, portOptions())},
-         runDownload},
-        {{"erase", "", "clear the logger memory (asks nothing)", portOptions()}, runErase},
-        {{"send-plan", "IN.pla", "erase the logger and send it the plan, as Send plan does (asks nothing)",
-          portOptions()},
-         runSendPlan},
+        {jobs::planShowJob(), runPlanShow},
+        {jobs::identifyJob(), runIdentify},
+        {jobs::downloadJob(), runDownload},
+        {jobs::eraseJob(), runErase},
+        {jobs::sendPlanJob(), runSendPlan},
         {{"doctor", "", "check the serial devices (names, USB identity, access, holders) and the logger on the port",
-          portOptions()},
+          jobs::loggerPortOptions()},
          runDoctor},
         {{"emulate", "", "play the logger on a pseudo-terminal until ended (emulate --help: options, faults)",
           {repeatedOption("--pen", "FILE.pen", "a measured project the logger holds"),
