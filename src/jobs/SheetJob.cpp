@@ -120,14 +120,18 @@ JobResult writeSheet(const std::vector<SheetSource>& sources, const std::string&
     if (Fault fault = offFault(t, analysis.off, widestProject(sources))) return JobResult::wrongUse(*fault);
     request.choice.parameters = analysis.over(context.savedAnalysis);
     request.choice.parameters.unit = request.choice.unit;
-    // A fit that cannot be made is told before anything is written.
+    // A fit that cannot be made is told before anything is written (only a fit asked for
+    // needs the analysis: a season's refusal stays quick).
     std::vector<std::string> fitLines;
-    for (const SheetSource& source : sources) {
-        const analysis::ProjectResults fitted = analysis::analyseMeasurement(
-            source.project, {}, request.choice.off, request.choice.parameters);
-        if (Fault fault = fitFault(t, fitted))
-            return JobResult::failure(sources.size() == 1 ? *fault : source.name + ": " + *fault);
-        if (fitted.fit) fitLines.push_back(fitText(t, source.name, fitted.fit->fit));
+    const auto& moisture = request.choice.parameters.moisture;
+    if (moisture && !moisture->exponent) {
+        for (const SheetSource& source : sources) {
+            const analysis::ProjectResults fitted = analysis::analyseMeasurement(
+                source.project, {}, request.choice.off, request.choice.parameters);
+            if (Fault fault = fitFault(t, fitted))
+                return JobResult::failure(sources.size() == 1 ? *fault : source.name + ": " + *fault);
+            if (fitted.fit) fitLines.push_back(fitText(t, source.name, fitted.fit->fit));
+        }
     }
     if (request.format == SheetFormat::xlsx) {
         request.layers = request.choice.parameters;
