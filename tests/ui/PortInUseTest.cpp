@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
@@ -39,7 +40,9 @@ TEST(PortInUseTest, IdentifyOnAPortAnotherProgramHoldsNamesTheProgram) {
     ASSERT_TRUE(home.isValid() && other.isValid());
     std::string error;
     emulator::EmulatorOptions options;
-    const auto slow = emulator::parseFault("delay:0x47:30", error);
+    // Each penetration's reply comes 6 s late (within the 10 s the download waits for it):
+    // the download holds the port for minutes.
+    const auto slow = emulator::parseFault("delay:0x47:6", error);
     ASSERT_TRUE(slow) << error;
     options.faults.push_back(*slow);
     emulator::LoggerEmulator logger(options);
@@ -72,9 +75,14 @@ TEST(PortInUseTest, IdentifyOnAPortAnotherProgramHoldsNamesTheProgram) {
     QTimer timer;
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             said << box->text();
             box->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            // Not the message (the port was reached after all): closed, so the test ends.
+            said << "dialog " + dialog->objectName();
+            dialog->reject();
         }
     });
     timer.start();
