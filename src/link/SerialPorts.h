@@ -45,7 +45,7 @@ public:
     // Sleeps until at least `count` bytes wait or `seconds` have passed; what it returns is
     // as for waitForMoreData. A port that cannot wait for a count wakes at the next byte,
     // which the caller treats alike (it looks and waits again).
-    virtual bool waitForBytes(int port, int count, double seconds) {
+    virtual bool waitForBytes(int port, int /*count*/, double seconds) {
         return waitForMoreData(port, bytesWaiting(port), seconds);
     }
 };

@@ -239,7 +239,7 @@ TEST_F(AnalysisUiTest, NoColumnHeadIsCutInAnyLanguage) {
 TEST_F(AnalysisUiTest, ThePrintsSayWhatTheResultsStandOn) {
     const std::string pen = home.path().toStdString() + "/broadbalk-2023.pen";
     std::filesystem::copy_file(std::string(TALMARO_LANG_DIR) + "/../examples/broadbalk-2023.pen", pen);
-    ASSERT_TRUE(writeExclusions(exclusionsPath(pen), {{2, 3, "Stein \xC3\xBCber Dr\xC3\xA4n"}}));
+    ASSERT_TRUE(writeExclusions(exclusionsPath(pen), {{2, 3, "Stein \xC3\xBC" "ber Dr\xC3\xA4n"}}));
     App& app = desktop->app();
     // As Load file does, so that the program knows the file the project came from.
     ASSERT_EQ(app.penFiles.importPenFile(pen), 1);
@@ -265,7 +265,7 @@ TEST_F(AnalysisUiTest, ThePrintsSayWhatTheResultsStandOn) {
         EXPECT_NE(page.find(threshold), std::string::npos) << page;
         EXPECT_EQ(page.find("corrected to") != std::string::npos, c.correction != nullptr) << page;
         if (c.correction) EXPECT_NE(page.find(c.correction), std::string::npos) << page;
-        EXPECT_NE(page.find("Left out:\n   penetration 3: Stein \xC3\xBCber Dr\xC3\xA4n"), std::string::npos) << page;
+        EXPECT_NE(page.find("Left out:\n   penetration 3: Stein \xC3\xBC" "ber Dr\xC3\xA4n"), std::string::npos) << page;
         // The graph print carries the same lines under its header block.
         const analysis::PlotAnalysis analysed = app.analyseShownPlot();
         const GraphPrintJob job = buildGraphPrint(app.display, app.dataFile, app.screen.graph, app.texts, &analysed);
