@@ -118,10 +118,13 @@ void PrescriptionMenu::showPrescription() {
         connect(prescriptionWindow_, &PrescriptionWindow::requestChanged, this, [this] { run_([this] { rebuild(); }); });
         connect(prescriptionWindow_, &PrescriptionWindow::saveRequested, this, [this] { saveAsked(); });
         // Closed, the window hands the keys back to the main window.
-        connect(prescriptionWindow_, &QObject::destroyed, &window_, [this] {
-            if (!window_.isVisible()) return;
-            window_.raise();
-            window_.activateWindow();
+        // The main window is captured itself, not through this menu: when the program ends,
+        // the menu is gone before the main window deletes this window.
+        QWidget* main = &window_;
+        connect(prescriptionWindow_, &QObject::destroyed, main, [main] {
+            if (!main->isVisible()) return;
+            main->raise();
+            main->activateWindow();
         });
         prescriptionWindow_->setMapTexts(prescriptionMapTexts(analysisMenus_.translator()));
         prescriptionWindow_->fitIntoScreen();
