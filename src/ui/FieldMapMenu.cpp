@@ -51,20 +51,6 @@ analysis::PositionProjector moduleProjector() {
 
 namespace {
 
-// The words of the jobs in the person's language, from the program's translations.
-class TranslatorTexts : public jobs::JobTexts {
-public:
-    explicit TranslatorTexts(const QTranslator* translator) : translator_(translator) {}
-    std::string text(const char* source) const override {
-        return translated(translator_, "talmaro-cli", source).toStdString();
-    }
-    std::string counted(const jobs::CountedText& source, long n) const override {
-        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
-    }
-
-private:
-    const QTranslator* translator_;
-};
 
 constexpr const char* kBoundaryKeyPrefix = "map.boundary.";
 
@@ -93,7 +79,7 @@ void FieldMapMenu::addBoundaryAndAreas(FieldMap& map, const MapRequest& request)
     QString moduleError;
     const GeoFunctions* geo = geoModule(moduleError);
     const std::string path = app_.settings.value(boundaryKey());
-    TranslatorTexts texts(analysisMenus_.translator());
+    TranslatorJobTexts texts(analysisMenus_.translator());
     const auto optionsWith = [](const std::string& boundary) {
         jobs::JobOptions options;
         if (!boundary.empty()) options.set("--boundary", boundary);

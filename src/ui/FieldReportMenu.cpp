@@ -19,6 +19,7 @@
 #include "ui/ShownProject.h"
 #include "ui/WriteFailureText.h"
 #include "ui/render/FieldReport.h"
+#include "ui/QtJobTexts.h"
 #include "ui/render/Translations.h"
 #include "view/MenuBar.h"
 
@@ -26,20 +27,6 @@ namespace talmaro::ui {
 
 namespace {
 
-// The words of the jobs in the language of the windows.
-class MenuJobTexts : public jobs::JobTexts {
-public:
-    explicit MenuJobTexts(const QTranslator* translator) : translator_(translator) {}
-    std::string text(const char* source) const override {
-        return translated(translator_, "talmaro-cli", source).toStdString();
-    }
-    std::string counted(const jobs::CountedText& source, long n) const override {
-        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
-    }
-
-private:
-    const QTranslator* translator_;
-};
 
 jobs::ReportPaper paperOf(const QPageLayout& page) {
     return page.pageSize().id() == QPageSize::Letter ? jobs::ReportPaper::letter : jobs::ReportPaper::a4;
@@ -96,7 +83,7 @@ bool FieldReportMenu::makeContent(jobs::FieldReportContent& content) {
                         : nameValue(project.header.projectName);
     // What the person left out (the exclusions file, the legend's switches) came with the project.
     jobs::JobOptions options;
-    const MenuJobTexts texts(analysisMenus_.translator());
+    const TranslatorJobTexts texts(analysisMenus_.translator());
     jobs::JobProgress progress;
     jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
     QString moduleError;

@@ -24,4 +24,20 @@ public:
     }
 };
 
+// The words of the jobs in the language of a translator the window holds (the windows that
+// follow the analysis menus' language rather than the program's).
+class TranslatorJobTexts : public jobs::JobTexts {
+public:
+    explicit TranslatorJobTexts(const QTranslator* translator) : translator_(translator) {}
+    std::string text(const char* source) const override {
+        return translated(translator_, "talmaro-cli", source).toStdString();
+    }
+    std::string counted(const jobs::CountedText& source, long n) const override {
+        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
+    }
+
+private:
+    const QTranslator* translator_;
+};
+
 }  // namespace talmaro::ui

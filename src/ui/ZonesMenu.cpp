@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "data/FieldValues.h"
 #include "data/ProjectInMemory.h"
+#include "ui/QtJobTexts.h"
 #include "ui/render/Translations.h"
 #include "ui/AnalysisMenus.h"
 #include "geo/GeoFunctions.h"
@@ -24,21 +25,6 @@ namespace talmaro::ui {
 
 namespace {
 
-// The job's texts in the language of the program's translator.
-class TranslatedJobTexts : public jobs::JobTexts {
-public:
-    explicit TranslatedJobTexts(const QTranslator* translator) : translator_(translator) {}
-    std::string text(const char* source) const override {
-        const QString translated = translator_ != nullptr ? translator_->translate("talmaro-cli", source) : QString();
-        return translated.isEmpty() ? std::string(source) : translated.toStdString();
-    }
-    std::string counted(const jobs::CountedText& source, long n) const override {
-        return translatedCount(translator_, "talmaro-cli", source, n).toStdString();
-    }
-
-private:
-    const QTranslator* translator_;
-};
 
 QString joined(const std::vector<std::string>& lines) {
     QStringList list;
@@ -130,7 +116,7 @@ void ZonesMenu::saveZones(const QString& path) {
     jobs::JobOptions options({path.toStdString()}, {});
     options.set("--zones", std::to_string(zonesWindow_->chosenK()));
     options.set("--overwrite");  // the file dialog asked already
-    TranslatedJobTexts texts(analysisMenus_.translator());
+    TranslatorJobTexts texts(analysisMenus_.translator());
     jobs::JobProgress progress;
     jobs::JobContext context{texts, app_.texts, app_.analysis.parameters, progress};
     const jobs::ZoneSource source{nameValue(project_.header.projectName), &project_, project_.exclusions};
